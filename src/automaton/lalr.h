@@ -1,0 +1,33 @@
+// lalr.h: per-state tables, the goto numbering and the LALR(1) lookahead set of every reduction.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "automaton/lr0.h"
+#include "reader/grammar.h"
+
+namespace grelk {
+
+struct Lalr {
+    int tokensetsize = 0;  // 32-bit words per token set
+
+    std::vector<int16_t> accessing_symbol;          // nstates
+    std::vector<const shifts*> shift_table;         // nstates; null: no successors
+    std::vector<const reductions*> reduction_table; // nstates; null: no complete items
+
+    // Rows lookaheads[s] .. lookaheads[s+1]-1 belong to state s.
+    std::vector<int> lookaheads;     // nstates + 1
+    std::vector<int16_t> LAruleno;   // one rule per row
+    std::vector<uint32_t> LA;        // one token set per row, tokensetsize words each
+
+    int ngotos = 0;
+    std::vector<int> goto_map;       // indexed by symbol, entries ntokens .. nsyms used
+    std::vector<int16_t> from_state; // ngotos
+    std::vector<int16_t> to_state;   // ngotos
+};
+
+// "too many gotos" past 32767.
+Lalr lalr(const Grammar& grammar, const Lr0& automaton);
+
+}  // namespace grelk

@@ -1,0 +1,45 @@
+// lr0.h: the LR(0) automaton and the grammar facts it is built from.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "reader/grammar.h"
+
+namespace grelk {
+
+// One state: its number, the symbol it is entered on (0 for state 0) and its kernel items.
+struct core {
+    int16_t number = 0;
+    int16_t accessing_symbol = 0;
+    std::vector<int16_t> items;  // ascending
+};
+
+// The successors of a state, by ascending accessing symbol (shifts first, then gotos).
+struct shifts {
+    int16_t number = 0;
+    std::vector<int16_t> targets;
+};
+
+// The rules complete in a state, ascending.
+struct reductions {
+    int16_t number = 0;
+    std::vector<int16_t> rules;
+};
+
+struct Lr0 {
+    // derives[A] (A >= start_symbol): offset in derives_pool of A's rules, ending with -1.
+    std::vector<int> derives;
+    std::vector<int16_t> derives_pool;
+    std::vector<uint8_t> nullable;  // nsyms
+
+    int nstates = 0;
+    std::vector<core> states;                  // by state number
+    std::vector<shifts> shift_list;            // states with successors, ascending number
+    std::vector<reductions> reduction_list;    // states with complete items, ascending number
+};
+
+// Builds derives, nullable and the states; "too many states" past 32767.
+Lr0 lr0(const Grammar& grammar);
+
+}  // namespace grelk

@@ -1,0 +1,221 @@
+// diagnostics.cpp: the messages of the run, each with its fixed format, and the position
+// report that shows the offending line with a caret.
+
+#include "driver/diagnostics.h"
+
+#include <string>
+
+namespace grelk {
+
+namespace {
+
+const char* me(const Diagnostics& d) { return d.myname.c_str(); }
+const char* file(const Diagnostics& d) { return d.input_file_name.c_str(); }
+std::string str(std::string_view s) { return std::string(s); }
+
+bool printable(unsigned char c) { return c >= ' ' && c < 127; }
+
+}  // namespace
+
+void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos) {
+    if (line.empty()) return;
+    std::string shown;
+    for (unsigned char c : line) {
+        if (c == '\n') break;
+        shown += (printable(c) || c == '\t') ? static_cast<char>(c) : '?';
+    }
+    std::fprintf(d.err, "%s\n", shown.c_str());
+    std::string caret;
+    for (std::size_t i = 0; i < pos && i < line.size(); ++i) caret += line[i] == '\t' ? '\t' : ' ';
+    std::fprintf(d.err, "%s^\n", caret.c_str());
+}
+
+void fatal(const Diagnostics& d, const char* msg) {
+    std::fprintf(d.err, "%s: f - %s\n", me(d), msg);
+    throw RunEnd{2};
+}
+
+void no_space(const Diagnostics& d) {
+    std::fprintf(d.err, "%s: f - out of space\n", me(d));
+    throw RunEnd{2};
+}
+
+void open_error(const Diagnostics& d, std::string_view filename) {
+    std::fprintf(d.err, "%s: f - cannot open \"%s\"\n", me(d), str(filename).c_str());
+    throw RunEnd{2};
+}
+
+void write_error(const Diagnostics& d, std::string_view filename) {
+    std::fprintf(d.err, "%s: f - cannot write \"%s\"\n", me(d), str(filename).c_str());
+    throw RunEnd{2};
+}
+
+void unexpected_EOF(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unexpected end-of-file\n", me(d), lineno,
+                 file(d));
+    throw RunEnd{1};
+}
+
+void syntax_error(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", syntax error\n", me(d), lineno, file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void unterminated_comment(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched /*\n", me(d), lineno, file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void unterminated_string(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated string\n", me(d), lineno,
+                 file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void unterminated_text(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched %%{\n", me(d), lineno, file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void unterminated_union(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated %%union declaration\n", me(d),
+                 lineno, file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void over_unionized(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", too many %%union declarations\n", me(d),
+                 lineno, file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void illegal_tag(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal tag\n", me(d), lineno, file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void illegal_character(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal character\n", me(d), lineno,
+                 file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void used_reserved(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal use of reserved symbol %s\n", me(d),
+                 lineno, file(d), str(name).c_str());
+    throw RunEnd{1};
+}
+
+void tokenized_start(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err,
+                 "%s: e - line %d of \"%s\", the start symbol %s cannot be declared to be a "
+                 "token\n",
+                 me(d), lineno, file(d), str(name).c_str());
+    throw RunEnd{1};
+}
+
+void retyped_warning(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the type of %s has been redeclared\n", me(d),
+                 lineno, file(d), str(name).c_str());
+}
+
+void reprec_warning(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the precedence of %s has been redeclared\n",
+                 me(d), lineno, file(d), str(name).c_str());
+}
+
+void revalued_warning(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the value of %s has been redeclared\n",
+                 me(d), lineno, file(d), str(name).c_str());
+}
+
+void terminal_start(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", the start symbol %s is a token\n", me(d),
+                 lineno, file(d), str(name).c_str());
+    throw RunEnd{1};
+}
+
+void restarted_warning(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the start symbol has been redeclared\n",
+                 me(d), lineno, file(d));
+}
+
+void no_grammar(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", no grammar has been specified\n", me(d),
+                 lineno, file(d));
+    throw RunEnd{1};
+}
+
+void terminal_lhs(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", a token appears on the lhs of a production\n",
+                 me(d), lineno, file(d));
+    throw RunEnd{1};
+}
+
+void prec_redeclared(const Diagnostics& d, int lineno) {
+    // Two blanks after "of": the message has always read this way.
+    std::fprintf(d.err, "%s: w - line %d of  \"%s\", conflicting %%prec specifiers\n", me(d),
+                 lineno, file(d));
+}
+
+void unterminated_action(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated action\n", me(d), lineno,
+                 file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void dollar_warning(const Diagnostics& d, int lineno, int i) {
+    std::fprintf(d.err,
+                 "%s: w - line %d of \"%s\", $%d references beyond the end of the current "
+                 "rule\n",
+                 me(d), lineno, file(d), i);
+}
+
+void dollar_error(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal $-name\n", me(d), lineno, file(d));
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void untyped_lhs(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $$ is untyped\n", me(d), lineno, file(d));
+    throw RunEnd{1};
+}
+
+void untyped_rhs(const Diagnostics& d, int lineno, int i, std::string_view name) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d (%s) is untyped\n", me(d), lineno,
+                 file(d), i, str(name).c_str());
+    throw RunEnd{1};
+}
+
+void unknown_rhs(const Diagnostics& d, int lineno, int i) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d is untyped\n", me(d), lineno, file(d), i);
+    throw RunEnd{1};
+}
+
+void default_action_warning(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err,
+                 "%s: w - line %d of \"%s\", the default action assigns an undefined value to "
+                 "$$\n",
+                 me(d), lineno, file(d));
+}
+
+void undefined_goal(const Diagnostics& d, std::string_view name) {
+    std::fprintf(d.err, "%s: e - the start symbol %s is undefined\n", me(d), str(name).c_str());
+    throw RunEnd{1};
+}
+
+void undefined_symbol_warning(const Diagnostics& d, std::string_view name) {
+    std::fprintf(d.err, "%s: w - the symbol %s is undefined\n", me(d), str(name).c_str());
+}
+
+}  // namespace grelk

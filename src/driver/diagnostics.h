@@ -1,0 +1,70 @@
+// diagnostics.h: one routine per message of the run. Errors and fatal errors end the run by
+// throwing RunEnd, which only main (and tests) catch; warnings return.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace grelk {
+
+// Thrown to end a run with an exit status (1 grammar or usage error, 2 fatal error).
+struct RunEnd {
+    int status;
+};
+
+// Where messages go and the names they print.
+struct Diagnostics {
+    std::FILE* err = stderr;
+    std::string myname = "yacc";       // argument 0 of the command
+    std::string input_file_name;       // empty when the grammar comes from the standard input
+};
+
+// A line copy for the position report: the text up to and including its newline.
+// An empty view means there is no line to show.
+using LineCopy = std::string_view;
+
+// Writes the two-line excerpt with a caret under `line[pos]`.
+void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos);
+
+[[noreturn]] void fatal(const Diagnostics& d, const char* msg);
+[[noreturn]] void no_space(const Diagnostics& d);
+[[noreturn]] void open_error(const Diagnostics& d, std::string_view filename);
+[[noreturn]] void write_error(const Diagnostics& d, std::string_view filename);
+[[noreturn]] void unexpected_EOF(const Diagnostics& d, int lineno);
+[[noreturn]] void syntax_error(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos);
+[[noreturn]] void unterminated_comment(const Diagnostics& d, int lineno, LineCopy line,
+                                       std::size_t pos);
+[[noreturn]] void unterminated_string(const Diagnostics& d, int lineno, LineCopy line,
+                                      std::size_t pos);
+[[noreturn]] void unterminated_text(const Diagnostics& d, int lineno, LineCopy line,
+                                    std::size_t pos);
+[[noreturn]] void unterminated_union(const Diagnostics& d, int lineno, LineCopy line,
+                                     std::size_t pos);
+[[noreturn]] void over_unionized(const Diagnostics& d, int lineno, LineCopy line,
+                                 std::size_t pos);
+[[noreturn]] void illegal_tag(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos);
+[[noreturn]] void illegal_character(const Diagnostics& d, int lineno, LineCopy line,
+                                    std::size_t pos);
+[[noreturn]] void used_reserved(const Diagnostics& d, int lineno, std::string_view name);
+[[noreturn]] void tokenized_start(const Diagnostics& d, int lineno, std::string_view name);
+void retyped_warning(const Diagnostics& d, int lineno, std::string_view name);
+void reprec_warning(const Diagnostics& d, int lineno, std::string_view name);
+void revalued_warning(const Diagnostics& d, int lineno, std::string_view name);
+[[noreturn]] void terminal_start(const Diagnostics& d, int lineno, std::string_view name);
+void restarted_warning(const Diagnostics& d, int lineno);
+[[noreturn]] void no_grammar(const Diagnostics& d, int lineno);
+[[noreturn]] void terminal_lhs(const Diagnostics& d, int lineno);
+void prec_redeclared(const Diagnostics& d, int lineno);
+[[noreturn]] void unterminated_action(const Diagnostics& d, int lineno, LineCopy line,
+                                      std::size_t pos);
+void dollar_warning(const Diagnostics& d, int lineno, int i);
+[[noreturn]] void dollar_error(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos);
+[[noreturn]] void untyped_lhs(const Diagnostics& d, int lineno);
+[[noreturn]] void untyped_rhs(const Diagnostics& d, int lineno, int i, std::string_view name);
+[[noreturn]] void unknown_rhs(const Diagnostics& d, int lineno, int i);
+void default_action_warning(const Diagnostics& d, int lineno);
+[[noreturn]] void undefined_goal(const Diagnostics& d, std::string_view name);
+void undefined_symbol_warning(const Diagnostics& d, std::string_view name);
+
+}  // namespace grelk

@@ -1,0 +1,253 @@
+// files.cpp: naming, opening, copying and removing the files of a run, and the signal handler.
+//
+// note [pending outputs]
+//
+// An output file (y.tab.c, y.tab.h, y.output, y.code.c, the Java files) is created under a
+// temporary name in the directory of its final name, with an exclusive create, and renamed to
+// its final name by `done` only after every output has been flushed and closed without error.
+// A run that fails, or a signal, removes the temporary names instead, so the files of an
+// earlier run stay exactly as they were. The signal handler cannot use the heap or stdio: the
+// names it must remove are kept in fixed arrays (`cleanup_names`) as well.
+
+#include "driver/run.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace grelk {
+
+namespace {
+
+constexpr int max_cleanup = 16;
+constexpr std::size_t cleanup_name_size = 4096;  // bytes, the terminating zero included
+char cleanup_names[max_cleanup][cleanup_name_size];
+
+constexpr std::size_t copy_block = 8192;  // bytes per read of the temporary output
+constexpr std::size_t stream_buffer = 1 << 16;  // bytes of stdio buffer per output file
+
+// Registers a name for removal by the signal handler; returns its slot or -1.
+int remember_for_cleanup(const std::string& name) {
+    if (name.size() >= cleanup_name_size) return -1;
+    for (int i = 0; i < max_cleanup; ++i) {
+        if (cleanup_names[i][0] == '\0') {
+            std::memcpy(cleanup_names[i], name.c_str(), name.size() + 1);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void forget_for_cleanup(const std::string& name) {
+    for (auto& slot : cleanup_names)
+        if (slot[0] != '\0' && name == slot) slot[0] = '\0';
+}
+
+extern "C" void onintr(int) {
+    for (auto& slot : cleanup_names)
+        if (slot[0] != '\0') unlink(slot);
+    _exit(1);
+}
+
+// Creates a unique file from a template ending in six X characters and opens it.
+std::FILE* create_unique(std::string& name, const char* mode) {
+    std::vector<char> buf(name.begin(), name.end());
+    buf.push_back('\0');
+    const int fd = mkstemp(buf.data());
+    if (fd < 0) return nullptr;
+    name = buf.data();
+    if (remember_for_cleanup(name) < 0) {
+        close(fd);
+        unlink(name.c_str());
+        return nullptr;
+    }
+    std::FILE* fp = fdopen(fd, mode);
+    if (fp == nullptr) {
+        close(fd);
+        unlink(name.c_str());
+        forget_for_cleanup(name);
+    }
+    return fp;
+}
+
+void open_temp(Run& run, TempFile& temp, char kind) {
+    temp.name = temp_template(std::getenv("TMPDIR"), kind);
+    const std::string shown = temp.name;
+    temp.fp = create_unique(temp.name, "w+");
+    if (temp.fp == nullptr) open_error(run.diag, shown);
+}
+
+void remove_temp(TempFile& temp) {
+    if (temp.fp == nullptr) return;
+    std::fclose(temp.fp);
+    temp.fp = nullptr;
+    unlink(temp.name.c_str());
+    forget_for_cleanup(temp.name);
+}
+
+// The permission bits a newly created file would get, or those of the file it replaces.
+mode_t final_mode(const std::string& name) {
+    struct stat st;
+    if (stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+void discard_outputs(Run& run) {
+    for (Writer& w : run.writers) {
+        if (w.fp != nullptr) std::fclose(w.fp);
+        w.fp = nullptr;
+        if (!w.temp_name.empty()) {
+            unlink(w.temp_name.c_str());
+            forget_for_cleanup(w.temp_name);
+            w.temp_name.clear();
+        }
+    }
+}
+
+// Closes every output, checking each write, then moves them all into place.
+void commit_outputs(Run& run) {
+    for (Writer& w : run.writers) {
+        if (w.fp == nullptr || w.temp_name.empty()) continue;
+        bool ok = std::fflush(w.fp) == 0 && !std::ferror(w.fp);
+        ok = fchmod(fileno(w.fp), final_mode(w.name)) == 0 && ok;
+        ok = std::fclose(w.fp) == 0 && ok;
+        w.fp = nullptr;
+        if (!ok) write_error(run.diag, w.name);
+    }
+    for (Writer& w : run.writers) {
+        if (w.temp_name.empty()) continue;
+        if (std::rename(w.temp_name.c_str(), w.name.c_str()) != 0) write_error(run.diag, w.name);
+        forget_for_cleanup(w.temp_name);
+        w.temp_name.clear();
+    }
+}
+
+}  // namespace
+
+std::string temp_template(const char* tmpdir, char kind) {
+    std::string name = tmpdir != nullptr ? tmpdir : "/tmp";
+    if (!name.empty() && name.back() != '/') name += '/';
+    name += "yacc.";
+    name += kind;
+    name += "XXXXXX";
+    return name;
+}
+
+void set_signals() {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        if (std::signal(sig, SIG_IGN) != SIG_IGN) std::signal(sig, onintr);
+}
+
+void create_file_names(Run& run, Options& o) {
+    if (o.rflag) run.code_file_name = o.file_prefix + ".code.c";
+    if (o.dflag) {
+        if (o.jflag) {
+            run.defines_file_name = o.jclass_name + "Tokens.java";
+            const std::string tokens = o.jclass_name + "Tokens";
+            o.jimplement_name = o.jimplement_name.empty() ? tokens
+                                                          : o.jimplement_name + "," + tokens;
+        } else {
+            run.defines_file_name = o.file_prefix + ".tab.h";
+        }
+    }
+    if (o.vflag) run.verbose_file_name = o.file_prefix + ".output";
+}
+
+Writer* open_output(Run& run, const std::string& name) {
+    struct stat st;
+    if (stat(name.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || access(name.c_str(), W_OK) != 0))
+        open_error(run.diag, name);
+    const std::size_t slash = name.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::string temp = dir + "." + base + ".XXXXXX";
+    std::FILE* fp = create_unique(temp, "w");
+    if (fp == nullptr) open_error(run.diag, name);
+    std::setvbuf(fp, nullptr, _IOFBF, stream_buffer);
+    Writer& w = run.writers.emplace_back();
+    w.fp = fp;
+    w.name = name;
+    w.temp_name = temp;
+    return &w;
+}
+
+void open_files(Run& run, Options& o) {
+    create_file_names(run, o);
+    if (!o.use_stdin) {
+        run.input_file = std::fopen(o.input_file_name.c_str(), "r");
+        if (run.input_file == nullptr) open_error(run.diag, o.input_file_name);
+    } else {
+        run.input_file = stdin;
+    }
+    open_temp(run, run.action_file, 'a');
+    open_temp(run, run.text_file, 't');
+    if (o.vflag) run.verbose = open_output(run, run.verbose_file_name);
+    if (o.dflag) {
+        run.defines = open_output(run, run.defines_file_name);
+        open_temp(run, run.union_file, 'u');
+    }
+    open_temp(run, run.temp_output, 'o');
+    Writer& head = run.writers.emplace_back();
+    head.fp = run.temp_output.fp;
+    head.name = run.temp_output.name;
+    run.output = &head;
+    run.output_file_name = run.temp_output.name;
+    run.code = o.rflag ? open_output(run, run.code_file_name) : run.output;
+    if (!o.rflag) run.code_file_name = run.output_file_name;
+}
+
+void write_temporary_output(Run& run, const Options& o) {
+    Writer* head = run.output;
+    if (std::fflush(head->fp) != 0 || std::fseek(head->fp, 0, SEEK_SET) != 0)
+        open_error(run.diag, run.temp_output.name);
+    const std::string name = o.jflag ? o.jclass_name + ".java" : o.file_prefix + ".tab.c";
+    Writer* out = open_output(run, name);
+    run.output_file_name = name;
+    out->outline = head->outline;
+    if (!o.rflag) {
+        run.code = out;
+        run.code_file_name = name;
+    }
+    run.output = out;
+    std::vector<char> block(copy_block);
+    for (;;) {
+        const std::size_t n = std::fread(block.data(), 1, block.size(), head->fp);
+        if (n == 0) break;
+        std::fwrite(block.data(), 1, n, out->fp);
+        if (n < block.size()) break;
+    }
+    head->fp = nullptr;
+    remove_temp(run.temp_output);
+    run.temp_output_copied = true;
+}
+
+int done(Run& run, int status) {
+    remove_temp(run.action_file);
+    remove_temp(run.text_file);
+    remove_temp(run.union_file);
+    if (!run.temp_output_copied) {
+        for (Writer& w : run.writers)
+            if (w.fp == run.temp_output.fp) w.fp = nullptr;
+        remove_temp(run.temp_output);
+    }
+    if (status == 0) {
+        try {
+            commit_outputs(run);
+        } catch (const RunEnd& end) {
+            status = end.status;
+        }
+    }
+    if (status != 0) discard_outputs(run);
+    if (run.input_file != nullptr && run.input_file != stdin) std::fclose(run.input_file);
+    run.input_file = nullptr;
+    return status;
+}
+
+}  // namespace grelk

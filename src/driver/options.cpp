@@ -1,0 +1,158 @@
+// options.cpp: the command line, the usage text and the Java target options.
+
+#include "driver/options.h"
+
+#include <cstdlib>
+
+namespace grelk {
+
+void setJavaDefaults(Options& o) {
+    o.jflag = false;
+    o.jclass_name = "Parser";
+    o.jpackage_name.clear();
+    o.jextend_name.clear();
+    o.jimplement_name.clear();
+    o.jsemantic_type.clear();
+    o.jyyparse_throws.clear();
+    o.jrun = true;
+    o.jconstruct = true;
+    o.jstack_size = 500;
+    o.jdebug = 1;
+    o.jfinal_class = 0;
+}
+
+namespace {
+
+// A valued sub-option "key=" needs at least one character after its equals sign.
+bool valued(std::string_view text, std::string_view key, std::string& into) {
+    if (text.size() > key.size() && text.starts_with(key)) {
+        into = std::string(text.substr(key.size()));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void getJavaArg(Options& o, std::string_view text) {
+    o.jflag = true;
+    if (text.empty()) return;
+    std::string stack;
+    if (valued(text, "class=", o.jclass_name)) return;
+    if (valued(text, "package=", o.jpackage_name)) return;
+    if (valued(text, "extends=", o.jextend_name)) return;
+    if (valued(text, "implements=", o.jimplement_name)) return;
+    if (valued(text, "semantic=", o.jsemantic_type)) return;
+    if (text == "norun") {
+        o.jrun = false;
+        return;
+    }
+    if (text == "noconstruct") {
+        o.jconstruct = false;
+        return;
+    }
+    if (valued(text, "stack=", stack)) {
+        o.jstack_size = std::atoi(stack.c_str());
+        return;
+    }
+    if (text.starts_with("nodebug")) {
+        o.jdebug = 0;
+        return;
+    }
+    if (text.starts_with("final")) {
+        o.jfinal_class = 1;
+        return;
+    }
+    valued(text, "throws=", o.jyyparse_throws);
+}
+
+void usage(const Diagnostics& d) {
+    std::fprintf(d.err, "usage:\n %s [-dlrtvj] [-b file_prefix] [-Joption] filename\n",
+                 d.myname.c_str());
+    static const char* const lines[] = {
+        "  where -Joption is one or more of:\n",
+        "   -J\n",
+        "   -Jclass=className\n",
+        "   -Jvalue=valueClassName (avoids automatic value class creation)\n",
+        "   -Jpackage=packageName\n",
+        "   -Jextends=extendName\n",
+        "   -Jimplements=implementsName\n",
+        "   -Jsemantic=semanticType\n",
+        "   -Jnorun\n",
+        "   -Jnoconstruct\n",
+        "   -Jstack=SIZE   (default 500)\n",
+        "   -Jnodebug (omits debugging code for better performance)\n",
+        "   -Jfinal (makes generated class final)\n",
+        "   -Jthrows (declares thrown exceptions for yyparse() method)\n",
+    };
+    for (const char* line : lines) std::fputs(line, d.err);
+    throw RunEnd{1};
+}
+
+namespace {
+
+bool set_group_flag(Options& o, char c) {
+    switch (c) {
+        case 'd': o.dflag = true; return true;
+        case 'l': o.lflag = true; return true;
+        case 'r': o.rflag = true; return true;
+        case 't': o.tflag = true; return true;
+        case 'v': o.vflag = true; return true;
+        case 'J': o.jflag = true; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+Options getargs(Diagnostics& d, int argc, const char* const* argv) {
+    Options o;
+    setJavaDefaults(o);
+    if (argc > 0) d.myname = argv[0];
+    int i = 1;
+    for (; i < argc; ++i) {
+        const char* s = argv[i];
+        if (s[0] != '-') break;
+        switch (s[1]) {
+            case '\0':
+                if (i + 1 != argc) usage(d);
+                o.use_stdin = true;
+                return o;
+            case '-':
+                ++i;
+                goto file_name;
+            case 'J':
+                o.jflag = true;
+                getJavaArg(o, s + 2);
+                continue;
+            case 'b':
+                if (s[2] != '\0') {
+                    o.file_prefix = s + 2;
+                } else {
+                    if (++i >= argc) usage(d);
+                    o.file_prefix = argv[i];
+                }
+                continue;
+            case 'd': case 'l': case 'r': case 't': case 'v':
+                for (const char* c = s + 1; *c != '\0'; ++c)
+                    if (!set_group_flag(o, *c)) usage(d);
+                continue;
+            default:
+                usage(d);
+        }
+    }
+file_name:
+    if (i + 1 != argc) usage(d);
+    o.input_file_name = argv[i];
+    d.input_file_name = o.input_file_name;
+    return o;
+}
+
+Options getargs(Diagnostics& d, const std::vector<std::string>& args) {
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    return getargs(d, static_cast<int>(args.size()), argv.data());
+}
+
+}  // namespace grelk

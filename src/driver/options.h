@@ -1,0 +1,51 @@
+// options.h: the run's settings from the command line and the Java target options.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/diagnostics.h"
+
+namespace grelk {
+
+struct Options {
+    std::string file_prefix = "y";
+    std::string input_file_name;  // empty with the standard input
+    bool use_stdin = false;       // a lone dash chose the standard input
+
+    bool dflag = false;  // -d: definitions file
+    bool lflag = false;  // -l: no line directives
+    bool rflag = false;  // -r: code apart from the tables
+    bool tflag = false;  // -t: tracing on by default
+    bool vflag = false;  // -v: verbose report
+    bool jflag = false;  // the target is Java
+
+    // Java target settings (setJavaDefaults; changed only by getJavaArg).
+    std::string jclass_name;
+    std::string jpackage_name;
+    std::string jextend_name;
+    std::string jimplement_name;
+    std::string jsemantic_type;
+    std::string jyyparse_throws;
+    bool jrun = true;
+    bool jconstruct = true;
+    int jstack_size = 500;
+    int jdebug = 1;
+    int jfinal_class = 0;
+};
+
+// Puts jflag and every Java option to its default.
+void setJavaDefaults(Options& options);
+
+// Interprets one Java sub-option (the text after -J, or a Java directive's text).
+void getJavaArg(Options& options, std::string_view text);
+
+// Prints the usage text and ends the run with status 1.
+[[noreturn]] void usage(const Diagnostics& d);
+
+// Reads the command line; sets d.myname. A bad command line ends the run through usage.
+Options getargs(Diagnostics& d, int argc, const char* const* argv);
+Options getargs(Diagnostics& d, const std::vector<std::string>& args);
+
+}  // namespace grelk

@@ -1,0 +1,24 @@
+// writer.h: a stream of generated text that counts the line ends written to it, so that line
+// directives pointing into the generated file never depend on callers counting.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace grelk {
+
+class Writer {
+public:
+    // Writes text; outline += its newlines.
+    void put(std::string_view text);
+    void putc(char c);
+    [[gnu::format(printf, 2, 3)]] void print(const char* format, ...);
+
+    int outline = 0;            // line ends written so far
+    std::FILE* fp = nullptr;
+    std::string name;           // the name the user knows the file by, for messages
+    std::string temp_name;      // where it is written until the run succeeds (empty: no rename)
+};
+
+}  // namespace grelk

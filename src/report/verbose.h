@@ -1,0 +1,15 @@
+// verbose.h: the state report of y.output, after the grammar listing.
+#pragma once
+
+#include "automaton/lalr.h"
+#include "automaton/lr0.h"
+#include "automaton/mkpar.h"
+#include "driver/writer.h"
+#include "reader/grammar.h"
+
+namespace grelk {
+
+void verbose(Writer& out, const Grammar& grammar, const Lr0& automaton, const Lalr& lookaheads,
+             const ParseActions& actions);
+
+}  // namespace grelk

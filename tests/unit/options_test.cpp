@@ -1,0 +1,177 @@
+// options_test.cpp: the command line and the Java target options.
+
+#include "driver/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace grelk {
+namespace {
+
+using test::Failure;
+using test::MemStream;
+
+Options parse(const std::vector<std::string>& args) {
+    Diagnostics d;
+    return getargs(d, args);
+}
+
+Failure parse_failure(const std::vector<std::string>& args) {
+    MemStream err;
+    Diagnostics d;
+    d.err = err.fp();
+    try {
+        getargs(d, args);
+    } catch (const RunEnd& end) {
+        return {end.status, err.text()};
+    }
+    ADD_FAILURE() << "the command line was accepted";
+    return {};
+}
+
+std::string usage_text(const std::string& name) {
+    MemStream err;
+    Diagnostics d;
+    d.err = err.fp();
+    d.myname = name;
+    try {
+        usage(d);
+    } catch (const RunEnd&) {
+    }
+    return err.text();
+}
+
+TEST(Usage, PrintsTheFixedLines) {
+    EXPECT_EQ(usage_text("grelk"),
+              "usage:\n grelk [-dlrtvj] [-b file_prefix] [-Joption] filename\n"
+              "  where -Joption is one or more of:\n"
+              "   -J\n"
+              "   -Jclass=className\n"
+              "   -Jvalue=valueClassName (avoids automatic value class creation)\n"
+              "   -Jpackage=packageName\n"
+              "   -Jextends=extendName\n"
+              "   -Jimplements=implementsName\n"
+              "   -Jsemantic=semanticType\n"
+              "   -Jnorun\n"
+              "   -Jnoconstruct\n"
+              "   -Jstack=SIZE   (default 500)\n"
+              "   -Jnodebug (omits debugging code for better performance)\n"
+              "   -Jfinal (makes generated class final)\n"
+              "   -Jthrows (declares thrown exceptions for yyparse() method)\n");
+}
+
+TEST(Getargs, BadCommandLinesPrintUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"grelk"},                          // no arguments
+        {"grelk", "-dJclass=X", "g.y"},     // the group reads the c after J
+        {"grelk", "g.y", "-b"},             // options after the file name
+        {"grelk", "-b"},                    // -b without a prefix
+        {"grelk", "-j", "g.y"},             // lower-case j is not a flag
+        {"grelk", "-x", "g.y"},             // unknown letter
+        {"grelk", "-db", "g.y"},            // b inside a group
+        {"grelk", "-", "x"},                // a lone dash that is not last
+        {"grelk", "--"},                    // -- without a file
+        {"grelk", "--", "a.y", "b.y"},      // -- with two files
+        {"grelk", "a.y", "b.y"},            // two grammar files
+        {"grelk", "a.y", "-v"},             // an option after the file
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const Failure f = parse_failure(args);
+        EXPECT_EQ(f.status, 1);
+        EXPECT_EQ(f.err, usage_text("grelk"));
+    }
+}
+
+TEST(Getargs, FlagsAlone_AndGrouped) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"yacc", "-dv", "g.y"}, {"yacc", "-d", "-v", "g.y"}}) {
+        const Options o = parse(args);
+        EXPECT_TRUE(o.dflag);
+        EXPECT_TRUE(o.vflag);
+        EXPECT_FALSE(o.lflag || o.rflag || o.tflag || o.jflag);
+        EXPECT_EQ(o.input_file_name, "g.y");
+    }
+    const Options all = parse({"yacc", "-lrt", "g.y"});
+    EXPECT_TRUE(all.lflag && all.rflag && all.tflag);
+    const Options vj = parse({"yacc", "-vJ", "g.y"});
+    EXPECT_TRUE(vj.vflag && vj.jflag);
+    EXPECT_EQ(vj.jclass_name, "Parser");
+}
+
+TEST(Getargs, PrefixForms) {
+    EXPECT_EQ(parse({"yacc", "-bfoo", "g.y"}).file_prefix, "foo");
+    EXPECT_EQ(parse({"yacc", "-b", "foo", "g.y"}).file_prefix, "foo");
+    const Options bv = parse({"yacc", "-bv", "g.y"});
+    EXPECT_EQ(bv.file_prefix, "v");
+    EXPECT_FALSE(bv.vflag);
+    EXPECT_EQ(parse({"yacc", "g.y"}).file_prefix, "y");
+}
+
+TEST(Getargs, FileArguments) {
+    const Options dash = parse({"yacc", "-"});
+    EXPECT_TRUE(dash.use_stdin);
+    EXPECT_EQ(dash.input_file_name, "");
+    const Options weird = parse({"yacc", "--", "-weird.y"});
+    EXPECT_EQ(weird.input_file_name, "-weird.y");
+    EXPECT_FALSE(weird.use_stdin);
+}
+
+TEST(Getargs, ProgramNameIsArgumentZeroUnchanged) {
+    Diagnostics d;
+    getargs(d, std::vector<std::string>{"/usr/local/bin/grelk", "g.y"});
+    EXPECT_EQ(d.myname, "/usr/local/bin/grelk");
+    EXPECT_EQ(d.input_file_name, "g.y");
+}
+
+TEST(GetJavaArg, SubOptionsInTableOrder) {
+    struct Case {
+        std::vector<std::string> args;
+        void (*check)(const Options&);
+    };
+    const std::vector<Case> cases = {
+        {{"-J"}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "Parser"); }},
+        {{"-Jclass="}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "Parser"); }},
+        {{"-Jclass=A", "-Jclass=B"}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "B"); }},
+        {{"-Jpackage=org.x"}, [](const Options& o) { EXPECT_EQ(o.jpackage_name, "org.x"); }},
+        {{"-Jextends=Base"}, [](const Options& o) { EXPECT_EQ(o.jextend_name, "Base"); }},
+        {{"-Jimplements=Runnable"},
+         [](const Options& o) { EXPECT_EQ(o.jimplement_name, "Runnable"); }},
+        {{"-Jsemantic=List<String>"},
+         [](const Options& o) { EXPECT_EQ(o.jsemantic_type, "List<String>"); }},
+        {{"-Jnorun"}, [](const Options& o) { EXPECT_FALSE(o.jrun); }},
+        {{"-Jnorunning"}, [](const Options& o) { EXPECT_TRUE(o.jrun); }},
+        {{"-Jnoconstruct"}, [](const Options& o) { EXPECT_FALSE(o.jconstruct); }},
+        {{"-Jstack=1000"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 1000); }},
+        {{"-Jstack=abc"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 0); }},
+        {{"-Jstack=-5"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, -5); }},
+        {{"-Jstack="}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 500); }},
+        {{"-Jnodebugger"}, [](const Options& o) { EXPECT_EQ(o.jdebug, 0); }},
+        {{"-Jfinalize"}, [](const Options& o) { EXPECT_EQ(o.jfinal_class, 1); }},
+        {{"-Jthrows"}, [](const Options& o) { EXPECT_EQ(o.jyyparse_throws, ""); }},
+        {{"-Jthrows=IOException"},
+         [](const Options& o) { EXPECT_EQ(o.jyyparse_throws, "IOException"); }},
+        // "class=" is tried first, so a class name may look like another sub-option.
+        {{"-Jclass=norun"}, [](const Options& o) {
+             EXPECT_EQ(o.jclass_name, "norun");
+             EXPECT_TRUE(o.jrun);
+         }},
+        {{"-Jvalue=V"}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "Parser"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args = {"yacc"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back("g.y");
+        const Options o = parse(args);
+        EXPECT_TRUE(o.jflag);
+        c.check(o);
+    }
+}
+
+}  // namespace
+}  // namespace grelk
