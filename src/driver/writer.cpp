@@ -41,4 +41,19 @@ void Writer::print(const char* format, ...) {
     put(std::string_view(big.data(), static_cast<std::size_t>(n)));
 }
 
+std::string quoted_file_name(std::string_view name) {
+    std::string quoted;
+    for (char c : name) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted;
+}
+
 }  // namespace grelk

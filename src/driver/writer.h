@@ -21,4 +21,8 @@ public:
     std::string temp_name;      // where it is written until the run succeeds (empty: no rename)
 };
 
+// A file name as it stands between the quotes of a line directive: a double quote, a backslash
+// and a newline are escaped as in a C string literal; other names come out unchanged.
+std::string quoted_file_name(std::string_view name);
+
 }  // namespace grelk

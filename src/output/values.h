@@ -1,0 +1,14 @@
+// values.h: the semantic value support of the generated parser: the default C value type, or
+// the Java value stack members and the generated value class file.
+#pragma once
+
+#include "driver/options.h"
+#include "driver/run.h"
+#include "reader/grammar.h"
+
+namespace grelk {
+
+// Writes to run.code; in the Java value-class form also creates <class>Val.java.
+void output_stype(Run& run, const Options& options, const Grammar& grammar);
+
+}  // namespace grelk
