@@ -1,0 +1,205 @@
+// fuzz_grammar.cpp: runs one whole generator run in-process on arbitrary bytes.
+//
+// note [fuzz input]
+//
+// The first two bytes choose the command line, the rest is the grammar file:
+//
+//   byte 0   bit 0 -d, 1 -l, 2 -r, 3 -t, 4 -v, 5 -J, 6..7 the grammar file's name (see
+//            `grammar_names`, some of which need escaping in line directives)
+//   byte 1   with -J: bit 0 class=, 1 package=, 2 extends=, 3 implements=, 4 semantic=,
+//            5 norun and noconstruct, 6 nodebug and final, 7 stack= and throws=;
+//            bit 7 without -J: -b with a prefix
+//
+// A run happens in a scratch directory that is both the current directory and TMPDIR. Every
+// run must end with status 0, or with 1 or 2 and a message of the house format; afterwards
+// no temporary or pending output of ours may remain, and a failed run may leave no file at
+// all. A broken expectation aborts, which the fuzzer reports as a crash.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "driver/run.h"
+
+namespace {
+
+using namespace grelk;
+namespace fs = std::filesystem;
+
+const char* const grammar_names[] = {"g.y", "we\"ird.y", "back\\slash.y", "new\nline.y"};
+
+// The scratch tree: root/up/work. `work` is the current directory and TMPDIR; `root` and
+// `up` catch output names that climb out of it (a Java class name may hold "../").
+struct Scratch {
+    fs::path root, up, work;
+};
+
+// The root's name for the removal at exit, which runs after static objects are gone.
+char scratch_root[4096];
+
+void remove_scratch() {
+    std::error_code ec;
+    fs::remove_all(scratch_root, ec);
+}
+
+const Scratch& scratch() {
+    static const Scratch s = [] {
+        const char* base = std::getenv("GRELK_FUZZ_SCRATCH");
+        std::string tmpl = std::string(base != nullptr ? base : "/tmp") + "/grelk-fuzz-XXXXXX";
+        if (tmpl.size() >= sizeof scratch_root) {
+            std::fprintf(stderr, "fuzz: scratch name too long\n");
+            std::abort();
+        }
+        std::memcpy(scratch_root, tmpl.c_str(), tmpl.size() + 1);
+        if (mkdtemp(scratch_root) == nullptr) {
+            std::perror("fuzz: mkdtemp");
+            std::abort();
+        }
+        std::atexit(remove_scratch);
+        Scratch made;
+        made.root = scratch_root;
+        made.up = made.root / "up";
+        made.work = made.up / "work";
+        fs::create_directories(made.work);
+        if (chdir(made.work.c_str()) != 0 || setenv("TMPDIR", made.work.c_str(), 1) != 0) {
+            std::perror("fuzz: scratch");
+            std::abort();
+        }
+        return made;
+    }();
+    return s;
+}
+
+[[noreturn]] void broken(const std::string& what, const std::string& err) {
+    std::fprintf(stderr, "fuzz: %s\n--- messages of the run ---\n%s---\n", what.c_str(),
+                 err.c_str());
+    std::abort();
+}
+
+std::vector<std::string> command_line(uint8_t flags, uint8_t java, const char* grammar) {
+    std::vector<std::string> args = {"grelk"};
+    const char* letters = "dlrtv";
+    for (int bit = 0; bit < 5; ++bit)
+        if (flags & (1u << bit)) args.push_back(std::string("-") + letters[bit]);
+    if (flags & 0x20) {
+        args.push_back("-J");
+        const char* const sub[][2] = {
+            {"-Jclass=Calc", nullptr},      {"-Jpackage=p.q", nullptr},
+            {"-Jextends=Base", nullptr},    {"-Jimplements=Runnable", nullptr},
+            {"-Jsemantic=Object", nullptr}, {"-Jnorun", "-Jnoconstruct"},
+            {"-Jnodebug", "-Jfinal"},       {"-Jstack=20", "-Jthrows=java.io.IOException"},
+        };
+        for (int bit = 0; bit < 8; ++bit) {
+            if (!(java & (1u << bit))) continue;
+            for (const char* s : sub[bit])
+                if (s != nullptr) args.push_back(s);
+        }
+    } else if (java & 0x80) {
+        args.push_back("-bout");
+    }
+    args.push_back(grammar);
+    return args;
+}
+
+// The same phase sequence as the program's main.
+int run_phases(Run& run, const std::vector<std::string>& args) {
+    try {
+        try {
+            Options options = getargs(run.diag, args);
+            open_files(run, options);
+        } catch (const std::bad_alloc&) {
+            no_space(run.diag);
+        }
+    } catch (const RunEnd& end) {
+        return end.status;
+    }
+    return 0;
+}
+
+// Every entry of `dir`, sorted.
+std::vector<std::string> entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool ours_left(const std::string& name) {
+    // temporaries (yacc.<kind>XXXXXX) and pending outputs (.<final name>.XXXXXX)
+    return name.rfind("yacc.", 0) == 0 || (!name.empty() && name[0] == '.');
+}
+
+// Checks the ending of one run and empties the scratch tree for the next.
+void check_and_clean(int status, const std::string& err, const std::string& grammar) {
+    const Scratch& s = scratch();
+    if (status != 0 && status != 1 && status != 2) broken("exit status " + std::to_string(status), err);
+    if (status == 1 && err.find("grelk: e - ") == std::string::npos)
+        broken("status 1 without an error message", err);
+    if (status == 2 && err.find("grelk: f - ") == std::string::npos)
+        broken("status 2 without a fatal message", err);
+    for (const std::string& name : entries(s.work)) {
+        if (ours_left(name)) broken("left behind: " + name, err);
+        if (status != 0 && name != grammar) broken("a failed run wrote " + name, err);
+    }
+    if (entries(s.root) != std::vector<std::string>{"up"} ||
+        entries(s.up) != std::vector<std::string>{"work"})
+        broken("a file was written outside the working directory", err);
+    for (const auto& e : fs::directory_iterator(s.work)) fs::remove_all(e.path());
+}
+
+// Captures the messages of a run in memory.
+class Messages {
+public:
+    Messages() : fp(open_memstream(&buf, &size)) {}
+    ~Messages() {
+        std::fclose(fp);
+        std::free(buf);
+    }
+    std::string text() {
+        std::fflush(fp);
+        return std::string(buf, size);
+    }
+    std::FILE* fp;
+
+private:
+    char* buf = nullptr;
+    std::size_t size = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const Scratch& s = scratch();
+    const uint8_t flags = size > 0 ? data[0] : 0;
+    const uint8_t java = size > 1 ? data[1] : 0;
+    const std::size_t skip = size < 2 ? size : 2;
+    const char* grammar = grammar_names[(flags >> 6) & 3];
+    {
+        std::FILE* g = std::fopen((s.work / grammar).c_str(), "wb");
+        if (g == nullptr || std::fwrite(data + skip, 1, size - skip, g) != size - skip ||
+            std::fclose(g) != 0) {
+            std::perror("fuzz: grammar file");
+            std::abort();
+        }
+    }
+    Messages messages;
+    int status;
+    {
+        Run run;
+        run.diag.err = messages.fp;
+        status = done(run, run_phases(run, command_line(flags, java, grammar)));
+    }
+    check_and_clean(status, messages.text(), grammar);
+    return 0;
+}
