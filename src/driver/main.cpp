@@ -5,6 +5,7 @@
 #include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "driver/run.h"
+#include "reader/reader.h"
 
 using namespace grelk;
 
@@ -16,6 +17,8 @@ int run_phases(Run& run, int argc, char** argv) {
             set_signals();
             Options options = getargs(run.diag, argc, argv);
             open_files(run, options);
+            Grammar grammar = reader(run, options);
+            write_temporary_output(run, options);
         } catch (const std::bad_alloc&) {
             no_space(run.diag);
         }

@@ -1,0 +1,38 @@
+// reader.cpp: the reading phase from the banner to the packed grammar.
+
+#include "reader/reader.h"
+
+#include "output/skeleton.h"
+#include "reader/reading.h"
+
+namespace grelk {
+
+Grammar reader(Run& run, Options& options) {
+    write_section(*run.code, options, options.jflag ? jbanner : banner);
+    Reader r(run, options);
+    r.read_input();
+    r.read_declarations();
+    r.read_grammar();
+
+    Grammar& g = r.g;
+    g.unionized = r.unionized;
+    g.ntags = r.ntags();
+    if (r.saw_second_mark) {
+        // The rest of the input is copied after the tables; it is taken as it was read, so
+        // a newline added to an unterminated last line belongs only to the mark's own line.
+        g.has_trailer = true;
+        g.trailer_lineno = r.lineno;
+        g.trailer_line = std::string(r.line.substr(r.cptr));
+        if (r.next_line < r.input_size)
+            g.trailer_rest = r.input.substr(r.next_line, r.input_size - r.next_line);
+    }
+
+    r.symtab.free_symbol_table();
+    r.check_symbols();
+    r.pack_symbols();
+    r.pack_grammar();
+    if (options.vflag) r.print_grammar(*run.verbose);
+    return std::move(r.g);
+}
+
+}  // namespace grelk

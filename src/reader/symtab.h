@@ -1,0 +1,65 @@
+// symtab.h: the symbol records of the reader, found by name through a fixed hash table and
+// kept in one list in order of first appearance (the order in which they are numbered).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "defs.h"
+
+namespace grelk {
+
+constexpr int no_symbol = -1;  // a null symbol reference (also the end of a chain or list)
+constexpr int no_tag = -1;     // a symbol or rule without a value type
+
+// One grammar symbol. Records refer to one another by their number in SymbolTable::buckets.
+struct bucket {
+    int link = no_symbol;  // next bucket in the same hash chain
+    int next = no_symbol;  // next bucket in order of first appearance
+    std::string name;      // as written; a literal's name carries its quotes
+    int tag = no_tag;      // index into the tag table: equal tags are equal indexes
+    int16_t value = UNDEFINED;
+    int16_t index = 0;     // symbol number, given when packing
+    int16_t prec = 0;      // 0: no precedence
+    uint8_t symbol_class = UNKNOWN;
+    Assoc assoc = Assoc::TOKEN;
+};
+
+// The 1024-chain hash table and the list of all symbols, `error` first.
+class SymbolTable {
+public:
+    static constexpr int table_size = 1024;  // chains; the table never grows
+
+    // create_symbol_table: an empty table holding only `error`.
+    SymbolTable();
+
+    // The chain number of a non-empty name, 0 to 1023.
+    static int hash(std::string_view name);
+
+    // The symbol of that name, created and registered on first use.
+    int lookup(std::string_view name);
+
+    // A new record that is neither in the hash table nor on the list.
+    int make_bucket(std::string_view name);
+
+    // Puts a record made by make_bucket at the end of the list.
+    void append(int sym);
+
+    // free_symbol_table: later lookups are not allowed.
+    void free_symbol_table() { symbol_table.clear(); }
+
+    bucket& operator[](int sym) { return buckets[static_cast<std::size_t>(sym)]; }
+    const bucket& operator[](int sym) const { return buckets[static_cast<std::size_t>(sym)]; }
+
+    std::vector<int> symbol_table;  // chain heads
+    int first_symbol = no_symbol;
+    int last_symbol = no_symbol;
+
+private:
+    std::deque<bucket> buckets;
+};
+
+}  // namespace grelk
