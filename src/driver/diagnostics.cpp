@@ -50,6 +50,11 @@ void write_error(const Diagnostics& d, std::string_view filename) {
     throw RunEnd{2};
 }
 
+void java_split_error(const Diagnostics& d) {
+    std::fprintf(d.err, "%s: e - the -r option cannot be used with the Java target\n", me(d));
+    throw RunEnd{1};
+}
+
 void unexpected_EOF(const Diagnostics& d, int lineno) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", unexpected end-of-file\n", me(d), lineno,
                  file(d));

@@ -11,13 +11,20 @@ using namespace grelk;
 
 namespace {
 
+// The Java target cannot be split; Java mode may come from the command line or a directive.
+void refuse_java_split(const Run& run, const Options& options) {
+    if (options.jflag && options.rflag) java_split_error(run.diag);
+}
+
 int run_phases(Run& run, int argc, char** argv) {
     try {
         try {
             set_signals();
             Options options = getargs(run.diag, argc, argv);
+            refuse_java_split(run, options);
             open_files(run, options);
             Grammar grammar = reader(run, options);
+            refuse_java_split(run, options);
             write_temporary_output(run, options);
         } catch (const std::bad_alloc&) {
             no_space(run.diag);

@@ -1,0 +1,4 @@
+%Jclass Calc
+%token NUM
+%%
+list : NUM | list NUM ;

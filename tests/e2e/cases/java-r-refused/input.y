@@ -1,0 +1,3 @@
+%token NUM
+%%
+list : NUM | list NUM ;
