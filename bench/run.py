@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""The benchmark of grelk. One command builds everything (Release), generates the grammars
+and their token streams, and measures:
+
+- grelk on each grammar size: median wall time and peak resident memory of several runs;
+- the floor: a program that only reads the grammar and writes a file as large as grelk's
+  output, measured in the same run, and grelk's time as a ratio to it;
+- the growth ratios time(4000)/time(1000) and memory(4000)/memory(1000);
+- the time of each phase, from the in-process Google Benchmark program (grelk_phases);
+- the generated C parser (cc -O2) and the Java parser on a stream of a million tokens.
+
+    python3 bench/run.py                      everything, report on standard output
+    python3 bench/run.py --report out.md      also write the report to a file
+    python3 bench/run.py --runs 5 --no-parsers --no-phases
+
+The build goes to build-bench/ and the scratch files to build-bench/bench-work/.
+"""
+
+import argparse
+import json
+import os
+import platform
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+SIZES = [100, 1000, 3000, 4000]
+
+TARGETS = {
+    "ratio": 8.0,         # whole run on 3000 rules / floor
+    "growth": 4.6,        # time and memory, 4000 rules / 1000 rules
+    "rss_kib": 16 * 1024,  # peak resident memory on 3000 rules
+}
+
+
+def sh(cmd, **kw):
+    return subprocess.run(cmd, check=True, **kw)
+
+
+def build(build_dir, jobs):
+    sh(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+        "-DGRELK_BENCH=ON", "-DBUILD_TESTING=OFF"], stdout=subprocess.DEVNULL)
+    sh(["cmake", "--build", build_dir, "-j", str(jobs), "--target", "grelk", "grelk_phases",
+        "grelk_floor", "grelk_measure"], stdout=subprocess.DEVNULL)
+    return {name: os.path.join(build_dir, sub, name) for name, sub in
+            [("grelk", ""), ("grelk_phases", "bench"), ("grelk_floor", "bench"),
+             ("grelk_measure", "bench")]}
+
+
+def generate(work, tokens, with_streams):
+    gen = os.path.join(HERE, "gen_grammar.py")
+    for size in SIZES:
+        base = os.path.join(work, f"g{size}")
+        sh([sys.executable, gen, "--rules", str(size), "-o", base + ".y"]
+           + (["--stream", base + ".tok", "--tokens", str(tokens)] if with_streams else []))
+        sh([sys.executable, gen, "--rules", str(size), "--lang", "java", "-o", base + "j.y"])
+
+
+def measure(tools, argv, cwd):
+    """(wall seconds, peak RSS KiB) of one run; see measure.c for why it has a launcher."""
+    out = subprocess.run([tools["grelk_measure"], *argv], cwd=cwd, check=True,
+                         stdout=subprocess.PIPE, text=True).stdout.split()
+    wall, rss, status = float(out[0]), int(out[1]), int(out[2])
+    if status != 0:
+        sys.exit(f"bench: {' '.join(argv)} ended with status {status}")
+    return wall, rss
+
+
+def fresh(path):
+    shutil.rmtree(path, ignore_errors=True)
+    os.makedirs(path)
+    return path
+
+
+def output_bytes(run_dir):
+    return sum(os.path.getsize(os.path.join(run_dir, f)) for f in os.listdir(run_dir))
+
+
+def time_runs(tools, work, runs):
+    """Per size: medians of grelk and of the floor, run alternately so that drift hits both."""
+    rows = {}
+    for size in SIZES:
+        grammar = os.path.join(work, f"g{size}.y")
+        run_dir = os.path.join(work, f"run{size}")
+        fresh(run_dir)
+        measure(tools, [tools["grelk"], grammar], run_dir)   # warm the page cache
+        nbytes = output_bytes(run_dir)
+        floor_out = os.path.join(run_dir, "floor.out")
+        g_times, g_rss, f_times, f_rss = [], [], [], []
+        for _ in range(runs):
+            t, m = measure(tools, [tools["grelk"], grammar], run_dir)
+            g_times.append(t)
+            g_rss.append(m)
+            t, m = measure(tools, [tools["grelk_floor"], grammar, floor_out, str(nbytes)],
+                           run_dir)
+            f_times.append(t)
+            f_rss.append(m)
+        with open(os.path.join(run_dir, "y.tab.c")) as f:
+            text = f.read()
+        rows[size] = {
+            "time": statistics.median(g_times), "rss": statistics.median(g_rss),
+            "floor": statistics.median(f_times), "floor_rss": statistics.median(f_rss),
+            "bytes": nbytes, "grammar_bytes": os.path.getsize(grammar),
+            "table": table_size(text), "states": states(text),
+        }
+    return rows
+
+
+def define(text, name):
+    m = re.search(r"^#define %s (-?\d+)" % name, text, re.M)
+    return int(m.group(1)) if m else None
+
+
+def table_size(text):
+    return define(text, "YYTABLESIZE")
+
+
+def states(text):
+    """The number of states: the length of yydefred."""
+    m = re.search(r"short yydefred\[\] = \{(.*?)\};", text, re.S)
+    return len(re.findall(r"-?\d+", m.group(1))) if m else None
+
+
+def phase_times(tools, work):
+    """Median real time in ms of each phase benchmark, keyed (size, phase)."""
+    grammars = [os.path.join(work, f"g{size}.y") for size in SIZES]
+    out = subprocess.run([tools["grelk_phases"], "--benchmark_format=json",
+                          "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+                          "--benchmark_min_time=0.2", *grammars],
+                         check=True, stdout=subprocess.PIPE, text=True).stdout
+    result = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        grammar, phase = b["run_name"].split("/")[:2]
+        result[int(grammar[1:]), phase] = b["real_time"]
+    return result
+
+
+def token_values(definitions):
+    """Token name -> value from a C definitions file or a Java token interface."""
+    values = {}
+    for m in re.finditer(r"(?:#define|short)\s+(\w+)\s*=?\s*(\d+)", definitions):
+        values[m.group(1)] = int(m.group(2))
+    return values
+
+
+def encode_stream(names_path, values, out_path):
+    with open(names_path) as f:
+        names = f.read().split()
+    data = bytearray()
+    for name in names:
+        value = ord(name[1]) if name.startswith("'") else values[name]
+        data += value.to_bytes(4, "little")
+    with open(out_path, "wb") as f:
+        f.write(data)
+    return len(names)
+
+
+def parse_line(text):
+    m = re.search(r"tokens (\d+) seconds ([\d.]+) result (\d+) errors (\d+)", text)
+    if not m or m.group(3) != "0" or m.group(4) != "0":
+        sys.exit(f"bench: the generated parser did not accept its stream:\n{text}")
+    return int(m.group(1)), float(m.group(2))
+
+
+def parser_runs(tools, work, runs):
+    """Tokens per second of the generated C and Java parsers, per size."""
+    cc = os.environ.get("CC", "cc")
+    rows = {}
+    for size in SIZES:
+        row = {}
+        c_dir = fresh(os.path.join(work, f"c{size}"))
+        sh([tools["grelk"], "-d", os.path.join(work, f"g{size}.y")], cwd=c_dir,
+           stderr=subprocess.DEVNULL)
+        with open(os.path.join(c_dir, "y.tab.h")) as f:
+            values = token_values(f.read())
+        stream = os.path.join(c_dir, "stream.bin")
+        encode_stream(os.path.join(work, f"g{size}.tok"), values, stream)
+        sh([cc, "-O2", "-w", "-o", "parser", "y.tab.c"], cwd=c_dir)
+        rates = []
+        for _ in range(runs):
+            out = subprocess.run(["./parser", stream], cwd=c_dir, check=True,
+                                 stdout=subprocess.PIPE, text=True).stdout
+            n, seconds = parse_line(out)
+            rates.append(n / seconds)
+        row["c"] = statistics.median(rates)
+        row["tokens"] = n
+
+        j_dir = fresh(os.path.join(work, f"java{size}"))
+        sh([tools["grelk"], "-J", "-d", os.path.join(work, f"g{size}j.y")], cwd=j_dir,
+           stderr=subprocess.DEVNULL)
+        with open(os.path.join(j_dir, "ParserTokens.java")) as f:
+            jvalues = token_values(f.read())
+        jstream = os.path.join(j_dir, "stream.bin")
+        encode_stream(os.path.join(work, f"g{size}.tok"), jvalues, jstream)
+        sh(["javac", "-nowarn", "-encoding", "UTF-8", "Parser.java", "ParserVal.java",
+            "ParserTokens.java"], cwd=j_dir, stderr=subprocess.DEVNULL)
+        rates = []
+        for _ in range(runs):
+            # Five rounds in one JVM; the last, after the JIT has warmed up, is reported.
+            out = subprocess.run(["java", "-Xss64m", "-cp", ".", "Parser", jstream, "5"],
+                                 cwd=j_dir, check=True, stdout=subprocess.PIPE,
+                                 text=True).stdout
+            n, seconds = parse_line(out)
+            rates.append(n / seconds)
+        row["java"] = statistics.median(rates)
+        rows[size] = row
+    return rows
+
+
+def first_line(cmd):
+    try:
+        return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              text=True).stdout.splitlines()[0]
+    except (OSError, IndexError):
+        return "unavailable"
+
+
+def machine():
+    cpu = "unknown"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    with open("/proc/meminfo") as f:
+        mem_kib = int(f.readline().split()[1])
+    return [
+        f"- CPU: {cpu}, {os.cpu_count()} logical processors (nproc)",
+        f"- Memory: {mem_kib / 1024 / 1024:.1f} GiB",
+        f"- Kernel: {platform.system()} {platform.release()}",
+        f"- C++ compiler: {first_line(['c++', '--version'])}",
+        f"- C compiler: {first_line([os.environ.get('CC', 'cc'), '--version'])}",
+        f"- Java: {first_line(['java', '-version'])}",
+        f"- Python: {platform.python_version()}",
+    ]
+
+
+def verdict(ok):
+    return "met" if ok else "**missed**"
+
+
+def report(rows, phases, parsers, runs):
+    lines = ["## Machine", ""] + machine() + [""]
+    lines += ["## grelk runs", "",
+              f"Median of {runs} runs each; wall time and peak resident set of the process.", "",
+              "| rules | grammar bytes | output bytes | states | table cells | grelk ms "
+              "| peak RSS KiB | floor ms | floor RSS KiB | grelk / floor |",
+              "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    for size, r in rows.items():
+        lines.append(f"| {size} | {r['grammar_bytes']} | {r['bytes']} | {r['states']} "
+                     f"| {r['table']} | {r['time'] * 1e3:.2f} | {r['rss']:.0f} "
+                     f"| {r['floor'] * 1e3:.2f} | {r['floor_rss']:.0f} "
+                     f"| {r['time'] / r['floor']:.2f} |")
+    ratio = rows[3000]["time"] / rows[3000]["floor"]
+    tgrowth = rows[4000]["time"] / rows[1000]["time"]
+    mgrowth = rows[4000]["rss"] / rows[1000]["rss"]
+    lines += ["", "## Targets", "",
+              "| target | measured | limit | |", "|---|---:|---:|---|",
+              f"| whole run on 3000 rules / floor | {ratio:.2f} | {TARGETS['ratio']} "
+              f"| {verdict(ratio <= TARGETS['ratio'])} |",
+              f"| time(4000) / time(1000) | {tgrowth:.2f} | {TARGETS['growth']} "
+              f"| {verdict(tgrowth <= TARGETS['growth'])} |",
+              f"| peak memory(4000) / peak memory(1000) | {mgrowth:.2f} | {TARGETS['growth']} "
+              f"| {verdict(mgrowth <= TARGETS['growth'])} |",
+              f"| peak RSS on 3000 rules, KiB | {rows[3000]['rss']:.0f} "
+              f"| {TARGETS['rss_kib']} | {verdict(rows[3000]['rss'] <= TARGETS['rss_kib'])} |"]
+    if phases:
+        names = ["read", "lr0", "lalr", "actions", "output", "output_java", "report", "whole"]
+        lines += ["", "## Phases (in-process, median ms)", "",
+                  "`output` is table packing plus the writing of the C parser, `output_java` the "
+                  "same for the Java parser, `report` the state report of -v and `whole` the "
+                  "run of the plain command in-process.", "",
+                  "| rules | " + " | ".join(names) + " |",
+                  "|---:|" + "---:|" * len(names)]
+        for size in SIZES:
+            cells = [f"{phases.get((size, n), float('nan')):.3f}" for n in names]
+            lines.append(f"| {size} | " + " | ".join(cells) + " |")
+        growth = [f"{phases[(4000, n)] / phases[(1000, n)]:.2f}" for n in names]
+        lines.append("| 4000/1000 | " + " | ".join(growth) + " |")
+    if parsers:
+        lines += ["", "## Generated parsers", "",
+                  "Tokens per second on a stream of about a million tokens derived from the "
+                  "grammar (C: cc -O2; Java: the fifth round in one JVM).", "",
+                  "| rules | tokens | C tokens/s | Java tokens/s |", "|---:|---:|---:|---:|"]
+        for size, p in parsers.items():
+            lines.append(f"| {size} | {p['tokens']} | {p['c']:,.0f} | {p['java']:,.0f} |")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"))
+    ap.add_argument("--runs", type=int, default=9, help="runs per size (default 9)")
+    ap.add_argument("--tokens", type=int, default=1000000)
+    ap.add_argument("--jobs", type=int, default=8)
+    ap.add_argument("--no-phases", action="store_true")
+    ap.add_argument("--no-parsers", action="store_true")
+    ap.add_argument("--report", help="also write the report to this file")
+    args = ap.parse_args()
+
+    tools = build(args.build, args.jobs)
+    work = fresh(os.path.join(args.build, "bench-work"))
+    generate(work, args.tokens, not args.no_parsers)
+    rows = time_runs(tools, work, args.runs)
+    phases = {} if args.no_phases else phase_times(tools, work)
+    parsers = {} if args.no_parsers else parser_runs(tools, work, 3)
+    text = report(rows, phases, parsers, args.runs)
+    sys.stdout.write(text)
+    if args.report:
+        with open(args.report, "w") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()
