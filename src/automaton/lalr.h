@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "automaton/lr0.h"
+#include "driver/diagnostics.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -27,7 +28,7 @@ struct Lalr {
     std::vector<int16_t> to_state;   // ngotos
 };
 
-// "too many gotos" past 32767.
-Lalr lalr(const Grammar& grammar, const Lr0& automaton);
+// The tables above; "too many gotos" (fatal) past 32767 gotos.
+Lalr lalr(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton);
 
 }  // namespace grelk

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "driver/diagnostics.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -39,7 +40,8 @@ struct Lr0 {
     std::vector<reductions> reduction_list;    // states with complete items, ascending number
 };
 
-// Builds derives, nullable and the states; "too many states" past 32767.
-Lr0 lr0(const Grammar& grammar);
+// Builds derives, nullable and the states, numbered breadth-first with successors by
+// ascending symbol; "too many states" (fatal) when a state past number 32766 is needed.
+Lr0 lr0(const Diagnostics& d, const Grammar& grammar);
 
 }  // namespace grelk

@@ -1,0 +1,139 @@
+// closure.cpp: rule lists, nullable symbols, first-derived rules, Warshall's closure of bit
+// relations and the closure of a kernel. Runs at the start of the automaton phase.
+
+#include "automaton/closure.h"
+
+#include <algorithm>
+
+namespace grelk {
+
+void set_derives(const Grammar& g, Lr0& a) {
+    a.derives.assign(g.nsyms, -1);  // tokens have no rules
+    a.derives_pool.clear();
+    a.derives_pool.reserve(g.nvars + g.nrules);
+    // One pass that buckets the rules by left side keeps each list ascending.
+    std::vector<std::vector<int16_t>> by_lhs(g.nvars);
+    for (int r = 0; r < g.nrules; ++r) {
+        if (g.rlhs[r] >= g.start_symbol) by_lhs[g.rlhs[r] - g.start_symbol].push_back(r);
+    }
+    for (int A = g.start_symbol; A < g.nsyms; ++A) {
+        a.derives[A] = static_cast<int>(a.derives_pool.size());
+        for (int16_t r : by_lhs[A - g.start_symbol]) a.derives_pool.push_back(r);
+        a.derives_pool.push_back(-1);
+    }
+}
+
+// note [nullable worklist]
+//
+// A rule is empty-capable when every symbol of its right side is nullable. Instead of passing
+// over all rules until nothing changes (quadratic for a long chain listed in reverse), each
+// rule counts its right-side symbols not yet known to be nullable; when a symbol becomes
+// nullable, the count of every rule it occurs in drops, and a rule reaching 0 makes its left
+// side nullable. The resulting set is the same fixed point.
+void set_nullable(const Grammar& g, Lr0& a) {
+    a.nullable.assign(g.nsyms, 0);
+    std::vector<int> pending(g.nrules, 0);          // right-side symbols not known nullable
+    std::vector<std::vector<int>> occurs(g.nsyms);  // rules, once per occurrence
+    std::vector<int> work;
+    for (int r = 2; r < g.nrules; ++r) {
+        for (int i = g.rrhs[r]; g.ritem[i] >= 0; ++i) {
+            ++pending[r];
+            occurs[g.ritem[i]].push_back(r);
+        }
+        if (pending[r] == 0 && !a.nullable[g.rlhs[r]]) {
+            a.nullable[g.rlhs[r]] = 1;
+            work.push_back(g.rlhs[r]);
+        }
+    }
+    while (!work.empty()) {
+        const int s = work.back();
+        work.pop_back();
+        for (int r : occurs[s]) {
+            if (--pending[r] == 0 && !a.nullable[g.rlhs[r]]) {
+                a.nullable[g.rlhs[r]] = 1;
+                work.push_back(g.rlhs[r]);
+            }
+        }
+    }
+}
+
+void transitive_closure(std::vector<uint32_t>& R, int n) {
+    const int rowsize = W(n);
+    for (int i = 0; i < n; ++i) {
+        const uint32_t* pivot = R.data() + static_cast<std::size_t>(i) * rowsize;
+        for (int j = 0; j < n; ++j) {
+            uint32_t* row = R.data() + static_cast<std::size_t>(j) * rowsize;
+            if (bit_is_set(row, i)) {
+                for (int w = 0; w < rowsize; ++w) row[w] |= pivot[w];
+            }
+        }
+    }
+}
+
+void reflexive_transitive_closure(std::vector<uint32_t>& R, int n) {
+    transitive_closure(R, n);
+    const int rowsize = W(n);
+    for (int i = 0; i < n; ++i) set_bit(R.data() + static_cast<std::size_t>(i) * rowsize, i);
+}
+
+std::vector<uint32_t> set_EFF(const Grammar& g, const Lr0& a) {
+    const int rowsize = W(g.nvars);
+    std::vector<uint32_t> EFF(static_cast<std::size_t>(g.nvars) * rowsize, 0);
+    for (int A = g.start_symbol; A < g.nsyms; ++A) {
+        uint32_t* row = EFF.data() + static_cast<std::size_t>(A - g.start_symbol) * rowsize;
+        for (int k = a.derives[A]; a.derives_pool[k] >= 0; ++k) {
+            const int B = g.ritem[g.rrhs[a.derives_pool[k]]];
+            if (B >= g.start_symbol) set_bit(row, B - g.start_symbol);
+        }
+    }
+    reflexive_transitive_closure(EFF, g.nvars);
+    return EFF;
+}
+
+std::vector<uint32_t> set_first_derives(const Grammar& g, const Lr0& a) {
+    const int rulesetsize = W(g.nrules);
+    const int varsetsize = W(g.nvars);
+    std::vector<uint32_t> first_derives(static_cast<std::size_t>(g.nvars) * rulesetsize, 0);
+    const std::vector<uint32_t> EFF = set_EFF(g, a);
+    for (int A = 0; A < g.nvars; ++A) {
+        uint32_t* row = first_derives.data() + static_cast<std::size_t>(A) * rulesetsize;
+        for_each_member(EFF.data() + static_cast<std::size_t>(A) * varsetsize, varsetsize,
+                        [&](int B) {
+                            const int sym = B + g.start_symbol;
+                            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k) {
+                                set_bit(row, a.derives_pool[k]);
+                            }
+                        });
+    }
+    return first_derives;
+}
+
+ItemClosure::ItemClosure(const Grammar& grammar, const Lr0& a)
+    : g(grammar),
+      first_derives(set_first_derives(grammar, a)),
+      ruleset(W(grammar.nrules), 0),
+      itemset(grammar.nitems, 0) {}
+
+void ItemClosure::closure(const int16_t* nucleus, int n) {
+    const int rulesetsize = W(g.nrules);
+    std::fill(ruleset.begin(), ruleset.end(), 0);
+    for (int k = 0; k < n; ++k) {
+        const int s = g.ritem[nucleus[k]];
+        if (s >= g.start_symbol) {
+            const uint32_t* row =
+                first_derives.data() + static_cast<std::size_t>(s - g.start_symbol) * rulesetsize;
+            for (int w = 0; w < rulesetsize; ++w) ruleset[w] |= row[w];
+        }
+    }
+    itemsetend = 0;
+    int csp = 0;
+    for_each_member(ruleset.data(), rulesetsize, [&](int r) {
+        const int t = g.rrhs[r];
+        while (csp < n && nucleus[csp] < t) itemset[itemsetend++] = nucleus[csp++];
+        itemset[itemsetend++] = static_cast<int16_t>(t);
+        while (csp < n && nucleus[csp] == t) ++csp;
+    });
+    while (csp < n) itemset[itemsetend++] = nucleus[csp++];
+}
+
+}  // namespace grelk

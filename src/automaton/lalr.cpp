@@ -1,0 +1,319 @@
+// lalr.cpp: LALR(1) lookaheads by the relational method. Reads the packed grammar and the LR(0)
+// states; builds the per-state tables, the goto numbering and the lookahead set of every
+// reduction.
+
+#include "automaton/lalr.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "automaton/closure.h"
+#include "defs.h"
+
+namespace grelk {
+
+namespace {
+
+// note [digraph traversal]
+//
+// A goto's read set (the tokens shifted right after it) is closed over the reads relation,
+// then the result over includes, to give its follow set. Both closures are one depth-first
+// traversal that keeps the gotos of an unfinished strongly connected component on one stack:
+// each goto's INDEX is lowered to the smallest stack depth it reaches, and the root of a
+// component pops the whole component and gives every member its own set. Every goto and
+// every edge is visited once, and each visit is a word-wise OR of token sets. The traversal
+// uses an explicit frame stack, so a long chain of gotos cannot exhaust the call stack.
+using Relation = std::vector<std::vector<int>>;  // per goto; empty: no edges
+
+class LookaheadBuilder {
+public:
+    LookaheadBuilder(const Diagnostics& diag, const Grammar& grammar, const Lr0& automaton,
+                     Lalr& result)
+        : d(diag), g(grammar), a(automaton), la(result) {}
+
+    void run();
+
+private:
+    void set_state_tables();
+    void set_maxrhs();
+    void initialize_LA();
+    void set_goto_map();
+    int map_goto(int state, int symbol) const;
+    void initialize_F();
+    void build_relations();
+    void add_lookback_edge(int stateno, int ruleno, int gotono);
+    void compute_lookaheads();
+    void digraph(const Relation& R);
+    void traverse(const Relation& R, int x);
+
+    uint32_t* F_row(int i) { return F.data() + static_cast<std::size_t>(i) * la.tokensetsize; }
+    int successor(int state, int symbol) const;
+
+    const Diagnostics& d;
+    const Grammar& g;
+    const Lr0& a;
+    Lalr& la;
+
+    int maxrhs = 0;
+    std::vector<uint32_t> F;
+    std::vector<std::vector<int>> lookback;  // per lookahead row
+    Relation includes;
+    std::vector<int> INDEX;
+    std::vector<int> VERTICES;
+    int top = 0;
+    int infinity = 0;
+};
+
+void LookaheadBuilder::set_state_tables() {
+    la.accessing_symbol.assign(a.nstates, 0);
+    for (const core& s : a.states) la.accessing_symbol[s.number] = s.accessing_symbol;
+    la.shift_table.assign(a.nstates, nullptr);
+    for (const shifts& sp : a.shift_list) la.shift_table[sp.number] = &sp;
+    la.reduction_table.assign(a.nstates, nullptr);
+    for (const reductions& rp : a.reduction_list) la.reduction_table[rp.number] = &rp;
+}
+
+void LookaheadBuilder::set_maxrhs() {
+    int length = 0;
+    for (int i = 0; i < g.nitems; ++i) {
+        if (g.ritem[i] >= 0) {
+            ++length;
+        } else {
+            maxrhs = std::max(maxrhs, length);
+            length = 0;
+        }
+    }
+}
+
+void LookaheadBuilder::initialize_LA() {
+    la.lookaheads.assign(a.nstates + 1, 0);
+    int k = 0;
+    for (int s = 0; s < a.nstates; ++s) {
+        la.lookaheads[s] = k;
+        if (la.reduction_table[s] != nullptr) {
+            k += static_cast<int>(la.reduction_table[s]->rules.size());
+        }
+    }
+    la.lookaheads[a.nstates] = k;
+    la.LA.assign(static_cast<std::size_t>(k) * la.tokensetsize, 0);
+    la.LAruleno.clear();
+    la.LAruleno.reserve(k);
+    for (const reductions& rp : a.reduction_list) {
+        la.LAruleno.insert(la.LAruleno.end(), rp.rules.begin(), rp.rules.end());
+    }
+    lookback.assign(k, {});
+}
+
+void LookaheadBuilder::set_goto_map() {
+    std::vector<int> count(g.nsyms + 1, 0);
+    la.ngotos = 0;
+    for (const shifts& sp : a.shift_list) {
+        for (auto t = sp.targets.rbegin(); t != sp.targets.rend(); ++t) {
+            const int symbol = la.accessing_symbol[*t];
+            if (symbol < g.ntokens) break;
+            if (la.ngotos == MAXSHORT) fatal(d, "too many gotos");
+            ++la.ngotos;
+            ++count[symbol];
+        }
+    }
+    la.goto_map.assign(g.nsyms + 1, 0);
+    std::vector<int> temp_map(g.nsyms + 1, 0);
+    int k = 0;
+    for (int A = g.ntokens; A < g.nsyms; ++A) {
+        temp_map[A] = k;
+        la.goto_map[A] = k;
+        k += count[A];
+    }
+    la.goto_map[g.nsyms] = la.ngotos;
+    temp_map[g.nsyms] = la.ngotos;
+
+    la.from_state.assign(la.ngotos, 0);
+    la.to_state.assign(la.ngotos, 0);
+    for (const shifts& sp : a.shift_list) {
+        for (auto t = sp.targets.rbegin(); t != sp.targets.rend(); ++t) {
+            const int symbol = la.accessing_symbol[*t];
+            if (symbol < g.ntokens) break;
+            const int gotono = temp_map[symbol]++;
+            la.from_state[gotono] = sp.number;
+            la.to_state[gotono] = *t;
+        }
+    }
+}
+
+int LookaheadBuilder::map_goto(int state, int symbol) const {
+    int low = la.goto_map[symbol];
+    int high = la.goto_map[symbol + 1] - 1;
+    for (;;) {
+        assert(low <= high);
+        const int middle = (low + high) / 2;
+        const int s = la.from_state[middle];
+        if (s == state) return middle;
+        if (s < state) {
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+}
+
+// The state entered from `state` on `symbol`; targets are ordered by accessing symbol.
+int LookaheadBuilder::successor(int state, int symbol) const {
+    const std::vector<int16_t>& targets = la.shift_table[state]->targets;
+    const auto t = std::lower_bound(targets.begin(), targets.end(), symbol,
+                                    [&](int16_t target, int sym) {
+                                        return la.accessing_symbol[target] < sym;
+                                    });
+    assert(t != targets.end() && la.accessing_symbol[*t] == symbol);
+    return *t;
+}
+
+void LookaheadBuilder::initialize_F() {
+    F.assign(static_cast<std::size_t>(la.ngotos) * la.tokensetsize, 0);
+    Relation reads(la.ngotos);
+    for (int i = 0; i < la.ngotos; ++i) {
+        const shifts* sp = la.shift_table[la.to_state[i]];
+        if (sp == nullptr) continue;
+        uint32_t* row = F_row(i);
+        for (int16_t target : sp->targets) {
+            const int symbol = la.accessing_symbol[target];
+            if (symbol < g.ntokens) {
+                set_bit(row, symbol);
+            } else if (a.nullable[symbol]) {
+                reads[i].push_back(map_goto(la.to_state[i], symbol));
+            }
+        }
+    }
+    if (la.ngotos > 0) set_bit(F_row(0), 0);
+    digraph(reads);
+}
+
+void LookaheadBuilder::add_lookback_edge(int stateno, int ruleno, int gotono) {
+    const auto first = la.LAruleno.begin() + la.lookaheads[stateno];
+    const auto last = la.LAruleno.begin() + la.lookaheads[stateno + 1];
+    const auto row = std::lower_bound(first, last, ruleno);
+    const bool found = row != last && *row == ruleno;
+    assert(found);
+    (void)found;
+    lookback[row - la.LAruleno.begin()].push_back(gotono);
+}
+
+void LookaheadBuilder::build_relations() {
+    Relation edges_of(la.ngotos);
+    std::vector<int> path(maxrhs + 1);
+    for (int i = 0; i < la.ngotos; ++i) {
+        const int p = la.from_state[i];
+        const int A = la.accessing_symbol[la.to_state[i]];
+        std::vector<int>& edges = edges_of[i];
+        for (int k = a.derives[A]; a.derives_pool[k] >= 0; ++k) {
+            const int r = a.derives_pool[k];
+            int length = 0;
+            path[0] = p;
+            for (int j = g.rrhs[r]; g.ritem[j] >= 0; ++j) {
+                path[length + 1] = successor(path[length], g.ritem[j]);
+                ++length;
+            }
+            add_lookback_edge(path[length], r, i);
+            for (int m = length; m > 0; --m) {
+                const int X = g.ritem[g.rrhs[r] + m - 1];
+                if (X < g.start_symbol) break;
+                edges.push_back(map_goto(path[m - 1], X));
+                if (!a.nullable[X]) break;
+            }
+        }
+    }
+    // transpose: goto j includes goto i becomes an edge from i to j, listed by ascending j.
+    std::vector<int> count(la.ngotos, 0);
+    for (const std::vector<int>& edges : edges_of) {
+        for (int j : edges) ++count[j];
+    }
+    includes.assign(la.ngotos, {});
+    for (int j = 0; j < la.ngotos; ++j) includes[j].reserve(count[j]);
+    for (int i = 0; i < la.ngotos; ++i) {
+        for (int j : edges_of[i]) includes[j].push_back(i);
+    }
+}
+
+void LookaheadBuilder::compute_lookaheads() {
+    const int nrows = la.lookaheads[a.nstates];
+    for (int k = 0; k < nrows; ++k) {
+        uint32_t* row = la.LA.data() + static_cast<std::size_t>(k) * la.tokensetsize;
+        for (int gotono : lookback[k]) {
+            const uint32_t* follow = F_row(gotono);
+            for (int w = 0; w < la.tokensetsize; ++w) row[w] |= follow[w];
+        }
+    }
+}
+
+void LookaheadBuilder::digraph(const Relation& R) {
+    infinity = la.ngotos + 2;
+    INDEX.assign(la.ngotos + 1, 0);
+    VERTICES.assign(la.ngotos + 1, 0);
+    top = 0;
+    for (int i = 0; i < la.ngotos; ++i) {
+        if (INDEX[i] == 0 && !R[i].empty()) traverse(R, i);
+    }
+}
+
+void LookaheadBuilder::traverse(const Relation& R, int start) {
+    struct Frame {
+        int x;
+        int height;
+        std::size_t edge;
+    };
+    std::vector<Frame> frames;
+    auto push = [&](int x) {
+        VERTICES[++top] = x;
+        INDEX[x] = top;
+        frames.push_back({x, top, 0});
+    };
+    push(start);
+    while (!frames.empty()) {
+        Frame& f = frames.back();
+        const int x = f.x;
+        if (f.edge < R[x].size()) {
+            const int y = R[x][f.edge];
+            if (INDEX[y] == 0) {
+                push(y);  // f is stale now; this edge is finished when y is
+                continue;
+            }
+            if (INDEX[x] > INDEX[y]) INDEX[x] = INDEX[y];
+            uint32_t* fx = F_row(x);
+            const uint32_t* fy = F_row(y);
+            for (int w = 0; w < la.tokensetsize; ++w) fx[w] |= fy[w];
+            ++f.edge;
+            continue;
+        }
+        if (INDEX[x] == f.height) {
+            const uint32_t* fx = F_row(x);
+            for (;;) {
+                const int y = VERTICES[top--];
+                INDEX[y] = infinity;
+                if (y == x) break;
+                std::copy(fx, fx + la.tokensetsize, F_row(y));
+            }
+        }
+        frames.pop_back();
+    }
+}
+
+void LookaheadBuilder::run() {
+    la.tokensetsize = W(g.ntokens);
+    set_state_tables();
+    set_maxrhs();
+    initialize_LA();
+    set_goto_map();
+    initialize_F();
+    build_relations();
+    digraph(includes);
+    compute_lookaheads();
+}
+
+}  // namespace
+
+Lalr lalr(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton) {
+    Lalr result;
+    LookaheadBuilder(d, grammar, automaton, result).run();
+    return result;
+}
+
+}  // namespace grelk

@@ -1,0 +1,241 @@
+// mkpar.cpp: the parse actions. Reads the grammar, the LR(0) states and the lookaheads; builds
+// every state's resolved action list, the final state, the rules never reduced and the
+// default reductions, and writes the never-reduced and conflict summaries.
+
+#include "automaton/mkpar.h"
+
+#include <algorithm>
+
+#include "automaton/closure.h"
+#include "defs.h"
+
+namespace grelk {
+
+namespace {
+
+// note [nonassoc errors]
+//
+// When %nonassoc removes the shift and the reduction on a token and nothing else acts on it,
+// the token must be a syntax error in that state. A default reduction would hide that: the
+// parser would reduce on the token and so treat the declaration as %left. Such a state
+// therefore gets no default reduction; its reductions are listed token by token instead.
+
+class ActionBuilder {
+public:
+    ActionBuilder(const Diagnostics& diag, const Grammar& grammar, const Lr0& automaton,
+                  const Lalr& lookaheads, ParseActions& result)
+        : d(diag), g(grammar), a(automaton), la(lookaheads), p(result) {}
+
+    void run();
+
+private:
+    std::vector<action> parse_actions(int state) const;
+    void find_final_state();
+    void remove_conflicts();
+    void unused_rules();
+    void total_conflicts() const;
+    void defreds();
+    int sole_reduction(int state) const;
+
+    const Diagnostics& d;
+    const Grammar& g;
+    const Lr0& a;
+    const Lalr& la;
+    ParseActions& p;
+    std::vector<uint8_t> nonassoc_error;  // per state; see note [nonassoc errors]
+};
+
+// Shifts in ascending token order, merged with the reductions sorted by (token, rule), the
+// shift of a token before its reductions.
+std::vector<action> ActionBuilder::parse_actions(int state) const {
+    std::vector<action> shifts_part;
+    if (const shifts* sp = la.shift_table[state]) {
+        for (int16_t target : sp->targets) {
+            const int symbol = la.accessing_symbol[target];
+            if (symbol >= g.start_symbol) break;
+            action act;
+            act.symbol = static_cast<int16_t>(symbol);
+            act.number = target;
+            act.prec = g.symbol_prec[symbol];
+            act.action_code = SHIFT;
+            act.assoc = g.symbol_assoc[symbol];
+            shifts_part.push_back(act);
+        }
+    }
+    std::vector<action> reduces;
+    for (int k = la.lookaheads[state]; k < la.lookaheads[state + 1]; ++k) {
+        const int r = la.LAruleno[k];
+        const uint32_t* row = la.LA.data() + static_cast<std::size_t>(k) * la.tokensetsize;
+        for_each_member(row, la.tokensetsize, [&](int j) {
+            action act;
+            act.symbol = static_cast<int16_t>(j);
+            act.number = static_cast<int16_t>(r);
+            act.prec = g.rprec[r];
+            act.action_code = REDUCE;
+            act.assoc = g.rassoc[r];
+            reduces.push_back(act);
+        });
+    }
+    std::sort(reduces.begin(), reduces.end(), [](const action& x, const action& y) {
+        return x.symbol != y.symbol ? x.symbol < y.symbol : x.number < y.number;
+    });
+    std::vector<action> list;
+    list.reserve(shifts_part.size() + reduces.size());
+    auto r = reduces.begin();
+    for (const action& shift : shifts_part) {
+        while (r != reduces.end() && r->symbol < shift.symbol) list.push_back(*r++);
+        list.push_back(shift);
+    }
+    list.insert(list.end(), r, reduces.end());
+    return list;
+}
+
+void ActionBuilder::find_final_state() {
+    const int goal = g.ritem[1];
+    const std::vector<int16_t>& targets = la.shift_table[0]->targets;
+    for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
+        p.final_state = *t;
+        if (la.accessing_symbol[*t] == goal) break;
+    }
+}
+
+void ActionBuilder::remove_conflicts() {
+    p.SRtotal = 0;
+    p.RRtotal = 0;
+    p.SRconflicts.assign(a.nstates, 0);
+    p.RRconflicts.assign(a.nstates, 0);
+    nonassoc_error.assign(a.nstates, 0);
+    for (int s = 0; s < a.nstates; ++s) {
+        int SRcount = 0;
+        int RRcount = 0;
+        std::vector<action>& list = p.parser[s];
+        int symbol = -1;
+        action* pref = nullptr;
+        std::size_t group = 0;       // first action of the current symbol
+        bool nonassoc_seen = false;  // a NONASSOC pair of the current symbol was removed
+        auto close_group = [&](std::size_t end) {
+            if (!nonassoc_seen) return;
+            const bool none_left = std::all_of(list.begin() + group, list.begin() + end,
+                                               [](const action& x) {
+                                                   return x.suppressed == REMOVED_BY_PREC;
+                                               });
+            if (none_left) nonassoc_error[s] = 1;
+        };
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            action& act = list[i];
+            if (act.symbol != symbol) {
+                close_group(i);
+                group = i;
+                nonassoc_seen = false;
+                pref = &act;
+                symbol = act.symbol;
+            } else if (s == p.final_state && symbol == 0) {
+                ++SRcount;
+                act.suppressed = LOST_CONFLICT;
+            } else if (pref->action_code == SHIFT) {
+                if (pref->prec > 0 && act.prec > 0) {
+                    if (pref->prec < act.prec) {
+                        pref->suppressed = REMOVED_BY_PREC;
+                        pref = &act;
+                    } else if (pref->prec > act.prec) {
+                        act.suppressed = REMOVED_BY_PREC;
+                    } else if (pref->assoc == static_cast<uint8_t>(Assoc::LEFT)) {
+                        pref->suppressed = REMOVED_BY_PREC;
+                        pref = &act;
+                    } else if (pref->assoc == static_cast<uint8_t>(Assoc::RIGHT)) {
+                        act.suppressed = REMOVED_BY_PREC;
+                    } else {
+                        pref->suppressed = REMOVED_BY_PREC;
+                        act.suppressed = REMOVED_BY_PREC;
+                        nonassoc_seen = true;
+                    }
+                } else {
+                    ++SRcount;
+                    act.suppressed = LOST_CONFLICT;
+                }
+            } else {
+                ++RRcount;
+                act.suppressed = LOST_CONFLICT;
+            }
+        }
+        close_group(list.size());
+        p.SRtotal += SRcount;
+        p.RRtotal += RRcount;
+        p.SRconflicts[s] = static_cast<int16_t>(SRcount);
+        p.RRconflicts[s] = static_cast<int16_t>(RRcount);
+    }
+}
+
+void ActionBuilder::unused_rules() {
+    p.rules_used.assign(g.nrules, 0);
+    for (const std::vector<action>& list : p.parser) {
+        for (const action& act : list) {
+            if (act.action_code == REDUCE && act.suppressed == ACTIVE) p.rules_used[act.number] = 1;
+        }
+    }
+    p.nunused = 0;
+    for (int r = 3; r < g.nrules; ++r) {
+        if (p.rules_used[r] == 0) ++p.nunused;
+    }
+    if (p.nunused == 1) {
+        std::fprintf(d.err, "%s: 1 rule never reduced\n", d.myname.c_str());
+    } else if (p.nunused > 1) {
+        std::fprintf(d.err, "%s: %d rules never reduced\n", d.myname.c_str(), p.nunused);
+    }
+}
+
+void ActionBuilder::total_conflicts() const {
+    std::fprintf(d.err, "%s: ", d.myname.c_str());
+    if (p.SRtotal == 1) {
+        std::fprintf(d.err, "1 shift/reduce conflict");
+    } else if (p.SRtotal > 1) {
+        std::fprintf(d.err, "%d shift/reduce conflicts", p.SRtotal);
+    }
+    if (p.SRtotal && p.RRtotal) std::fprintf(d.err, ", ");
+    if (p.RRtotal == 1) {
+        std::fprintf(d.err, "1 reduce/reduce conflict");
+    } else if (p.RRtotal > 1) {
+        std::fprintf(d.err, "%d reduce/reduce conflicts", p.RRtotal);
+    }
+    std::fprintf(d.err, ".\n");
+}
+
+int ActionBuilder::sole_reduction(int state) const {
+    if (nonassoc_error[state]) return 0;
+    int count = 0;
+    int ruleno = 0;
+    for (const action& act : p.parser[state]) {
+        if (act.suppressed != ACTIVE) continue;
+        if (act.action_code == SHIFT) return 0;
+        if (ruleno > 0 && act.number != ruleno) return 0;
+        if (act.symbol != 1) ++count;
+        ruleno = act.number;
+    }
+    return count > 0 ? ruleno : 0;
+}
+
+void ActionBuilder::defreds() {
+    p.defred.assign(a.nstates, 0);
+    for (int s = 0; s < a.nstates; ++s) p.defred[s] = static_cast<int16_t>(sole_reduction(s));
+}
+
+void ActionBuilder::run() {
+    p.parser.resize(a.nstates);
+    for (int s = 0; s < a.nstates; ++s) p.parser[s] = parse_actions(s);
+    find_final_state();
+    remove_conflicts();
+    unused_rules();
+    if (p.SRtotal + p.RRtotal > 0) total_conflicts();
+    defreds();
+}
+
+}  // namespace
+
+ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
+                         const Lalr& lookaheads) {
+    ParseActions result;
+    ActionBuilder(d, grammar, automaton, lookaheads, result).run();
+    return result;
+}
+
+}  // namespace grelk
