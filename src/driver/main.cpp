@@ -2,10 +2,14 @@
 
 #include <new>
 
+#include "automaton/lalr.h"
+#include "automaton/lr0.h"
+#include "automaton/mkpar.h"
 #include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "driver/run.h"
 #include "reader/reader.h"
+#include "report/verbose.h"
 
 using namespace grelk;
 
@@ -26,6 +30,10 @@ int run_phases(Run& run, int argc, char** argv) {
             Grammar grammar = reader(run, options);
             refuse_java_split(run, options);
             write_temporary_output(run, options);
+            const Lr0 automaton = lr0(run.diag, grammar);
+            const Lalr lookaheads = lalr(run.diag, grammar, automaton);
+            const ParseActions actions = make_parser(run.diag, grammar, automaton, lookaheads);
+            if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions);
         } catch (const std::bad_alloc&) {
             no_space(run.diag);
         }
