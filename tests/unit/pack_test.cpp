@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "defs.h"
 #include "reader_fixture.h"
 
 namespace grelk {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "defs.h"
 #include "driver/options.h"
 #include "driver/run.h"
 #include "reader/reader.h"

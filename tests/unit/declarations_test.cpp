@@ -1,0 +1,140 @@
+// declarations_test.cpp: tokens and precedence levels, types, the start symbol, code blocks,
+// the union, ident lines and the Java directives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reader_fixture.h"
+
+namespace grelk {
+namespace {
+
+using test::read_clean;
+using test::read_text;
+using test::symbol;
+
+TEST(Declarations, ValuesPrecedenceAndWarnings) {
+    const auto r = read_text(
+        "%token A B 300 C\n"
+        "%token B 301\n"
+        "%left '+' '-'\n"
+        "%token D\n"
+        "%left '/'\n"
+        "%right '+'\n"
+        "%left <ival> X\n"
+        "%type <dval> X\n"
+        "%%\ns : A B C D '+' '-' '/' X ;\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err,
+              "yacc: w - line 2 of \"g.y\", the value of B has been redeclared\n"
+              "yacc: w - line 6 of \"g.y\", the precedence of '+' has been redeclared\n"
+              "yacc: w - line 8 of \"g.y\", the type of X has been redeclared\n");
+    const Grammar& g = r.g;
+    EXPECT_EQ(g.symbol_value[symbol(g, "B")], 301);
+    // token declarations start no level: '+' and '-' are 1, '/' 2, then '+' moves to 3
+    EXPECT_EQ(g.symbol_prec[symbol(g, "'-'")], 1);
+    EXPECT_EQ(g.symbol_prec[symbol(g, "'/'")], 2);
+    EXPECT_EQ(g.symbol_prec[symbol(g, "'+'")], 3);
+    EXPECT_EQ(g.symbol_assoc[symbol(g, "'+'")], static_cast<uint8_t>(Assoc::RIGHT));
+    EXPECT_EQ(g.symbol_prec[symbol(g, "X")], 4);
+    EXPECT_EQ(g.symbol_prec[symbol(g, "A")], 0);
+    EXPECT_EQ(g.ntags, 2);
+    // Repeating a value or a tag is silent; every precedence line starts a new level.
+    EXPECT_EQ(read_text("%token <t> A 5\n%token <t> A 5\n%left A\n%left A\n%%\ns : A ;\n").err,
+              "yacc: w - line 4 of \"g.y\", the precedence of A has been redeclared\n");
+}
+
+TEST(Declarations, StartSymbol) {
+    const Grammar g = read_clean("%start s\n%%\na : s ;\ns : ;\n").g;
+    EXPECT_EQ(g.symbol_name[g.start_symbol + 1], "s");
+    const auto twice = read_text("%start a\n%start s\n%start s\n%%\na : s ;\ns : ;\n");
+    EXPECT_EQ(twice.err, "yacc: w - line 2 of \"g.y\", the start symbol has been redeclared\n");
+    EXPECT_EQ(twice.g.symbol_name[twice.g.start_symbol + 1], "s");
+    // A start declaration may also open the rules section.
+    const Grammar late = read_clean("%%\n%start s\na : s ;\ns : ;\n").g;
+    EXPECT_EQ(late.symbol_name[late.start_symbol + 1], "s");
+}
+
+TEST(Declarations, CodeBlocks) {
+    struct Case {
+        const char* grammar;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"%{\na\nb\n%}\n", "#line 2 \"g.y\"\na\nb\n"},
+        {"%{ x %}\n", "#line 1 \"g.y\"\n x \n"},
+        {"\n%{ a // b */ c\nd %}\n", "#line 2 \"g.y\"\n a /* b * / c*/\nd \n"},
+        {"%{ /* a\n %} */ \"%}\\\n\" '\\'' %}\n", "#line 1 \"g.y\"\n /* a\n %} */ \"%}\\\n\" '\\'' \n"},
+        {"%{ 100% \\}\n", "#line 1 \"g.y\"\n 100% \n"},
+        {"%{\n%}\n", "#line 2 \"g.y\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grammar);
+        EXPECT_EQ(read_clean(std::string(c.grammar) + "%%\ns : ;\n").text, c.text);
+    }
+    EXPECT_EQ(read_clean("%{\na\n%}\n%%\ns : ;\n", {"-l"}).text, "a\n");
+    EXPECT_EQ(read_clean("%{\na\n%}\n%%\ns : ;\n", {"-J"}).text, "//#line 2 \"g.y\"\na\n");
+    // The Java form follows a directive met earlier in the same file.
+    EXPECT_EQ(read_clean("%Jclass Calc\n%{\na\n%}\n%%\ns : ;\n").text, "//#line 3 \"g.y\"\na\n");
+    // A code block may open the rules section too.
+    EXPECT_EQ(read_clean("%%\n%{ a %}\ns : ;\n", {"-l"}).text, " a \n");
+}
+
+TEST(Declarations, Union) {
+    const auto r = read_clean("%union { int i; }\n%%\ns : ;\n", {"-d"});
+    EXPECT_TRUE(r.g.unionized);
+    EXPECT_EQ(r.text, "#line 1 \"g.y\"\ntypedef union { int i; } YYSTYPE;\n");
+    EXPECT_EQ(r.union_text, "typedef union { int i; }");
+
+    const auto c = read_clean(
+        "%union\n{ int i; // a */ b\n  struct { char c; } s; /* } */ char *p; /* \"\n*/ }\n%%\ns : ;\n",
+        {"-d", "-l"});
+    EXPECT_EQ(c.text,
+              "typedef union\n{ int i; /* a * / b*/\n  struct { char c; } s; /* } */ char *p; /* \"\n*/ }"
+              " YYSTYPE;\n");
+    EXPECT_EQ(c.union_text,
+              "typedef union\n{ int i; /* a * / b*/\n  struct { char c; } s; /* } */ char *p; /* \"\n*/ }");
+    EXPECT_FALSE(read_clean("%%\ns : ;\n").g.unionized);
+}
+
+TEST(Declarations, IdentLines) {
+    const auto none = read_clean("%%\ns : ;\n");
+    const auto r = read_clean("%ident \"v 1.0\"\n%ident \"open\n%%\ns : ;\n");
+    ASSERT_EQ(r.head.substr(0, none.head.size()), none.head);  // after the banner
+    EXPECT_EQ(r.head.substr(none.head.size()), "#ident \"v 1.0\"\n#ident \"open\"\n");
+    EXPECT_EQ(r.head_outline, none.head_outline + 2);
+}
+
+TEST(Declarations, JavaDirectives) {
+    struct Case {
+        const char* directive;
+        std::string Options::*field;
+        const char* value;
+    };
+    const std::vector<Case> cases = {
+        {"%Jclass=Calc", &Options::jclass_name, "Calc"},
+        {"%Jclass Calc", &Options::jclass_name, "Calc"},
+        {"%jclass   Calc", &Options::jclass_name, "Calc"},
+        {"\\Jclass Calc", &Options::jclass_name, "Calc"},
+        {"%Jclass Calc  /* c */", &Options::jclass_name, "Calc  "},
+        {"%Jclass /* a\n b */ Calc", &Options::jclass_name, "Calc"},
+        {"%J class=Calc", &Options::jclass_name, "Parser"},
+        {"%Jthrows IOException, ParseException", &Options::jyyparse_throws,
+         "IOException, ParseException"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directive);
+        const auto r = read_clean(std::string(c.directive) + "\n%%\ns : ;\n");
+        EXPECT_TRUE(r.options.jflag);
+        EXPECT_EQ(r.options.*c.field, c.value);
+    }
+    EXPECT_FALSE(read_clean("%Jnorun\n%%\ns : ;\n").options.jrun);
+    const auto unknown = read_clean("%Jnorun/* c */\n%%\ns : ;\n");
+    EXPECT_TRUE(unknown.options.jrun);
+    EXPECT_TRUE(unknown.options.jflag);
+}
+
+}  // namespace
+}  // namespace grelk
