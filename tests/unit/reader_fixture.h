@@ -41,7 +41,8 @@ inline std::string contents(std::FILE* fp) {
     return s;
 }
 
-// Reads `grammar` as the file g.y with the given options (before the file name).
+// Reads `grammar` as the file g.y with the given options (before the file name), or as the
+// standard input when the last option is "-".
 inline ReadResult read_text(std::string_view grammar, const std::vector<std::string>& args = {}) {
     ReadResult res;
     MemStream err;
@@ -49,7 +50,7 @@ inline ReadResult read_text(std::string_view grammar, const std::vector<std::str
     run.diag.err = err.fp();
     std::vector<std::string> argv = {"yacc"};
     argv.insert(argv.end(), args.begin(), args.end());
-    argv.push_back("g.y");
+    if (args.empty() || args.back() != "-") argv.push_back("g.y");
     res.options = getargs(run.diag, argv);
 
     run.input_file = std::tmpfile();
