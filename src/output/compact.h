@@ -1,0 +1,64 @@
+// compact.h: compaction of the parse tables. The shift and reduce rows of every state and the
+// goto column of every nonterminal become sparse vectors, which are packed into one pair of
+// arrays `table`/`check` with one base offset per vector.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "automaton/lalr.h"
+#include "automaton/mkpar.h"
+#include "driver/diagnostics.h"
+#include "reader/grammar.h"
+
+namespace grelk {
+
+// One sparse vector: entry i has key froms[i] and value tos[i], keys in the order built.
+struct Vector {
+    std::vector<int16_t> froms;
+    std::vector<int16_t> tos;
+    int16_t tally = 0;  // number of entries; 0: empty
+    int16_t width = 0;  // largest key - smallest key + 1; 0 when empty
+};
+
+// The vectors of a run: shift rows 0 .. nstates-1, reduce rows nstates .. 2*nstates-1, then
+// the goto column of the nonterminal with value g at 2*nstates + g. The last vector (the
+// column `$accept` would have) is never filled.
+struct Vectors {
+    int nstates = 0;
+    std::vector<Vector> vectors;   // 2*nstates + nvars
+    std::vector<int16_t> dgoto;    // default goto of each nonterminal after $accept, by value
+};
+
+// Packed vectors: vector v's entry for key k is table[base[v] + k] when check there is k.
+struct PackedTable {
+    std::vector<int16_t> base;   // one per vector; 0: the vector is empty
+    std::vector<int16_t> table;  // cells 0 .. high are printed
+    std::vector<int16_t> check;  // -1: free cell
+    int high = 0;
+};
+
+// Shift and reduce rows of every state from the resolved action lists and default reductions.
+void token_actions(const Grammar& g, const ParseActions& actions, Vectors& v);
+
+// The default goto of each nonterminal (most frequent target, lowest state on a tie; 0 when
+// it has no gotos) into v.dgoto, and its column of the other gotos.
+void goto_actions(const Grammar& g, const Lalr& lookaheads, Vectors& v);
+
+// The non-empty vectors by width, then tally, both largest first; ties by vector number.
+std::vector<int> sort_actions(const std::vector<Vector>& vectors);
+
+// Places the vectors of `order` first-fit; vectors numbered `first_column` and up are goto
+// columns, which never share a base. Fatal "maximum table size exceeded" past the limit.
+PackedTable pack_table(const Diagnostics& d, const std::vector<Vector>& vectors,
+                       const std::vector<int>& order, int first_column);
+
+// All of the above for one run.
+struct Compacted {
+    std::vector<int16_t> dgoto;
+    PackedTable packed;
+};
+Compacted compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& lookaheads,
+                  const ParseActions& actions);
+
+}  // namespace grelk

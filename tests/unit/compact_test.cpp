@@ -1,0 +1,234 @@
+// compact_test.cpp: building the sparse vectors and packing them first-fit into table/check.
+
+#include "output/compact.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "defs.h"
+#include "test_support.h"
+
+namespace grelk {
+namespace {
+
+Vector make_vector(std::vector<int16_t> froms, std::vector<int16_t> tos) {
+    Vector v;
+    v.froms = froms;
+    v.tos = tos;
+    v.tally = static_cast<int16_t>(froms.size());
+    int low = froms[0], high = froms[0];
+    for (int16_t k : froms) {
+        low = std::min<int>(low, k);
+        high = std::max<int>(high, k);
+    }
+    v.width = static_cast<int16_t>(high - low + 1);
+    return v;
+}
+
+// Packs `vectors` (rows below first_column, columns from it) in sorted order.
+PackedTable pack(const std::vector<Vector>& vectors, int first_column) {
+    Diagnostics d;
+    return pack_table(d, vectors, sort_actions(vectors), first_column);
+}
+
+// Every entry of every non-empty vector is found through its base.
+void expect_lookups(const std::vector<Vector>& vectors, const PackedTable& p) {
+    for (std::size_t v = 0; v < vectors.size(); ++v) {
+        if (vectors[v].tally == 0) {
+            EXPECT_EQ(p.base[v], 0) << "vector " << v;
+            continue;
+        }
+        EXPECT_NE(p.base[v], 0) << "vector " << v;
+        for (int n = 0; n < vectors[v].tally; ++n) {
+            const int cell = p.base[v] + vectors[v].froms[n];
+            ASSERT_GE(cell, 0);
+            ASSERT_LE(cell, p.high);
+            EXPECT_EQ(p.check[cell], vectors[v].froms[n]);
+            EXPECT_EQ(p.table[cell], vectors[v].tos[n]);
+        }
+    }
+}
+
+TEST(Compaction, NeverUsesBaseZero) {
+    // The first candidate is lowzero - 0 = 0, so the vector moves up to base 1.
+    const std::vector<Vector> vectors = {make_vector({0, 2}, {5, 6})};
+    const PackedTable p = pack(vectors, 1);
+    EXPECT_EQ(p.base[0], 1);
+    EXPECT_EQ(p.high, 3);
+    EXPECT_EQ(std::vector<int16_t>(p.table.begin(), p.table.begin() + 4),
+              (std::vector<int16_t>{0, 5, 0, 6}));
+    EXPECT_EQ(std::vector<int16_t>(p.check.begin(), p.check.begin() + 4),
+              (std::vector<int16_t>{-1, 0, -1, 2}));
+}
+
+TEST(Compaction, IdenticalRowsShareABaseButColumnsDoNot) {
+    // Vectors 0 and 1 are rows, 2 and 3 columns; all four have the same entries.
+    const std::vector<Vector> vectors(4, make_vector({1, 3}, {7, 8}));
+    const PackedTable p = pack(vectors, 2);
+    EXPECT_EQ(p.base[0], p.base[1]);
+    EXPECT_NE(p.base[2], p.base[3]);
+    EXPECT_NE(p.base[0], p.base[2]);
+    EXPECT_NE(p.base[0], p.base[3]);
+    int filled = 0;
+    for (int c = 0; c <= p.high; ++c) filled += p.check[c] != -1;
+    EXPECT_EQ(filled, 6);  // the shared row once, each column apart
+    expect_lookups(vectors, p);
+}
+
+TEST(Compaction, ABaseTakenByAnotherVectorIsSkippedEvenWhenItsCellsAreFree) {
+    // {0,3} goes first (wider) to base 1, filling cells 1 and 4. For {1,2}: base -1 hits cell 1,
+    // base 0 is never used, base 1 has free cells 2 and 3 but belongs to the first vector,
+    // bases 2 and 3 hit cell 4, so base 4 wins.
+    const std::vector<Vector> vectors = {make_vector({0, 3}, {1, 2}), make_vector({1, 2}, {3, 4})};
+    const PackedTable p = pack(vectors, 2);
+    EXPECT_EQ(p.base[0], 1);
+    EXPECT_EQ(p.base[1], 4);
+    expect_lookups(vectors, p);
+}
+
+TEST(Compaction, LargeKeysGetNegativeBases) {
+    const std::vector<Vector> vectors = {make_vector({257, 258}, {3, 4}), {}};
+    const PackedTable p = pack(vectors, 2);
+    EXPECT_EQ(p.base[0], -257);
+    EXPECT_EQ(p.base[1], 0);
+    EXPECT_EQ(p.high, 1);
+    expect_lookups(vectors, p);
+}
+
+TEST(Compaction, NoVectorsLeaveOneFreeCell) {
+    const PackedTable p = pack(std::vector<Vector>(3), 2);
+    EXPECT_EQ(p.high, 0);
+    EXPECT_EQ(p.table[0], 0);
+    EXPECT_EQ(p.check[0], -1);
+}
+
+TEST(Compaction, OrdersByWidthThenTallyThenNumber) {
+    const std::vector<Vector> vectors = {
+        make_vector({0, 1}, {1, 1}),     // width 2, tally 2
+        {},                              // empty: not ordered
+        make_vector({0, 4}, {1, 1}),     // width 5, tally 2
+        make_vector({0, 1}, {2, 2}),     // width 2, tally 2, after vector 0
+        make_vector({0, 2, 4}, {1, 1, 1}),  // width 5, tally 3
+        make_vector({3}, {1}),           // width 1, tally 1
+    };
+    EXPECT_EQ(sort_actions(vectors), (std::vector<int>{4, 2, 0, 3, 5}));
+}
+
+// Vectors {0, 32000} with distinct values land at bases 1, 2, ...; the table grows by 200
+// cells from 32200 to 32400 and 32600, so base 599 still fits (cell 32599, beyond the limit
+// but inside the capacity) while base 600 needs cell 32600 at a growth step.
+std::vector<Vector> wide_vectors(int n) {
+    std::vector<Vector> vectors;
+    for (int i = 0; i < n; ++i)
+        vectors.push_back(make_vector({0, 32000}, {static_cast<int16_t>(i + 1), 1}));
+    return vectors;
+}
+
+TEST(Compaction, FillsCellsUpToTheLastCapacityReached) {
+    const std::vector<Vector> vectors = wide_vectors(599);
+    const PackedTable p = pack(vectors, 599);
+    EXPECT_EQ(p.base[598], 599);
+    EXPECT_EQ(p.high, 32599);
+    expect_lookups(vectors, p);
+}
+
+TEST(Compaction, StopsWhenTheTableMustGrowPastTheLimit) {
+    test::MemStream err;
+    Diagnostics d;
+    d.err = err.fp();
+    const std::vector<Vector> vectors = wide_vectors(600);
+    try {
+        pack_table(d, vectors, sort_actions(vectors), 600);
+        FAIL() << "packing succeeded";
+    } catch (const RunEnd& end) {
+        EXPECT_EQ(end.status, 2);
+    }
+    EXPECT_EQ(err.text(), "yacc: f - maximum table size exceeded\n");
+}
+
+// Two states and tokens $end(0), error(256), a(257), b(258); nonterminals $accept, S, T.
+Grammar small_grammar() {
+    Grammar g;
+    g.ntokens = 4;
+    g.nsyms = 7;
+    g.nvars = 3;
+    g.start_symbol = 4;
+    g.symbol_name = {"$end", "error", "a", "b", "$accept", "S", "T"};
+    g.symbol_value = {0, 256, 257, 258, -1, 0, 1};
+    return g;
+}
+
+action make_action(int symbol, int number, uint8_t code, uint8_t suppressed = ACTIVE) {
+    action a;
+    a.symbol = static_cast<int16_t>(symbol);
+    a.number = static_cast<int16_t>(number);
+    a.action_code = code;
+    a.suppressed = suppressed;
+    return a;
+}
+
+TEST(Compaction, RowsHoldTheActiveActionsButNotTheDefaultReduction) {
+    const Grammar g = small_grammar();
+    ParseActions actions;
+    actions.parser = {
+        // state 0: shifts on b and a (keys in token order), a suppressed shift on $end
+        {make_action(0, 9, SHIFT, LOST_CONFLICT), make_action(2, 3, SHIFT),
+         make_action(3, 4, SHIFT)},
+        // state 1: reduce by 5 on $end and a, by the default 6 on b
+        {make_action(0, 5, REDUCE), make_action(2, 5, REDUCE), make_action(3, 6, REDUCE)},
+        {},  // state 2: no actions
+    };
+    actions.defred = {0, 6, 0};
+    Vectors v;
+    v.nstates = 3;
+    v.vectors.resize(2 * 3 + g.nvars);
+    token_actions(g, actions, v);
+    EXPECT_EQ(v.vectors[0].froms, (std::vector<int16_t>{257, 258}));
+    EXPECT_EQ(v.vectors[0].tos, (std::vector<int16_t>{3, 4}));
+    EXPECT_EQ(v.vectors[0].width, 2);
+    EXPECT_EQ(v.vectors[3].tally, 0);  // state 0 reduces nothing
+    EXPECT_EQ(v.vectors[1].tally, 0);
+    EXPECT_EQ(v.vectors[4].froms, (std::vector<int16_t>{0, 257}));
+    EXPECT_EQ(v.vectors[4].tos, (std::vector<int16_t>{3, 3}));  // table rule = rule - 2
+    EXPECT_EQ(v.vectors[4].width, 258);
+    EXPECT_EQ(v.vectors[2].tally + v.vectors[5].tally, 0);
+}
+
+TEST(Compaction, DefaultGotoIsTheMostFrequentTargetAndTheLowestOnATie) {
+    const Grammar g = small_grammar();
+    Lalr la;
+    la.goto_map = {0, 0, 0, 0, 0, 0, 4, 6};  // S: gotos 0..3, T: gotos 4..5
+    la.from_state = {0, 2, 5, 7, 1, 3};
+    la.to_state = {6, 4, 4, 6, 8, 5};
+    Vectors v;
+    v.nstates = 9;
+    v.vectors.resize(2 * 9 + g.nvars);
+    goto_actions(g, la, v);
+    // S enters 6 twice and 4 twice: 4 wins. T enters 8 and 5 once each: 5 wins.
+    EXPECT_EQ(v.dgoto, (std::vector<int16_t>{4, 5}));
+    const Vector& s = v.vectors[18];
+    EXPECT_EQ(s.froms, (std::vector<int16_t>{0, 7}));
+    EXPECT_EQ(s.tos, (std::vector<int16_t>{6, 6}));
+    EXPECT_EQ(s.width, 8);
+    EXPECT_EQ(v.vectors[19].froms, (std::vector<int16_t>{1}));
+    EXPECT_EQ(v.vectors[19].tos, (std::vector<int16_t>{8}));
+}
+
+TEST(Compaction, ASymbolWithOneTargetOrNoGotosHasAnEmptyColumn) {
+    const Grammar g = small_grammar();
+    Lalr la;
+    la.goto_map = {0, 0, 0, 0, 0, 0, 2, 2};  // S: two gotos into state 3, T: none
+    la.from_state = {0, 1};
+    la.to_state = {3, 3};
+    Vectors v;
+    v.nstates = 4;
+    v.vectors.resize(2 * 4 + g.nvars);
+    goto_actions(g, la, v);
+    EXPECT_EQ(v.dgoto, (std::vector<int16_t>{3, 0}));
+    EXPECT_EQ(v.vectors[8].tally, 0);
+    EXPECT_EQ(v.vectors[9].tally, 0);
+}
+
+}  // namespace
+}  // namespace grelk
