@@ -1,0 +1,122 @@
+// names.cpp: YYFINAL, YYDEBUG, YYMAXTOKEN and the tracing tables yyname and yyrule, written
+// after the numeric tables.
+//
+// note [name escapes]
+//
+// Token names keep the quotes and escapes they were written with, and a table entry must show
+// the name as written: between the quotes of a literal name a backslash is doubled and the
+// character it escapes follows unchanged, a second backslash being doubled as well. An escaped
+// double quote would end the generated string literal there, so its quote is written as
+// backslash-quote: the name "a\"b" becomes the literal text \"a\\\"b\", which prints as
+// "a\"b". The same holds for the quote of the character literal '\"'.
+
+#include "output/names.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace grelk {
+
+namespace {
+
+constexpr int name_line_width = 80;  // characters of yyname entries per line
+
+// The characters between the quotes of a literal name, escaped; see note [name escapes].
+std::string escape_inner(std::string_view inner) {
+    std::string out;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        const char c = inner[i];
+        if (c != '\\' || i + 1 == inner.size()) {
+            out += c;
+            continue;
+        }
+        out += "\\\\";
+        const char next = inner[++i];
+        if (next == '\\')
+            out += "\\\\";
+        else if (next == '"')
+            out += "\\\"";
+        else
+            out += next;
+    }
+    return out;
+}
+
+// The text between a literal name's opening quote and its closing one.
+std::string_view inner_text(std::string_view name) {
+    const std::size_t n = name.size() >= 2 && name.back() == name.front() ? name.size() - 2
+                                                                           : name.size() - 1;
+    return name.substr(1, n);
+}
+
+bool is_quote(char c) { return c == '"' || c == '\''; }
+
+}  // namespace
+
+std::string name_entry(std::string_view name) {
+    if (name.empty() || !is_quote(name.front())) return "\"" + std::string(name) + "\",";
+    if (name.front() == '"') return "\"\\\"" + escape_inner(inner_text(name)) + "\\\"\",";
+    if (name.size() > 1 && name[1] == '"') return "\"'\\\"'\",";
+    return "\"'" + escape_inner(inner_text(name)) + "'\",";
+}
+
+std::string rule_symbol(std::string_view name) {
+    if (name.empty() || !is_quote(name.front())) return " " + std::string(name);
+    if (name.front() == '"') return " \\\"" + escape_inner(inner_text(name)) + "\\\"";
+    if (name.size() > 1 && name[1] == '"') return " '\\\"'";
+    if (name.size() > 1 && name[1] == '\\') return " '" + escape_inner(inner_text(name)) + "'";
+    return name.size() > 1 ? std::string(" '") + name[1] + "'" : std::string(" '");
+}
+
+void output_debug(Run& run, const Options& o, const Grammar& g, int final_state) {
+    Writer& code = *run.code;
+    Writer& out = *run.output;
+    if (o.jflag)
+        code.print("final static short YYFINAL=%d;\n", final_state);
+    else
+        code.print("#define YYFINAL %d\n", final_state);
+    if (!o.jflag) code.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
+    if (o.rflag) out.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
+
+    int max = 0;
+    for (int t = 2; t < g.ntokens; ++t) max = std::max<int>(max, g.symbol_value[t]);
+    if (o.jflag)
+        code.print("final static short YYMAXTOKEN=%d;\n", max);
+    else
+        code.print("#define YYMAXTOKEN %d\n", max);
+
+    // The lowest symbol number wins a shared value, so store from the highest down.
+    std::vector<const std::string*> names(max + 1, nullptr);
+    for (int t = g.ntokens - 1; t >= 2; --t)
+        if (g.symbol_value[t] >= 0) names[g.symbol_value[t]] = &g.symbol_name[t];
+    const std::string end_of_file = "end-of-file";
+    names[0] = &end_of_file;
+
+    std::string text = o.jflag ? "final static String yyname[] = {" : "#if YYDEBUG\nchar *yyname[] = {";
+    int width = name_line_width;
+    for (const std::string* name : names) {
+        const std::string entry = name != nullptr ? name_entry(*name) : o.jflag ? "null," : "0,";
+        const int w = static_cast<int>(entry.size());
+        width += w;
+        if (width > name_line_width) {
+            text += '\n';
+            width = w;
+        }
+        text += entry;
+    }
+    text += "\n};\n";
+
+    text += o.jflag ? "final static String yyrule[] = {\n" : "char *yyrule[] = {\n";
+    for (int r = 2; r < g.nrules; ++r) {
+        text += '"';
+        text += g.symbol_name[g.rlhs[r]];
+        text += " :";
+        for (int i = g.rrhs[r]; g.ritem[i] > 0; ++i) text += rule_symbol(g.symbol_name[g.ritem[i]]);
+        text += "\",\n";
+    }
+    text += o.jflag ? "};\n\n" : "};\n#endif\n";
+    out.put(text);
+}
+
+}  // namespace grelk

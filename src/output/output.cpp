@@ -1,0 +1,118 @@
+// output.cpp: the output phase. Writes the saved declaration text, the tables and constants,
+// the name tables, the value support and the skeleton sections in their fixed order, with the
+// trailing user code and the actions between the sections.
+//
+// note [line directives into the code file]
+//
+// After each piece of copied user text a directive points the compiler back at the generated
+// file itself. The code writer counts every line end it has written, so when it has written N
+// lines the directive becomes line N + 1 and names line N + 2, the line after it. Text that
+// goes to another stream (the tables file of -r, the definitions file) is counted by that
+// stream's writer and never moves the code file's count.
+
+#include "output/output.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "output/names.h"
+#include "output/skeleton.h"
+#include "output/tables.h"
+#include "output/values.h"
+
+namespace grelk {
+
+namespace {
+
+constexpr std::size_t copy_block = 8192;  // bytes per read of a temporary file
+
+void line_directive(Writer& code, const Options& o, int lineno, const std::string& file) {
+    if (o.lflag) return;
+    const char* format = o.jflag ? "//#line %d \"%s\"\n" : "#line %d \"%s\"\n";
+    code.print(format, lineno, quoted_file_name(file).c_str());
+}
+
+// A directive naming the code file's line after it; see note [line directives into the code
+// file].
+void directive_to_code(Run& run, const Options& o) {
+    line_directive(*run.code, o, run.code->outline + 2, run.code_file_name);
+}
+
+}  // namespace
+
+int copy_temp(Run& run, TempFile& temp, Writer& to) {
+    if (temp.fp == nullptr || std::fflush(temp.fp) != 0 || std::fseek(temp.fp, 0, SEEK_SET) != 0)
+        open_error(run.diag, temp.name);
+    std::vector<char> block(copy_block);
+    int last = -1;
+    for (;;) {
+        const std::size_t n = std::fread(block.data(), 1, block.size(), temp.fp);
+        if (n == 0) break;
+        to.put(std::string_view(block.data(), n));
+        last = static_cast<unsigned char>(block[n - 1]);
+    }
+    return last;
+}
+
+void output_stored_text(Run& run, const Options& o) {
+    if (copy_temp(run, run.text_file, *run.code) < 0) return;
+    directive_to_code(run, o);
+}
+
+void output_trailing_text(Run& run, const Options& o, const Grammar& g) {
+    if (!g.has_trailer) return;
+    Writer& code = *run.code;
+    const std::string& input = o.input_file_name;
+    if (g.trailer_line.empty() || g.trailer_line == "\n") {
+        if (g.trailer_rest.empty()) return;
+        line_directive(code, o, g.trailer_lineno + 1, input);
+    } else {
+        line_directive(code, o, g.trailer_lineno, input);
+        code.put(g.trailer_line);
+    }
+    code.put(g.trailer_rest);
+    const std::string& last = g.trailer_rest.empty() ? g.trailer_line : g.trailer_rest;
+    if (last.back() != '\n') code.putc('\n');
+    directive_to_code(run, o);
+}
+
+void output_semantic_actions(Run& run, const Options& o) {
+    const int last = copy_temp(run, run.action_file, *run.code);
+    if (last < 0) return;
+    if (last != '\n') run.code->putc('\n');
+    directive_to_code(run, o);
+}
+
+void output(Run& run, const Options& o, const Grammar& g, const Lr0& automaton,
+            const Lalr& lookaheads, const ParseActions& actions) {
+    Writer& code = *run.code;
+    output_stored_text(run, o);
+    if (o.jflag) {
+        write_section(code, o, jheader);
+        output_stype(run, o, g);
+    }
+    output_defines(run, o, g);
+    output_rule_data(run, o, g);
+    output_yydefred(run, o, actions);
+    output_actions(run, o, g, automaton.nstates, lookaheads, actions);
+    output_debug(run, o, g, actions.final_state);
+    if (!o.jflag) output_stype(run, o, g);
+    if (o.rflag) write_section(code, o, tables);
+    if (!o.jflag) write_section(code, o, header);
+    output_trailing_text(run, o, g);
+    if (!o.jflag) {
+        write_section(code, o, body);
+    } else {
+        write_section(code, o, o.jdebug == 1 ? jbody_a : jbody_nodebug_a);
+        if (!o.jyyparse_throws.empty()) code.print("throws %s\n", o.jyyparse_throws.c_str());
+        write_section(code, o, o.jdebug == 1 ? jbody_b : jbody_nodebug_b);
+    }
+    output_semantic_actions(run, o);
+    if (!o.jflag)
+        write_section(code, o, trailer);
+    else
+        write_section(code, o, o.jdebug == 1 ? jtrailer : jtrailer_nodebug);
+}
+
+}  // namespace grelk

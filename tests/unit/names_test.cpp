@@ -1,0 +1,161 @@
+// names_test.cpp: the tracing constants and the name and rule tables, as text and, for the
+// escapes, as strings a C compiler reads back.
+
+#include "output/names.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "output_fixture.h"
+
+namespace grelk {
+namespace {
+
+TEST(NameTables, EscapeLiteralNamesSoThatTheyPrintAsWritten) {
+    // {name as written, yyname entry, yyrule symbol}, all in C source form
+    const std::vector<std::vector<std::string>> cases = {
+        {"NUM", R"("NUM",)", " NUM"},
+        {"'+'", R"("'+'",)", " '+'"},
+        {R"('\n')", R"("'\\n'",)", R"( '\\n')"},
+        {R"('\\')", R"("'\\\\'",)", R"( '\\\\')"},
+        {R"('\101')", R"("'\\101'",)", R"( '\\101')"},
+        {R"('"')", R"("'\"'",)", R"( '\"')"},
+        {R"('\"')", R"("'\\\"'",)", R"( '\\\"')"},
+        {R"("while")", R"("\"while\"",)", R"( \"while\")"},
+        {R"("a\\b")", R"("\"a\\\\b\"",)", R"( \"a\\\\b\")"},
+        {R"("a\tb")", R"("\"a\\tb\"",)", R"( \"a\\tb\")"},
+        {R"("a\"b")", R"("\"a\\\"b\"",)", R"( \"a\\\"b\")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(name_entry(c[0]), c[1]) << c[0];
+        EXPECT_EQ(rule_symbol(c[0]), c[2]) << c[0];
+    }
+}
+
+std::string debug_text(const Grammar& g, Options o, int final_state = 1) {
+    test::MemRun m;
+    output_debug(m.run, o, g, final_state);
+    const std::string text = m.output_text();
+    EXPECT_EQ(m.run.output->outline, std::count(text.begin(), text.end(), '\n'));
+    return text;
+}
+
+TEST(NameTables, WriteConstantsNamesAndRulesInC) {
+    const Grammar g = test::make_grammar(
+        {{{"NUM", 257}, {"'+'", 43}, {"ZERO", 0}, {"TWIN", 257}},
+         {{"expr", {"expr", "'+'", "NUM"}}, {"expr", {}}}});
+    Options o;
+    o.tflag = true;
+    const std::string text = debug_text(g, o);
+    const std::string constants = "#define YYFINAL 1\n#ifndef YYDEBUG\n#define YYDEBUG 1\n#endif\n"
+                                  "#define YYMAXTOKEN 257\n";
+    EXPECT_EQ(text.substr(0, constants.size()), constants);
+    EXPECT_NE(text.find("#if YYDEBUG\nchar *yyname[] = {\n\"end-of-file\",0,0,"), std::string::npos);
+    EXPECT_NE(text.find("\"'+'\","), std::string::npos);
+    EXPECT_EQ(text.find("ZERO"), std::string::npos);  // shadowed by end-of-file
+    EXPECT_EQ(text.find("TWIN"), std::string::npos);  // NUM has the lower symbol number
+    EXPECT_NE(text.find(",\"NUM\",\n};\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.find("char *yyrule")),
+              "char *yyrule[] = {\n"
+              "\"$accept : expr\",\n"
+              "\"expr : expr '+' NUM\",\n"
+              "\"expr :\",\n"
+              "};\n#endif\n");
+    for (std::size_t from = text.find("yyname"), at; (at = text.find('\n', from)) < text.find("};");
+         from = at + 1)
+        EXPECT_LE(at - from, 80u) << text.substr(from, at - from);
+}
+
+TEST(NameTables, FillLinesUpToEightyColumns) {
+    // Widths: end-of-file 14, then 40, 40, 40, 41, 40 (a plain name is its length plus 3).
+    const std::string a(37, 'a'), b(37, 'b'), c(37, 'c'), d(38, 'd'), e(37, 'e');
+    const Grammar g = test::make_grammar(
+        {{{a, 1}, {b, 2}, {c, 3}, {d, 4}, {e, 5}}, {{"S", {a}}}});
+    const std::string text = debug_text(g, Options{});
+    const auto q = [](const std::string& s) { return "\"" + s + "\","; };
+    EXPECT_NE(text.find("char *yyname[] = {\n" + q("end-of-file") + q(a) + "\n" + q(b) + q(c) +
+                        "\n" + q(d) + "\n" + q(e) + "\n};\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST(NameTables, WithoutTokensHoldOnlyEndOfFile) {
+    const Grammar g = test::make_grammar({{}, {{"S", {}}}});
+    Options o;
+    o.jflag = true;
+    EXPECT_EQ(debug_text(g, o, 3),
+              "final static short YYFINAL=3;\n"
+              "final static short YYMAXTOKEN=0;\n"
+              "final static String yyname[] = {\n\"end-of-file\",\n};\n"
+              "final static String yyrule[] = {\n\"$accept : S\",\n\"S :\",\n};\n\n");
+}
+
+TEST(NameTables, SplitPutsTheTablesAndADebugDefaultApartFromTheConstants) {
+    const Grammar g = test::make_grammar({{{"'x'", 120}}, {{"S", {"'x'"}}}});
+    Options o;
+    o.rflag = true;
+    test::MemRun m(true);
+    output_debug(m.run, o, g, 2);
+    EXPECT_EQ(m.code_text(), "#define YYFINAL 2\n#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n"
+                             "#define YYMAXTOKEN 120\n");
+    EXPECT_EQ(m.run.code->outline, 5);
+    const std::string out = m.output_text();
+    EXPECT_EQ(out.substr(0, 55), "#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n#if YYDEBUG\nch");
+    EXPECT_NE(out.find("\"S : 'x'\",\n};\n#endif\n"), std::string::npos);
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(NameTables, CompileToStringsThatShowTheNamesAsWritten) {
+    const std::vector<std::string> names = {R"("a\"b")", R"("a\\b")", R"('\"')", R"('"')",
+                                            R"('\n')",   R"("x\101")", R"('\\')"};
+    test::GrammarSpec spec;
+    std::vector<std::string> rhs;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        spec.tokens.push_back({names[i], static_cast<int>(257 + i)});
+        rhs.push_back(names[i]);
+    }
+    spec.rules.push_back({"S", rhs});
+    const Grammar g = test::make_grammar(spec);
+
+    const std::string dir = std::filesystem::temp_directory_path() /
+                            ("grelk-names-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        test::MemRun m;
+        output_debug(m.run, Options{}, g, 1);
+        std::ofstream src(dir + "/names.c");
+        src << "#define YYDEBUG 1\n" << m.output_text() << "#include <stdio.h>\n"
+            << "int main(void) {\n"
+            << "    for (int v = 257; v <= YYMAXTOKEN; ++v) puts(yyname[v]);\n"
+            << "    puts(yyrule[1]);\n"
+            << "    return 0;\n}\n";
+    }
+    const std::string cmd = std::string(GRELK_CC) + " -Wall -Werror -o " + dir + "/names " + dir +
+                            "/names.c && " + dir + "/names > " + dir + "/out";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::string expected;
+    std::string rule = "S :";
+    for (const std::string& n : names) {
+        expected += n + "\n";
+        rule += " " + n;
+    }
+    EXPECT_EQ(slurp(dir + "/out"), expected + rule + "\n");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace grelk
