@@ -8,6 +8,7 @@
 #include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "driver/run.h"
+#include "output/output.h"
 #include "reader/reader.h"
 #include "report/verbose.h"
 
@@ -34,6 +35,7 @@ int run_phases(Run& run, int argc, char** argv) {
             const Lalr lookaheads = lalr(run.diag, grammar, automaton);
             const ParseActions actions = make_parser(run.diag, grammar, automaton, lookaheads);
             if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions);
+            output(run, options, grammar, automaton, lookaheads, actions);
         } catch (const std::bad_alloc&) {
             no_space(run.diag);
         }

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "automaton/lalr.h"
+#include "automaton/lr0.h"
+#include "automaton/mkpar.h"
+#include "output/compact.h"
 #include "output_fixture.h"
+#include "reader_fixture.h"
 
 namespace grelk {
 namespace {
@@ -107,6 +112,103 @@ TEST(RuleData, GivesEachTableRuleItsLeftSideValueAndLength) {
     const std::string pad(40, ' ');
     EXPECT_EQ(m.output_text(), "short yylhs[] = {" + pad + "-1,\n    0,    0,    1,\n};\n"
                                "short yylen[] = {" + pad + " 2,\n    2,    0,    1,\n};\n");
+}
+
+}  // namespace
+}  // namespace grelk
+
+namespace grelk {
+namespace {
+
+struct Automaton {
+    Grammar g;
+    Lr0 a;
+    Lalr la;
+    ParseActions p;
+};
+
+Automaton build(std::string_view text) {
+    Automaton m;
+    m.g = test::read_clean(text).g;
+    test::MemStream err;
+    Diagnostics d;
+    d.err = err.fp();
+    m.a = lr0(d, m.g);
+    m.la = lalr(d, m.g, m.a);
+    m.p = make_parser(d, m.g, m.a, m.la);
+    return m;
+}
+
+// What the generated parser does in a state on a token, as it reads the tables.
+std::string decode_action(const PackedTable& t, int nstates, int s, int value,
+                          const std::vector<int16_t>& yydefred) {
+    const auto hit = [&](int base) {
+        const int cell = base + value;
+        return base != 0 && cell >= 0 && cell <= t.high && t.check[cell] == value;
+    };
+    if (hit(t.base[s])) return "shift " + std::to_string(t.table[t.base[s] + value]);
+    if (hit(t.base[nstates + s])) return "reduce " + std::to_string(t.table[t.base[nstates + s] + value]);
+    if (yydefred[s] != 0) return "default " + std::to_string(yydefred[s]);
+    return "error";
+}
+
+TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
+    const std::vector<std::string> grammars = {
+        // the calculator: precedence, %prec, error recovery
+        "%token NUM\n%left '+' '-'\n%left '*' '/'\n%right UMINUS\n%%\n"
+        "lines : | lines line ;\nline : expr '\\n' | error '\\n' ;\n"
+        "expr : expr '+' expr | expr '-' expr | expr '*' expr | expr '/' expr\n"
+        "     | '-' expr %prec UMINUS | '(' expr ')' | NUM ;\n",
+        // a non-associative operator and a dangling else left as a conflict
+        "%token IF THEN ELSE X\n%nonassoc '<'\n%%\n"
+        "s : IF x THEN s | IF x THEN s ELSE s | x ;\nx : x '<' x | X ;\n",
+        // many tokens with high values, identical rows, empty rules and a reduce/reduce conflict
+        "%token A 300 B 301 C 302 D 1000\n%%\n"
+        "s : a A | b B | c C | D s D | ;\na : | A a ;\nb : | B b ;\nc : C | a C ;\n",
+    };
+    for (const std::string& text : grammars) {
+        SCOPED_TRACE(text);
+        const Automaton m = build(text);
+        const Grammar& g = m.g;
+        Diagnostics d;
+        const Compacted c = compact(d, g, m.a.nstates, m.la, m.p);
+        const int n = m.a.nstates;
+        std::vector<int16_t> yydefred;
+        for (int16_t r : m.p.defred) yydefred.push_back(static_cast<int16_t>(r != 0 ? r - 2 : 0));
+
+        for (int s = 0; s < n; ++s) {
+            std::vector<std::string> expected(g.ntokens);
+            for (const action& a : m.p.parser[s]) {
+                if (a.suppressed != ACTIVE) continue;
+                if (a.action_code == SHIFT)
+                    expected[a.symbol] = "shift " + std::to_string(a.number);
+                else if (a.number != m.p.defred[s])
+                    expected[a.symbol] = "reduce " + std::to_string(a.number - 2);
+            }
+            for (int t = 0; t < g.ntokens; ++t) {
+                if (expected[t].empty())
+                    expected[t] = yydefred[s] != 0 ? "default " + std::to_string(yydefred[s])
+                                                   : "error";
+                EXPECT_EQ(decode_action(c.packed, n, s, g.symbol_value[t], yydefred), expected[t])
+                    << "state " << s << " token " << g.symbol_name[t];
+            }
+        }
+        int ngotos_checked = 0;
+        for (int A = g.start_symbol + 1; A < g.nsyms; ++A) {
+            const int v = g.symbol_value[A];
+            const int base = c.packed.base[2 * n + v];
+            for (int i = m.la.goto_map[A]; i < m.la.goto_map[A + 1]; ++i) {
+                const int from = m.la.from_state[i];
+                const int cell = base + from;
+                const bool hit = base != 0 && cell >= 0 && cell <= c.packed.high &&
+                                 c.packed.check[cell] == from;
+                EXPECT_EQ(hit ? c.packed.table[cell] : c.dgoto[v], m.la.to_state[i])
+                    << "goto on " << g.symbol_name[A] << " from " << from;
+                ++ngotos_checked;
+            }
+        }
+        EXPECT_EQ(ngotos_checked, m.la.ngotos);
+    }
 }
 
 }  // namespace
