@@ -1,0 +1,2 @@
+#define A 257
+#define B 258
