@@ -16,6 +16,7 @@
 // all. A broken expectation aborts, which the fuzzer reports as a crash.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -135,9 +136,23 @@ std::vector<std::string> entries(const fs::path& dir) {
     return names;
 }
 
+bool unique_suffix(const std::string& name, std::size_t at) {
+    if (name.size() != at + 6) return false;
+    for (std::size_t i = at; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// A temporary ("yacc." kind letter, six unique characters) or a pending output (".", the
+// final name, ".", six unique characters). Output names made from a Java class name may
+// look similar but always end in ".java".
 bool ours_left(const std::string& name) {
-    // temporaries (yacc.<kind>XXXXXX) and pending outputs (.<final name>.XXXXXX)
-    return name.rfind("yacc.", 0) == 0 || (!name.empty() && name[0] == '.');
+    if (name.rfind("yacc.", 0) == 0 && name.size() == 12 &&
+        std::strchr("atuo", name[5]) != nullptr && unique_suffix(name, 6))
+        return true;
+    const std::size_t dot = name.rfind('.');
+    return name.size() > 1 && name[0] == '.' && dot != std::string::npos && dot > 0 &&
+           unique_suffix(name, dot + 1);
 }
 
 // Checks the ending of one run and empties the scratch tree for the next.
@@ -155,7 +170,20 @@ void check_and_clean(int status, const std::string& err, const std::string& gram
     if (entries(s.root) != std::vector<std::string>{"up"} ||
         entries(s.up) != std::vector<std::string>{"work"})
         broken("a file was written outside the working directory", err);
-    for (const auto& e : fs::directory_iterator(s.work)) fs::remove_all(e.path());
+    for (const std::string& name : entries(s.work)) fs::remove_all(s.work / name);
+}
+
+// A Java directive names the output files after its class, which may hold a path; the fuzzer
+// learns the scratch paths of its workers from compared strings and would write into other
+// directories. Inputs with a slash on a directive's line are not run.
+bool may_write_elsewhere(const uint8_t* text, std::size_t size) {
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        if ((text[i] != '%' && text[i] != '\\') || (text[i + 1] != 'J' && text[i + 1] != 'j'))
+            continue;
+        for (std::size_t k = i + 2; k < size && text[k] != '\n'; ++k)
+            if (text[k] == '/') return true;
+    }
+    return false;
 }
 
 // Captures the messages of a run in memory.
@@ -185,6 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const uint8_t java = size > 1 ? data[1] : 0;
     const std::size_t skip = size < 2 ? size : 2;
     const char* grammar = grammar_names[(flags >> 6) & 3];
+    if (may_write_elsewhere(data + skip, size - skip)) return -1;  // kept out of the corpus
     {
         std::FILE* g = std::fopen((s.work / grammar).c_str(), "wb");
         if (g == nullptr || std::fwrite(data + skip, 1, size - skip, g) != size - skip ||
