@@ -10,6 +10,8 @@
 //            5 norun and noconstruct, 6 nodebug and final, 7 stack= and throws=;
 //            bit 7 without -J: -b with a prefix
 //
+// The run is the program's own main (compiled under the name grelk_main), so the fuzzer always
+// drives the same phases as the program; its standard error is captured for the checks.
 // A run happens in a scratch directory that is both the current directory and TMPDIR. Every
 // run must end with status 0, or with 1 or 2 and a message of the house format; afterwards
 // no temporary or pending output of ours may remain, and a failed run may leave no file at
@@ -21,21 +23,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <filesystem>
-#include <new>
 #include <string>
-#include <sys/stat.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "driver/run.h"
+// src/driver/main.cpp, built with its main renamed.
+int grelk_main(int argc, char** argv);
 
 namespace {
 
-using namespace grelk;
 namespace fs = std::filesystem;
 
 const char* const grammar_names[] = {"g.y", "we\"ird.y", "back\\slash.y", "new\nline.y"};
@@ -113,21 +111,6 @@ std::vector<std::string> command_line(uint8_t flags, uint8_t java, const char* g
     return args;
 }
 
-// The same phase sequence as the program's main.
-int run_phases(Run& run, const std::vector<std::string>& args) {
-    try {
-        try {
-            Options options = getargs(run.diag, args);
-            open_files(run, options);
-        } catch (const std::bad_alloc&) {
-            no_space(run.diag);
-        }
-    } catch (const RunEnd& end) {
-        return end.status;
-    }
-    return 0;
-}
-
 // Every entry of `dir`, sorted.
 std::vector<std::string> entries(const fs::path& dir) {
     std::vector<std::string> names;
@@ -186,24 +169,32 @@ bool may_write_elsewhere(const uint8_t* text, std::size_t size) {
     return false;
 }
 
-// Captures the messages of a run in memory.
-class Messages {
-public:
-    Messages() : fp(open_memstream(&buf, &size)) {}
-    ~Messages() {
-        std::fclose(fp);
-        std::free(buf);
+// Runs the program with its standard error in memory; returns the exit status.
+int run_program(std::vector<std::string> args, std::string& err) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int saved = dup(2);
+    const int capture = memfd_create("grelk-messages", 0);
+    if (saved < 0 || capture < 0 || dup2(capture, 2) < 0) {
+        std::perror("fuzz: capturing the messages");
+        std::abort();
     }
-    std::string text() {
-        std::fflush(fp);
-        return std::string(buf, size);
+    const int status = grelk_main(static_cast<int>(args.size()), argv.data());
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    err.clear();
+    char block[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = pread(capture, block, sizeof block, at);
+        if (n <= 0) break;
+        err.append(block, static_cast<std::size_t>(n));
+        at += n;
     }
-    std::FILE* fp;
-
-private:
-    char* buf = nullptr;
-    std::size_t size = 0;
-};
+    close(capture);
+    return status;
+}
 
 }  // namespace
 
@@ -222,13 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             std::abort();
         }
     }
-    Messages messages;
-    int status;
-    {
-        Run run;
-        run.diag.err = messages.fp;
-        status = done(run, run_phases(run, command_line(flags, java, grammar)));
-    }
-    check_and_clean(status, messages.text(), grammar);
+    std::string err;
+    const int status = run_program(command_line(flags, java, grammar), err);
+    check_and_clean(status, err, grammar);
     return 0;
 }
