@@ -25,6 +25,14 @@ namespace {
 // uses an explicit frame stack, so a long chain of gotos cannot exhaust the call stack.
 using Relation = std::vector<std::vector<int>>;  // per goto; empty: no edges
 
+// One rule's path from the state after its first symbol; see note [shared paths].
+struct PathWalk {
+    int row;             // the lookahead row the path ends in
+    int first_edge;      // its includes edges from positions 2 .. n, in walk_edges
+    int nedges;
+    bool reaches_first;  // the backward walk gets to X1
+};
+
 class LookaheadBuilder {
 public:
     LookaheadBuilder(const Diagnostics& diag, const Grammar& grammar, const Lr0& automaton,
@@ -41,13 +49,16 @@ private:
     int map_goto(int state, int symbol) const;
     void initialize_F();
     void build_relations();
-    void add_lookback_edge(int stateno, int ruleno, int gotono);
+    int row_of(int stateno, int ruleno) const;
+    PathWalk walk_path(int first_state, int r, std::vector<int>& path,
+                       std::vector<int>& walk_edges) const;
     void compute_lookaheads();
     void digraph(const Relation& R);
     void traverse(const Relation& R, int x);
 
     uint32_t* F_row(int i) { return F.data() + static_cast<std::size_t>(i) * la.tokensetsize; }
     int successor(int state, int symbol) const;
+    void set_target_symbols();
 
     const Diagnostics& d;
     const Grammar& g;
@@ -55,6 +66,8 @@ private:
     Lalr& la;
 
     int maxrhs = 0;
+    std::vector<int> target_start;      // nstates + 1: each state's range of target_symbol
+    std::vector<int16_t> target_symbol; // the accessing symbols of every state's targets
     std::vector<uint32_t> F;
     std::vector<std::vector<int>> lookback;  // per lookahead row
     Relation includes;
@@ -156,15 +169,28 @@ int LookaheadBuilder::map_goto(int state, int symbol) const {
     }
 }
 
-// The state entered from `state` on `symbol`; targets are ordered by accessing symbol.
+// The state entered from `state` on `symbol`. Each state's transition symbols are kept beside
+// its targets (ascending, as the targets are), so the search reads one short array.
 int LookaheadBuilder::successor(int state, int symbol) const {
-    const std::vector<int16_t>& targets = la.shift_table[state]->targets;
-    const auto t = std::lower_bound(targets.begin(), targets.end(), symbol,
-                                    [&](int16_t target, int sym) {
-                                        return la.accessing_symbol[target] < sym;
-                                    });
-    assert(t != targets.end() && la.accessing_symbol[*t] == symbol);
-    return *t;
+    const int first = target_start[state];
+    const int last = target_start[state + 1];
+    const auto at = std::lower_bound(target_symbol.begin() + first, target_symbol.begin() + last,
+                                     static_cast<int16_t>(symbol));
+    assert(at != target_symbol.begin() + last && *at == symbol);
+    return la.shift_table[state]->targets[at - (target_symbol.begin() + first)];
+}
+
+void LookaheadBuilder::set_target_symbols() {
+    target_start.assign(a.nstates + 1, 0);
+    for (const shifts& sp : a.shift_list) {
+        target_start[sp.number + 1] = static_cast<int>(sp.targets.size());
+    }
+    for (int s = 0; s < a.nstates; ++s) target_start[s + 1] += target_start[s];
+    target_symbol.assign(target_start[a.nstates], 0);
+    for (const shifts& sp : a.shift_list) {
+        int k = target_start[sp.number];
+        for (int16_t t : sp.targets) target_symbol[k++] = la.accessing_symbol[t];
+    }
 }
 
 void LookaheadBuilder::initialize_F() {
@@ -187,38 +213,84 @@ void LookaheadBuilder::initialize_F() {
     digraph(reads);
 }
 
-void LookaheadBuilder::add_lookback_edge(int stateno, int ruleno, int gotono) {
+// The lookahead row of `ruleno` in `stateno`, which reduces it.
+int LookaheadBuilder::row_of(int stateno, int ruleno) const {
     const auto first = la.LAruleno.begin() + la.lookaheads[stateno];
     const auto last = la.LAruleno.begin() + la.lookaheads[stateno + 1];
     const auto row = std::lower_bound(first, last, ruleno);
     const bool found = row != last && *row == ruleno;
     assert(found);
     (void)found;
-    lookback[row - la.LAruleno.begin()].push_back(gotono);
+    return static_cast<int>(row - la.LAruleno.begin());
+}
+
+// note [shared paths]
+//
+// For every goto (p, A) and every rule A : X1 ... Xn, the path from p spelling the right side
+// ends in the state that reduces the rule (a lookback edge), and the trailing nonterminals
+// of the path, up to the first one that is not nullable, give includes edges. Past its
+// first step the path depends only on the state entered on X1, which many gotos on A
+// share: a statement keyword leads to one state from wherever a statement starts. So each
+// rule walks the rest of the path once per distinct first state and reuses the walk; the
+// relations come out as if every path were walked in full.
+PathWalk LookaheadBuilder::walk_path(int first_state, int r, std::vector<int>& path,
+                                     std::vector<int>& walk_edges) const {
+    const int length = g.rrhs[r + 1] - g.rrhs[r] - 1;
+    const int16_t* rhs = g.ritem.data() + g.rrhs[r];
+    path[1] = first_state;
+    for (int m = 2; m <= length; ++m) path[m] = successor(path[m - 1], rhs[m - 1]);
+    PathWalk w{row_of(path[length], r), static_cast<int>(walk_edges.size()), 0, true};
+    for (int m = length; m >= 2; --m) {
+        const int X = rhs[m - 1];
+        if (X < g.start_symbol) {
+            w.reaches_first = false;
+            break;
+        }
+        walk_edges.push_back(map_goto(path[m - 1], X));
+        ++w.nedges;
+        if (!a.nullable[X]) {
+            w.reaches_first = false;
+            break;
+        }
+    }
+    return w;
 }
 
 void LookaheadBuilder::build_relations() {
     Relation edges_of(la.ngotos);
     std::vector<int> path(maxrhs + 1);
-    for (int i = 0; i < la.ngotos; ++i) {
-        const int p = la.from_state[i];
-        const int A = la.accessing_symbol[la.to_state[i]];
-        std::vector<int>& edges = edges_of[i];
+    std::vector<PathWalk> walks;
+    std::vector<int> walk_edges;
+    std::vector<int> walk_of(a.nstates, -1);  // by first state, for the rule at hand
+    std::vector<int> first_states;            // the entries of walk_of in use
+    for (int A = g.start_symbol; A < g.nsyms; ++A) {
         for (int k = a.derives[A]; a.derives_pool[k] >= 0; ++k) {
             const int r = a.derives_pool[k];
-            int length = 0;
-            path[0] = p;
-            for (int j = g.rrhs[r]; g.ritem[j] >= 0; ++j) {
-                path[length + 1] = successor(path[length], g.ritem[j]);
-                ++length;
+            const bool empty = g.ritem[g.rrhs[r]] < 0;
+            const int X1 = g.ritem[g.rrhs[r]];
+            walks.clear();
+            walk_edges.clear();
+            for (int i = la.goto_map[A]; i < la.goto_map[A + 1]; ++i) {
+                const int p = la.from_state[i];
+                if (empty) {
+                    lookback[row_of(p, r)].push_back(i);
+                    continue;
+                }
+                const int s1 = successor(p, X1);
+                if (walk_of[s1] < 0) {
+                    walk_of[s1] = static_cast<int>(walks.size());
+                    first_states.push_back(s1);
+                    walks.push_back(walk_path(s1, r, path, walk_edges));
+                }
+                const PathWalk& w = walks[walk_of[s1]];
+                lookback[w.row].push_back(i);
+                std::vector<int>& edges = edges_of[i];
+                edges.insert(edges.end(), walk_edges.begin() + w.first_edge,
+                             walk_edges.begin() + w.first_edge + w.nedges);
+                if (w.reaches_first && X1 >= g.start_symbol) edges.push_back(map_goto(p, X1));
             }
-            add_lookback_edge(path[length], r, i);
-            for (int m = length; m > 0; --m) {
-                const int X = g.ritem[g.rrhs[r] + m - 1];
-                if (X < g.start_symbol) break;
-                edges.push_back(map_goto(path[m - 1], X));
-                if (!a.nullable[X]) break;
-            }
+            for (int s1 : first_states) walk_of[s1] = -1;
+            first_states.clear();
         }
     }
     // transpose: goto j includes goto i becomes an edge from i to j, listed by ascending j.
@@ -303,7 +375,9 @@ void LookaheadBuilder::run() {
     initialize_LA();
     set_goto_map();
     initialize_F();
+    set_target_symbols();
     build_relations();
+    target_symbol = {};
     digraph(includes);
     compute_lookaheads();
 }

@@ -45,48 +45,59 @@ private:
     std::vector<uint8_t> nonassoc_error;  // per state; see note [nonassoc errors]
 };
 
-// Shifts in ascending token order, merged with the reductions sorted by (token, rule), the
-// shift of a token before its reductions.
+// The list in its order: ascending token, and for one token the shift before the reductions
+// in ascending rule order. The shifts come in token order and the state's lookahead rows in
+// rule order, so one pass over the union of the rows, word by word, emits every action in
+// place without sorting.
 std::vector<action> ActionBuilder::parse_actions(int state) const {
-    std::vector<action> shifts_part;
-    if (const shifts* sp = la.shift_table[state]) {
-        for (int16_t target : sp->targets) {
+    std::vector<action> list;
+    const shifts* sp = la.shift_table[state];
+    std::size_t next_shift = 0;  // into sp->targets
+    auto shift_below = [&](int limit) {
+        while (sp != nullptr && next_shift < sp->targets.size()) {
+            const int16_t target = sp->targets[next_shift];
             const int symbol = la.accessing_symbol[target];
-            if (symbol >= g.start_symbol) break;
+            if (symbol >= g.start_symbol || symbol >= limit) return;
             action act;
             act.symbol = static_cast<int16_t>(symbol);
             act.number = target;
             act.prec = g.symbol_prec[symbol];
             act.action_code = SHIFT;
             act.assoc = g.symbol_assoc[symbol];
-            shifts_part.push_back(act);
+            list.push_back(act);
+            ++next_shift;
+        }
+    };
+    const int first_row = la.lookaheads[state];
+    const int last_row = la.lookaheads[state + 1];
+    auto row = [&](int k) { return la.LA.data() + static_cast<std::size_t>(k) * la.tokensetsize; };
+    // Sized exactly: the lists of all states together are the largest table of the run.
+    std::size_t size = sp != nullptr ? sp->targets.size() : 0;
+    for (int k = first_row; k < last_row; ++k) {
+        for (int w = 0; w < la.tokensetsize; ++w) size += __builtin_popcount(row(k)[w]);
+    }
+    list.reserve(size);
+    for (int w = 0; w < la.tokensetsize; ++w) {
+        uint32_t any = 0;
+        for (int k = first_row; k < last_row; ++k) any |= row(k)[w];
+        for (; any != 0; any &= any - 1) {
+            const int bit = __builtin_ctz(any);
+            const int j = w * 32 + bit;
+            shift_below(j + 1);
+            for (int k = first_row; k < last_row; ++k) {
+                if (((row(k)[w] >> bit) & 1u) == 0) continue;
+                const int r = la.LAruleno[k];
+                action act;
+                act.symbol = static_cast<int16_t>(j);
+                act.number = static_cast<int16_t>(r);
+                act.prec = g.rprec[r];
+                act.action_code = REDUCE;
+                act.assoc = g.rassoc[r];
+                list.push_back(act);
+            }
         }
     }
-    std::vector<action> reduces;
-    for (int k = la.lookaheads[state]; k < la.lookaheads[state + 1]; ++k) {
-        const int r = la.LAruleno[k];
-        const uint32_t* row = la.LA.data() + static_cast<std::size_t>(k) * la.tokensetsize;
-        for_each_member(row, la.tokensetsize, [&](int j) {
-            action act;
-            act.symbol = static_cast<int16_t>(j);
-            act.number = static_cast<int16_t>(r);
-            act.prec = g.rprec[r];
-            act.action_code = REDUCE;
-            act.assoc = g.rassoc[r];
-            reduces.push_back(act);
-        });
-    }
-    std::sort(reduces.begin(), reduces.end(), [](const action& x, const action& y) {
-        return x.symbol != y.symbol ? x.symbol < y.symbol : x.number < y.number;
-    });
-    std::vector<action> list;
-    list.reserve(shifts_part.size() + reduces.size());
-    auto r = reduces.begin();
-    for (const action& shift : shifts_part) {
-        while (r != reduces.end() && r->symbol < shift.symbol) list.push_back(*r++);
-        list.push_back(shift);
-    }
-    list.insert(list.end(), r, reduces.end());
+    shift_below(g.start_symbol);
     return list;
 }
 
