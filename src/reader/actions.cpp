@@ -12,6 +12,82 @@
 
 namespace grelk {
 
+// Writes the value of the i-th right-side symbol of n (i <= 0: below the rule), typed when
+// `tag` is given; see note [value references].
+void Reader::write_stack_ref(std::FILE* f, int n, int i, int tag) const {
+    const bool java = options.jflag;
+    if (tag == no_tag) {
+        if (java)
+            std::fprintf(f, "val_peek(%d)", n - i);
+        else
+            std::fprintf(f, "yyvsp[%d]", i - n);
+    } else {
+        if (java)
+            std::fprintf(f, "val_peek(%d).%s", n - i, tag_name(tag).c_str());
+        else
+            std::fprintf(f, "yyvsp[%d].%s", i - n, tag_name(tag).c_str());
+    }
+}
+
+bool Reader::copy_reference(std::FILE* f, int n) {
+    const int d = at(cptr + 1);
+    if (d == '<') {
+        const int d_lineno = lineno;
+        const LineCopy d_line = line;
+        const std::size_t d_cptr = cptr;
+        ++cptr;
+        const int tag = get_tag();
+        const int c = at(cptr);
+        if (c == '$') {
+            std::fprintf(f, "yyval.%s", tag_name(tag).c_str());
+            ++cptr;
+        } else if (is_digit(c)) {
+            const int i = get_number();
+            if (i > n) dollar_warning(diag, d_lineno, i);
+            write_stack_ref(f, n, i, tag);
+        } else if (c == '-' && is_digit(at(cptr + 1))) {
+            ++cptr;
+            write_stack_ref(f, n, -get_number(), tag);
+        } else {
+            dollar_error(diag, d_lineno, d_line, d_cptr);
+        }
+        return true;
+    }
+    if (d == '$') {
+        if (ntags() != 0) {
+            const int tag = symtab[plhs[static_cast<std::size_t>(nrules)]].tag;
+            if (tag == no_tag) untyped_lhs(diag, lineno);
+            std::fprintf(f, "yyval.%s", tag_name(tag).c_str());
+        } else {
+            std::fputs("yyval", f);
+        }
+        cptr += 2;
+        return true;
+    }
+    if (is_digit(d)) {
+        ++cptr;
+        const int i = get_number();
+        if (ntags() != 0) {
+            if (i <= 0 || i > n) unknown_rhs(diag, lineno, i);
+            const bucket& bp = symtab[pitem[static_cast<std::size_t>(nitems + i - n - 1)]];
+            if (bp.tag == no_tag) untyped_rhs(diag, lineno, i, bp.name);
+            write_stack_ref(f, n, i, bp.tag);
+        } else {
+            if (i > n) dollar_warning(diag, lineno, i);
+            write_stack_ref(f, n, i, no_tag);
+        }
+        return true;
+    }
+    if (d == '-') {
+        cptr += 2;
+        const int i = is_digit(at(cptr)) ? get_number() : 0;  // "$-" alone is $-0
+        if (ntags() != 0) unknown_rhs(diag, lineno, -i);
+        write_stack_ref(f, n, -i, no_tag);
+        return true;
+    }
+    return false;
+}
+
 void Reader::copy_action() {
     const int a_lineno = lineno;
     const LineCopy a_line = line;
@@ -20,90 +96,19 @@ void Reader::copy_action() {
     if (last_was_action) insert_empty_rule();
     last_was_action = true;
 
-    std::FILE* f = run.action_file.fp;
+    const Sink out{run.action_file.fp};
+    std::FILE* f = out.first;
     std::fprintf(f, "case %d:\n", nrules - 2);  // table rule number
     write_line_directive(f, lineno);
     if (at(cptr) == '=') ++cptr;
 
-    int n = 0;
+    int n = 0;  // right-side symbols before the action
     for (int i = nitems - 1; pitem[static_cast<std::size_t>(i)] != no_symbol; --i) ++n;
-    const bool java = options.jflag;
-
-    // Writes the access of the value N places from the left of the right side.
-    const auto stack_ref = [&](int i, int tag) {
-        if (tag == no_tag) {
-            if (java)
-                std::fprintf(f, "val_peek(%d)", n - i);
-            else
-                std::fprintf(f, "yyvsp[%d]", i - n);
-        } else {
-            if (java)
-                std::fprintf(f, "val_peek(%d).%s", n - i, tag_name(tag).c_str());
-            else
-                std::fprintf(f, "yyvsp[%d].%s", i - n, tag_name(tag).c_str());
-        }
-    };
 
     int depth = 0;
     for (;;) {
         int c = at(cptr);
-        if (c == '$') {
-            const int d = at(cptr + 1);
-            if (d == '<') {
-                const int d_lineno = lineno;
-                const LineCopy d_line = line;
-                const std::size_t d_cptr = cptr;
-                ++cptr;
-                const int tag = get_tag();
-                c = at(cptr);
-                if (c == '$') {
-                    std::fprintf(f, "yyval.%s", tag_name(tag).c_str());
-                    ++cptr;
-                } else if (is_digit(c)) {
-                    const int i = get_number();
-                    if (i > n) dollar_warning(diag, d_lineno, i);
-                    stack_ref(i, tag);
-                } else if (c == '-' && is_digit(at(cptr + 1))) {
-                    ++cptr;
-                    stack_ref(-get_number(), tag);
-                } else {
-                    dollar_error(diag, d_lineno, d_line, d_cptr);
-                }
-                continue;
-            }
-            if (d == '$') {
-                if (ntags() != 0) {
-                    const int tag = symtab[plhs[static_cast<std::size_t>(nrules)]].tag;
-                    if (tag == no_tag) untyped_lhs(diag, lineno);
-                    std::fprintf(f, "yyval.%s", tag_name(tag).c_str());
-                } else {
-                    std::fputs("yyval", f);
-                }
-                cptr += 2;
-                continue;
-            }
-            if (is_digit(d)) {
-                ++cptr;
-                const int i = get_number();
-                if (ntags() != 0) {
-                    if (i <= 0 || i > n) unknown_rhs(diag, lineno, i);
-                    const bucket& bp = symtab[pitem[static_cast<std::size_t>(nitems + i - n - 1)]];
-                    if (bp.tag == no_tag) untyped_rhs(diag, lineno, i, bp.name);
-                    stack_ref(i, bp.tag);
-                } else {
-                    if (i > n) dollar_warning(diag, lineno, i);
-                    stack_ref(i, no_tag);
-                }
-                continue;
-            }
-            if (d == '-') {
-                cptr += 2;
-                const int i = is_digit(at(cptr)) ? get_number() : 0;  // "$-" alone is $-0
-                if (ntags() != 0) unknown_rhs(diag, lineno, -i);
-                stack_ref(-i, no_tag);
-                continue;
-            }
-        }
+        if (c == '$' && copy_reference(f, n)) continue;
         if (is_letter(c) || c == '_' || c == '$') {
             // A name, so a "$" directly after a name character is never a reference.
             do {
@@ -136,60 +141,17 @@ void Reader::copy_action() {
             }
             break;
         case '\'':
-        case '"': {
-            const int s_lineno = lineno;
-            const LineCopy s_line = line;
-            const std::size_t s_cptr = cptr - 1;
-            const int quote = c;
-            for (;;) {
-                c = at(cptr++);
-                std::putc(c, f);
-                if (c == quote) break;
-                if (c == '\n') unterminated_string(diag, s_lineno, s_line, s_cptr);
-                if (c == '\\') {
-                    c = at(cptr++);
-                    std::putc(c, f);
-                    if (c == '\n') {
-                        get_line();
-                        if (line.empty()) unterminated_string(diag, s_lineno, s_line, s_cptr);
-                    }
-                }
-            }
+        case '"':
+            copy_quoted(out, c);
             break;
-        }
         case '/':
-            c = at(cptr);
-            if (c == '/') {
-                // A line comment becomes a block comment that no "*/" inside can end early.
-                std::putc('*', f);
-                while ((c = at(++cptr)) != '\n') {
-                    if (c == '*' && at(cptr + 1) == '/')
-                        std::fputs("* ", f);
-                    else
-                        std::putc(c, f);
-                }
-                std::fputs("*/\n", f);
+            if (at(cptr) == '/') {
+                copy_line_comment(out);
+                out.put('\n');
                 get_line();
                 if (line.empty()) unterminated_action(diag, a_lineno, a_line, a_cptr);
-            } else if (c == '*') {
-                const int c_lineno = lineno;
-                const LineCopy c_line = line;
-                const std::size_t c_cptr = cptr - 1;
-                std::putc('*', f);
-                ++cptr;
-                for (;;) {
-                    c = at(cptr++);
-                    std::putc(c, f);
-                    if (c == '*' && at(cptr) == '/') {
-                        std::putc('/', f);
-                        ++cptr;
-                        break;
-                    }
-                    if (c == '\n') {
-                        get_line();
-                        if (line.empty()) unterminated_comment(diag, c_lineno, c_line, c_cptr);
-                    }
-                }
+            } else if (at(cptr) == '*') {
+                copy_comment(out);
             }
             break;
         default:

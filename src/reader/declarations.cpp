@@ -155,121 +155,69 @@ void Reader::copy_text() {
     const int t_lineno = lineno;
     const LineCopy t_line = line;
     const std::size_t t_cptr = cptr - 2;
-    std::FILE* f = run.text_file.fp;
+    const Sink out{run.text_file.fp};
     if (at(cptr) == '\n') {
         get_line();
         if (line.empty()) unterminated_text(diag, t_lineno, t_line, t_cptr);
     }
-    write_line_directive(f, lineno);
+    write_line_directive(out.first, lineno);
     bool need_newline = false;  // the output line holds text
     for (;;) {
-        int c = at(cptr++);
+        const int c = at(cptr++);
         switch (c) {
         case '\n':
-            std::putc('\n', f);
+            out.put('\n');
             need_newline = false;
             get_line();
             if (line.empty()) unterminated_text(diag, t_lineno, t_line, t_cptr);
             break;
         case '\'':
-        case '"': {
-            const int s_lineno = lineno;
-            const LineCopy s_line = line;
-            const std::size_t s_cptr = cptr - 1;
-            const int quote = c;
-            std::putc(c, f);
-            for (;;) {
-                c = at(cptr++);
-                std::putc(c, f);
-                if (c == quote) break;
-                if (c == '\n') unterminated_string(diag, s_lineno, s_line, s_cptr);
-                if (c == '\\') {
-                    c = at(cptr++);
-                    std::putc(c, f);
-                    if (c == '\n') {
-                        get_line();
-                        if (line.empty()) unterminated_string(diag, s_lineno, s_line, s_cptr);
-                    }
-                }
-            }
+        case '"':
+            out.put(c);
+            copy_quoted(out, c);
             need_newline = true;
             break;
-        }
         case '/':
-            std::putc('/', f);
+            out.put('/');
             need_newline = true;
-            c = at(cptr);
-            if (c == '/') {
-                // A line comment becomes a block comment that no "*/" inside can end early.
-                std::putc('*', f);
-                while ((c = at(++cptr)) != '\n') {
-                    if (c == '*' && at(cptr + 1) == '/')
-                        std::fputs("* ", f);
-                    else
-                        std::putc(c, f);
-                }
-                std::fputs("*/", f);
-            } else if (c == '*') {
-                const int c_lineno = lineno;
-                const LineCopy c_line = line;
-                const std::size_t c_cptr = cptr - 1;
-                std::putc('*', f);
-                ++cptr;
-                for (;;) {
-                    c = at(cptr++);
-                    std::putc(c, f);
-                    if (c == '*' && at(cptr) == '/') {
-                        std::putc('/', f);
-                        ++cptr;
-                        break;
-                    }
-                    if (c == '\n') {
-                        get_line();
-                        if (line.empty()) unterminated_comment(diag, c_lineno, c_line, c_cptr);
-                    }
-                }
-            }
+            if (at(cptr) == '/')
+                copy_line_comment(out);  // its newline is copied next
+            else if (at(cptr) == '*')
+                copy_comment(out);
             break;
         case '%':
         case '\\':
             if (at(cptr) == '}') {
-                if (need_newline) std::putc('\n', f);
+                if (need_newline) out.put('\n');
                 ++cptr;
                 return;
             }
-            std::putc(c, f);
+            out.put(c);
             need_newline = true;
             break;
         default:
-            std::putc(c, f);
+            out.put(c);
             need_newline = true;
             break;
         }
     }
 }
 
+// The text up to the brace that closes the first one, after "typedef union"; the text
+// temporary gets the type name too, the union temporary only the union itself.
 void Reader::copy_union() {
     const int u_lineno = lineno;
     const LineCopy u_line = line;
     const std::size_t u_cptr = cptr - 6;
     if (unionized) over_unionized(diag, lineno, line, u_cptr);
     unionized = true;
-    std::FILE* text = run.text_file.fp;
-    std::FILE* u = options.dflag ? run.union_file.fp : nullptr;
-    const auto put = [&](int ch) {
-        std::putc(ch, text);
-        if (u != nullptr) std::putc(ch, u);
-    };
-    const auto put_text = [&](const char* s) {
-        std::fputs(s, text);
-        if (u != nullptr) std::fputs(s, u);
-    };
-    write_line_directive(text, lineno);
-    put_text("typedef union");
+    const Sink out{run.text_file.fp, options.dflag ? run.union_file.fp : nullptr};
+    write_line_directive(out.first, lineno);
+    out.put("typedef union");
     int depth = 0;
     for (;;) {
-        int c = at(cptr++);
-        put(c);
+        const int c = at(cptr++);
+        out.put(c);
         switch (c) {
         case '\n':
             get_line();
@@ -280,64 +228,22 @@ void Reader::copy_union() {
             break;
         case '}':
             if (--depth == 0) {
-                std::fputs(" YYSTYPE;\n", text);
+                std::fputs(" YYSTYPE;\n", out.first);
                 return;
             }
             break;
         case '\'':
-        case '"': {
-            const int s_lineno = lineno;
-            const LineCopy s_line = line;
-            const std::size_t s_cptr = cptr - 1;
-            const int quote = c;
-            for (;;) {
-                c = at(cptr++);
-                put(c);
-                if (c == quote) break;
-                if (c == '\n') unterminated_string(diag, s_lineno, s_line, s_cptr);
-                if (c == '\\') {
-                    c = at(cptr++);
-                    put(c);
-                    if (c == '\n') {
-                        get_line();
-                        if (line.empty()) unterminated_string(diag, s_lineno, s_line, s_cptr);
-                    }
-                }
-            }
+        case '"':
+            copy_quoted(out, c);
             break;
-        }
         case '/':
-            c = at(cptr);
-            if (c == '/') {
-                put('*');
-                while ((c = at(++cptr)) != '\n') {
-                    if (c == '*' && at(cptr + 1) == '/')
-                        put_text("* ");
-                    else
-                        put(c);
-                }
-                put_text("*/\n");
+            if (at(cptr) == '/') {
+                copy_line_comment(out);
+                out.put('\n');
                 get_line();
                 if (line.empty()) unterminated_union(diag, u_lineno, u_line, u_cptr);
-            } else if (c == '*') {
-                const int c_lineno = lineno;
-                const LineCopy c_line = line;
-                const std::size_t c_cptr = cptr - 1;
-                put('*');
-                ++cptr;
-                for (;;) {
-                    c = at(cptr++);
-                    put(c);
-                    if (c == '*' && at(cptr) == '/') {
-                        put('/');
-                        ++cptr;
-                        break;
-                    }
-                    if (c == '\n') {
-                        get_line();
-                        if (line.empty()) unterminated_comment(diag, c_lineno, c_line, c_cptr);
-                    }
-                }
+            } else if (at(cptr) == '*') {
+                copy_comment(out);
             }
             break;
         default:

@@ -26,6 +26,21 @@ inline bool is_printable(int c) { return c >= ' ' && c < 127; }
 inline bool is_name_start(int c) { return is_letter(c) || c == '_' || c == '.' || c == '$'; }
 inline bool is_name_char(int c) { return is_name_start(c) || is_digit(c); }
 
+// Where copied user text goes: one file, or two that receive the same bytes.
+struct Sink {
+    std::FILE* first;
+    std::FILE* second = nullptr;
+
+    void put(int c) const {
+        std::putc(c, first);
+        if (second != nullptr) std::putc(c, second);
+    }
+    void put(const char* text) const {
+        std::fputs(text, first);
+        if (second != nullptr) std::fputs(text, second);
+    }
+};
+
 class Reader {
 public:
     Reader(Run& run, Options& options) : run(run), options(options), diag(run.diag) {}
@@ -44,6 +59,12 @@ public:
     int get_name();
     int get_number();
     int get_tag();
+
+    // Copying user text unchanged (copying.cpp). Each starts after the construct's opening
+    // character, which the caller has written.
+    void copy_quoted(const Sink& out, int quote);   // up to and including the closing quote
+    void copy_comment(const Sink& out);             // at the "*" of "/*": through "*/"
+    void copy_line_comment(const Sink& out);        // at the second "/": up to the newline
 
     // Declarations (declarations.cpp).
     void read_declarations();
@@ -68,6 +89,9 @@ public:
 
     // Actions (actions.cpp).
     void copy_action();
+    // At a "$": translates a value reference and returns true; false when none begins here.
+    bool copy_reference(std::FILE* f, int n);
+    void write_stack_ref(std::FILE* f, int n, int i, int tag) const;
 
     // Packing (pack.cpp).
     void check_symbols();
