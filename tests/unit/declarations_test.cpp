@@ -82,6 +82,12 @@ TEST(Declarations, CodeBlocks) {
     EXPECT_EQ(read_clean("%%\n%{ a %}\ns : ;\n", {"-l"}).text, " a \n");
 }
 
+TEST(Declarations, LineDirectivesEscapeTheFileName) {
+    const auto r = read_text("%{\nx\n%}\n%%\ns : { }\n", {}, "a\"b\\c.y");
+    EXPECT_EQ(r.text, "#line 2 \"a\\\"b\\\\c.y\"\nx\n");
+    EXPECT_EQ(r.actions, "case 1:\n#line 5 \"a\\\"b\\\\c.y\"\n{ }\nbreak;\n");
+}
+
 TEST(Declarations, Union) {
     const auto r = read_clean("%union { int i; }\n%%\ns : ;\n", {"-d"});
     EXPECT_TRUE(r.g.unionized);

@@ -132,6 +132,14 @@ TEST(Pack, UndefinedStartSymbolEndsTheRun) {
 }
 
 TEST(Listing, GroupsAlternativesUnderTheirLeftSide) {
+    EXPECT_EQ(read_text("%%\ne : e '+' t | t ; t : ID ;\n", {"-v"}).verbose,
+              "   0  $accept : e $end\n"
+              "\n"
+              "   1  e : e '+' t\n"
+              "   2    | t\n"
+              "\n"
+              "   3  t : ID\n");
+    // Empty right sides end after the colon or the bar; the bar stands under the colon.
     const auto r = read_text("%%\ne : e '+' t | t ; t : ID | ;\nlong_name : | e ;\n", {"-v"});
     EXPECT_EQ(r.verbose,
               "   0  $accept : e $end\n"

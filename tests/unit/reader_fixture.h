@@ -41,16 +41,17 @@ inline std::string contents(std::FILE* fp) {
     return s;
 }
 
-// Reads `grammar` as the file g.y with the given options (before the file name), or as the
+// Reads `grammar` as the file `file` with the given options (before the file name), or as the
 // standard input when the last option is "-".
-inline ReadResult read_text(std::string_view grammar, const std::vector<std::string>& args = {}) {
+inline ReadResult read_text(std::string_view grammar, const std::vector<std::string>& args = {},
+                            const std::string& file = "g.y") {
     ReadResult res;
     MemStream err;
     Run run;
     run.diag.err = err.fp();
     std::vector<std::string> argv = {"yacc"};
     argv.insert(argv.end(), args.begin(), args.end());
-    if (args.empty() || args.back() != "-") argv.push_back("g.y");
+    if (args.empty() || args.back() != "-") argv.push_back(file);
     res.options = getargs(run.diag, argv);
 
     run.input_file = std::tmpfile();
