@@ -133,6 +133,8 @@ const std::vector<Message> messages = {
      "yacc: w - the symbol A is undefined\nyacc: w - the symbol B is undefined\n"
      "yacc: w - the symbol C is undefined\n"},
     {"%%\ns : A { $<t>$ } C { $2 } ;\n", 1, "yacc: e - line 2 of \"g.y\", $2 ($$1) is untyped\n"},
+    // an explicit tag turns on typed references from there on, in the same action too
+    {"%%\ns : A { $1; $<t>$ = $1; } ;\n", 1, "yacc: e - line 2 of \"g.y\", $1 (A) is untyped\n"},
 };
 // clang-format on
 
