@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "defs.h"
@@ -145,6 +146,90 @@ TEST(Compaction, StopsWhenTheTableMustGrowPastTheLimit) {
         EXPECT_EQ(end.status, 2);
     }
     EXPECT_EQ(err.text(), "yacc: f - maximum table size exceeded\n");
+}
+
+// The placement rules read literally: every earlier base is scanned and the table is a plain
+// array large enough never to grow. Only for tables that stay below the growth limit.
+PackedTable naive_pack(const std::vector<Vector>& vectors, const std::vector<int>& order,
+                       int first_column) {
+    PackedTable p;
+    p.base.assign(vectors.size(), 0);
+    p.table.assign(40000, 0);
+    p.check.assign(40000, -1);
+    std::vector<int> pos;
+    int lowzero = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Vector& v = vectors[order[i]];
+        int base = 0;
+        bool matched = false;
+        for (int j = static_cast<int>(i) - 1; order[i] < first_column && j >= 0; --j) {
+            const Vector& w = vectors[order[j]];
+            if (w.width != v.width || w.tally != v.tally) break;
+            if (w.froms == v.froms && w.tos == v.tos) {
+                base = p.base[order[j]];
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            const int low = *std::min_element(v.froms.begin(), v.froms.end());
+            for (int j = lowzero - low;; ++j) {
+                if (j == 0) continue;
+                bool ok = true;
+                for (int16_t k : v.froms) ok = ok && p.check[j + k] == -1;
+                for (int b : pos) ok = ok && b != j;
+                if (!ok) continue;
+                for (int n = 0; n < v.tally; ++n) {
+                    p.table[j + v.froms[n]] = v.tos[n];
+                    p.check[j + v.froms[n]] = v.froms[n];
+                    p.high = std::max(p.high, j + v.froms[n]);
+                }
+                while (p.check[lowzero] != -1) ++lowzero;
+                base = j;
+                break;
+            }
+        }
+        pos.push_back(base);
+        p.base[order[i]] = static_cast<int16_t>(base);
+    }
+    return p;
+}
+
+TEST(Compaction, PlacesExactlyWhereTheLiteralSearchDoes) {
+    // Random rows over a few hundred keys, with repeated rows, and random columns.
+    uint32_t seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<Vector> vectors;
+        const int nrows = 60 + next(60);
+        for (int v = 0; v < nrows + 40; ++v) {
+            if (v > 0 && v < nrows && next(4) == 0) {
+                vectors.push_back(vectors[next(v)]);  // a repeated row (or an empty one)
+                continue;
+            }
+            std::vector<int16_t> froms, tos;
+            const int range = v < nrows ? 300 : 120;
+            for (int k = next(range); k < range && froms.size() < 12; k += 1 + next(40)) {
+                froms.push_back(static_cast<int16_t>(k));
+                tos.push_back(static_cast<int16_t>(1 + next(3)));
+            }
+            vectors.push_back(froms.empty() ? Vector{} : make_vector(froms, tos));
+        }
+        const std::vector<int> order = sort_actions(vectors);
+        Diagnostics d;
+        const PackedTable fast = pack_table(d, vectors, order, nrows);
+        const PackedTable slow = naive_pack(vectors, order, nrows);
+        ASSERT_EQ(fast.base, slow.base) << "round " << round;
+        ASSERT_EQ(fast.high, slow.high);
+        for (int c = 0; c <= fast.high; ++c) {
+            ASSERT_EQ(fast.table[c], slow.table[c]);
+            ASSERT_EQ(fast.check[c], slow.check[c]);
+        }
+        expect_lookups(vectors, fast);
+    }
 }
 
 // Two states and tokens $end(0), error(256), a(257), b(258); nonterminals $accept, S, T.

@@ -213,3 +213,47 @@ TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
 
 }  // namespace
 }  // namespace grelk
+
+namespace grelk {
+namespace {
+
+const char* const calc_grammar =
+    "%token NUM\n%left '+'\n%%\ne : e '+' e | '(' e ')' | NUM ;\n";
+
+TEST(PackedTables, JavaFillsTheTwoLargeArraysFromStaticMethods) {
+    const Automaton m = build(calc_grammar);
+    Options o;
+    o.jflag = true;
+    test::MemRun run;
+    output_actions(run.run, o, m.g, m.a.nstates, m.la, m.p);
+    const std::string text = run.output_text();
+    EXPECT_EQ(run.run.code->outline, std::count(text.begin(), text.end(), '\n'));
+    EXPECT_NE(text.find("};\nfinal static short yyrindex[] = {"), std::string::npos);
+    const std::size_t table = text.find("final static int YYTABLESIZE=");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_EQ(text.substr(text.find('\n', table) + 1, 90),
+              "static short yytable[];\nstatic { yytable();}\nstatic void yytable(){\n"
+              "yytable = new short[]{");
+    EXPECT_NE(text.find("\n};\n}\nstatic short yycheck[];\nstatic { yycheck(); }\n"
+                        "static void yycheck() {\nyycheck = new short[] {"),
+              std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 7), ",\n};\n}\n");
+}
+
+TEST(PackedTables, SplitKeepsTheArraysApartFromTheTableSize) {
+    const Automaton m = build(calc_grammar);
+    Options o;
+    o.rflag = true;
+    test::MemRun run(true);
+    output_actions(run.run, o, m.g, m.a.nstates, m.la, m.p);
+    const std::string code = run.code_text();
+    EXPECT_EQ(code.substr(0, 20), "#define YYTABLESIZE ");
+    EXPECT_EQ(std::count(code.begin(), code.end(), '\n'), 1);
+    EXPECT_EQ(run.run.code->outline, 1);
+    const std::string out = run.output_text();
+    EXPECT_EQ(out.substr(0, 18), "short yydgoto[] = ");
+    EXPECT_EQ(out.find("YYTABLESIZE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace grelk
