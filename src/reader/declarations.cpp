@@ -78,6 +78,8 @@ void Reader::declare_tokens(Keyword code) {
         if (c == -1) unexpected_EOF(diag, lineno);
         if (is_digit(c)) {
             const int value = get_number();
+            // Token values are 16-bit in the generated tables; a wider one would wrap.
+            if (value < 0 || value > MAXSHORT) fatal(diag, "token value too large");
             if (bp.value != UNDEFINED && value != bp.value) revalued_warning(diag, lineno, bp.name);
             bp.value = static_cast<int16_t>(value);
             c = nextc();

@@ -76,6 +76,8 @@ void Reader::pack_symbols() {
             while (pos < taken.size() && taken[pos] == candidate) ++pos;
             ++candidate;
         }
+        // Token values are 16-bit in the generated tables.
+        if (candidate > MAXSHORT) fatal(diag, "token value too large");
         at_v(i).value = static_cast<int16_t>(candidate++);
     }
 
