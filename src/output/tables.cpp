@@ -3,6 +3,7 @@
 
 #include "output/tables.h"
 
+#include <cassert>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -72,6 +73,7 @@ void copy_union(Run& run, Writer& defines) {
 }  // namespace
 
 void output_array(Writer& w, const char* header, std::span<const int16_t> elements, bool close) {
+    assert(!elements.empty());
     std::string text;
     text.reserve(elements.size() * 6 + 80);
     char buf[160];
