@@ -8,6 +8,16 @@
 // A run that fails, or a signal, removes the temporary names instead, so the files of an
 // earlier run stay exactly as they were. The signal handler cannot use the heap or stdio: the
 // names it must remove are kept in fixed arrays (`cleanup_names`) as well.
+//
+// note [target switched by a directive]
+//
+// The banner is written when reading begins and the definitions file is named before that,
+// both for the target of the command line. A Java directive in the grammar can still switch
+// the target to Java; the head of the output then opens with the C banner, which no Java
+// compiler accepts, and the token interface would land in a C-named header that the class
+// does not implement. So after reading, the definitions file is renamed to the interface's
+// file and the interface joins the implemented ones, and the copy of the head into the final
+// file writes the Java banner (with the package line, now known) in place of the C banner.
 
 #include "driver/run.h"
 
@@ -19,6 +29,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "output/skeleton.h"
 
 namespace grelk {
 
@@ -179,6 +191,7 @@ Writer* open_output(Run& run, const std::string& name) {
 }
 
 void open_files(Run& run, Options& o) {
+    run.reading_jflag = o.jflag;
     create_file_names(run, o);
     if (!o.use_stdin) {
         run.input_file = std::fopen(o.input_file_name.c_str(), "r");
@@ -203,6 +216,19 @@ void open_files(Run& run, Options& o) {
     if (!o.rflag) run.code_file_name = run.output_file_name;
 }
 
+// see note [target switched by a directive]
+void adopt_java_directives(Run& run, Options& o) {
+    if (!o.jflag || run.reading_jflag) return;
+    run.reading_jflag = true;
+    if (o.dflag && run.defines != nullptr) {
+        const std::string tokens = o.jclass_name + "Tokens";
+        run.defines_file_name = tokens + ".java";
+        run.defines->name = run.defines_file_name;
+        o.jimplement_name = o.jimplement_name.empty() ? tokens : o.jimplement_name + "," + tokens;
+    }
+    run.replace_c_banner = !o.rflag;  // with -r the banner went to the code file, not the head
+}
+
 void write_temporary_output(Run& run, const Options& o) {
     Writer* head = run.output;
     if (std::fflush(head->fp) != 0 || std::fseek(head->fp, 0, SEEK_SET) != 0)
@@ -216,6 +242,15 @@ void write_temporary_output(Run& run, const Options& o) {
         run.code_file_name = name;
     }
     run.output = out;
+    if (run.replace_c_banner) {
+        long skip = 0;
+        int lines = 0;
+        for (Section line = banner; *line != nullptr; ++line, ++lines)
+            skip += static_cast<long>(std::strlen(*line)) + 1;
+        out->outline -= lines;
+        write_section(*out, o, jbanner);
+        if (std::fseek(head->fp, skip, SEEK_SET) != 0) open_error(run.diag, run.temp_output.name);
+    }
     std::vector<char> block(copy_block);
     for (;;) {
         const std::size_t n = std::fread(block.data(), 1, block.size(), head->fp);

@@ -30,6 +30,7 @@ int run_phases(Run& run, int argc, char** argv) {
             open_files(run, options);
             Grammar grammar = reader(run, options);
             refuse_java_split(run, options);
+            adopt_java_directives(run, options);
             write_temporary_output(run, options);
             const Lr0 automaton = lr0(run.diag, grammar);
             const Lalr lookaheads = lalr(run.diag, grammar, automaton);

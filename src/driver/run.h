@@ -49,6 +49,9 @@ struct Run {
 
     std::deque<Writer> writers;  // every writer of the run; stable addresses
     bool temp_output_copied = false;
+
+    bool reading_jflag = false;    // the target when reading began, which chose the banner
+    bool replace_c_banner = false;  // a directive switched to Java: the head opens with jbanner
 };
 
 // The template of a temporary name: the directory, a slash when needed, "yacc." + kind + six X.
@@ -63,6 +66,10 @@ void open_files(Run& run, Options& options);
 
 // Creates an output file known to the user as `name`; fatal "cannot open" on failure.
 Writer* open_output(Run& run, const std::string& name);
+
+// After reading: when a directive switched the target to Java, names the definitions file and
+// the implemented token interface as Java needs them and has the C banner replaced.
+void adopt_java_directives(Run& run, Options& options);
 
 // Names the final output now that the directives have been read and copies the head into it.
 void write_temporary_output(Run& run, const Options& options);
