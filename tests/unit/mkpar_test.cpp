@@ -89,6 +89,43 @@ TEST(MakeParser, HigherPrecedenceWinsEitherWay) {
     EXPECT_EQ(ph.err, "");
 }
 
+// After E '+' E both E : E '+' E and F : E '+' E are complete with '+' ahead, listed after
+// the shift of '+' (into the nested state 9). Each later reduction meets the action that
+// has won so far.
+TEST(MakeParser, LaterReductionsMeetTheWinnerSoFar) {
+    struct Case {
+        const char* f_rule;
+        std::vector<std::string> declarations;
+        std::vector<std::string> actions;
+        int RRtotal;
+        int defred;  // table rule number, -2 for none
+    };
+    const std::vector<Case> cases = {
+        // The first reduction beats the shift; the second conflicts with that reduction.
+        {"F : E '+' E", {"%left '+'"},
+         {"$end reduce 3", "'+' shift 9 (removed)", "'+' reduce 3", "'+' reduce 5 (lost)"}, 1, 3},
+        // Non-associative: the shift stays preferred and removes the second reduction too.
+        {"F : E '+' E", {"%nonassoc '+'"},
+         {"$end reduce 3", "'+' shift 9 (removed)", "'+' reduce 3 (removed)",
+          "'+' reduce 5 (removed)"},
+         0, -2},  // '+' is an error here
+        // ... unless the second reduction binds tighter than the shift.
+        {"F : E '+' E %prec HIGH", {"%nonassoc '+'", "%left HIGH"},
+         {"$end reduce 3", "'+' shift 9 (removed)", "'+' reduce 3 (removed)", "'+' reduce 5"},
+         0, -2},  // two rules are active
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declarations.back());
+        const std::string rules = std::string("S : E | F '+' x ; E : E '+' E | x ; ") + c.f_rule;
+        const Phases ph(build_grammar(rules, c.declarations));
+        const int s = go(ph, go(ph, go(ph, 0, "E"), "'+'"), "E");
+        EXPECT_EQ(describe(ph, s), c.actions);
+        EXPECT_EQ(ph.p.RRtotal, c.RRtotal);
+        EXPECT_EQ(ph.p.SRtotal, 0);
+        EXPECT_EQ(ph.p.defred[s], c.defred + 2);
+    }
+}
+
 TEST(MakeParser, LalrButNotSlrHasNoConflict) {
     const Phases ph(build_grammar("S : L '=' R | R ; L : '*' R | id ; R : L"));
     EXPECT_EQ(ph.p.SRtotal + ph.p.RRtotal, 0);
@@ -109,6 +146,20 @@ TEST(MakeParser, MergedLr1StatesGiveReduceReduceConflicts) {
     EXPECT_EQ(ph.p.defred[merged], 5 + 2);  // the active reductions are all by A : c
     // B : c is never reduced; its line comes before the summary.
     EXPECT_EQ(ph.err, "grelk: 1 rule never reduced\ngrelk: 2 reduce/reduce conflicts.\n");
+}
+
+TEST(MakeParser, AcceptWinsOnEndInTheFinalState) {
+    // Both empty rules reduce on $end in the final state: the first stays as it is, the
+    // second counts as a conflict with the accept.
+    const Phases ph(build_grammar("goal : goal A | goal B | x ; A : ; B : "));
+    ASSERT_EQ(ph.p.final_state, 2);
+    EXPECT_EQ(describe(ph, 2), (std::vector<std::string>{"$end reduce 4", "$end reduce 5 (lost)"}));
+    EXPECT_EQ(ph.p.SRconflicts[2], 1);
+    EXPECT_EQ(ph.p.RRtotal, 0);
+    EXPECT_EQ(ph.err, "grelk: 1 rule never reduced\ngrelk: 1 shift/reduce conflict.\n");
+    const std::string report = ph.report();
+    EXPECT_NE(report.find("\n\n2: shift/reduce conflict (accept, reduce 5) on $end\nstate 2\n"),
+              std::string::npos);
 }
 
 TEST(MakeParser, DanglingElseKeepsTheShift) {
