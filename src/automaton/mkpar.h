@@ -12,14 +12,16 @@
 
 namespace grelk {
 
+// The three codes share one byte: the action lists are the largest table of a run.
 struct action {
-    int16_t symbol = 0;      // the token
-    int16_t number = 0;      // SHIFT: target state; REDUCE: rule
+    int16_t symbol = 0;          // the token
+    int16_t number = 0;          // SHIFT: target state; REDUCE: rule
     int16_t prec = 0;
-    uint8_t action_code = 0; // SHIFT or REDUCE
-    uint8_t assoc = 0;       // Assoc
-    uint8_t suppressed = 0;  // Suppression
+    uint8_t action_code : 2 = 0; // SHIFT or REDUCE
+    uint8_t assoc : 2 = 0;       // Assoc
+    uint8_t suppressed : 2 = 0;  // Suppression
 };
+static_assert(sizeof(action) == 8);
 
 struct ParseActions {
     // Per state, ascending symbol; for one symbol the shift first, then reductions by rule.
