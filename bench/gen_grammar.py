@@ -3,14 +3,15 @@
 
 The grammar is a small programming language: an expression sublanguage over eighteen
 precedence levels (declared with %left, %right and %nonassoc), statements, declarations,
-functions and nested blocks, grown to the requested size by statement and declaration
-families. Each family brings its own keywords, so the token count grows with the grammar
+functions and nested blocks, grown to the requested size by families of top-level
+declarations. Each family brings its own keywords, so the token count grows with the grammar
 the way keywords do in real languages, and its own lists, optional parts (empty rules),
 nested blocks and mid-rule actions. The only conflict is the dangling else.
 
 Families route every expression through shared nonterminals (conditions, argument lists,
-initialisers), so the wide operator rows of the automaton stay shared as they are in real
-languages and the packed table grows linearly with the grammar.
+initialisers) and every nested statement through a block, so the places where a statement or
+an operator may follow stay few and shared, as in real languages, and the automaton, its
+relations and the packed table grow linearly with the grammar.
 
 Everything depends only on the seed: the generator has its own random number generator, so
 the output is the same with every Python version.
@@ -122,6 +123,7 @@ def core_rules(g):
     r("unit_list", "unit_list", "unit")
     r("unit", "stmt")
     r("unit", "func_def")
+    r("unit", "decl", "';'")
     r("func_def", "FUNC", "IDENT", "'('", "param_list_opt", "')'", "ret_opt", "block")
     r("param_list_opt")
     r("param_list_opt", "param_list")
@@ -179,13 +181,15 @@ def core_rules(g):
     r("primary", "'['", "arg_list_opt", "']'")
 
 
-# Families: each adds one statement form with its own keywords and nonterminals.
+# Families: each adds one top-level declaration form with its own keywords and nonterminals.
+# Declarations are closed by ';', as statements of a command language are, so what may
+# follow one stays a single token however many keywords the language has.
 
 def family_clause(g, rng, i):
     """A keyword statement over a condition list, with a mid-rule action before its body."""
     a = g.keyword(rng)
     lst = f"clauses_{i}"
-    g.rule("stmt", a, "'('", lst, "')'", ACTION, "stmt")
+    g.rule("decl", a, "'('", lst, "')'", ACTION, "block")
     g.rule(lst, "arg_list")
     g.rule(lst, lst, "';'", "arg_list")
 
@@ -194,7 +198,7 @@ def family_decl(g, rng, i):
     """A declaration with two optional parts."""
     a, b = g.keyword(rng), g.keyword(rng)
     opt_b = f"decl_tail_{i}"
-    g.rule("stmt", a, "IDENT", "type_opt", opt_b, "';'")
+    g.rule("decl", a, "IDENT", "type_opt", opt_b)
     g.rule(opt_b)
     g.rule(opt_b, "init")
     g.rule(opt_b, b, "arg_list")
@@ -204,7 +208,7 @@ def family_items(g, rng, i):
     """A named block of items; items nest blocks of the same family."""
     a, b = g.keyword(rng), g.keyword(rng)
     items, item = f"items_{i}", f"item_{i}"
-    g.rule("stmt", a, "IDENT", "'{'", ACTION, items, "'}'")
+    g.rule("decl", a, "IDENT", "'{'", ACTION, items, "'}'")
     g.rule(items)
     g.rule(items, items, item)
     g.rule(item, "IDENT", "init", "';'")
@@ -216,18 +220,18 @@ def family_switch(g, rng, i):
     """A selection with labelled cases and an optional default case."""
     a, b, c = g.keyword(rng), g.keyword(rng), g.keyword(rng)
     cases, default = f"cases_{i}", f"default_{i}"
-    g.rule("stmt", a, "cond", "'{'", cases, default, "'}'")
+    g.rule("decl", a, "cond", "'{'", cases, default, "'}'")
     g.rule(cases)
-    g.rule(cases, cases, b, "arg_list", "':'", "stmt")
+    g.rule(cases, cases, b, "arg_list", "':'", "block")
     g.rule(default)
-    g.rule(default, c, "':'", "stmt")
+    g.rule(default, c, "':'", "block")
 
 
 def family_handlers(g, rng, i):
     """A guarded block with one or more handlers and an optional final block."""
     a, b, c = g.keyword(rng), g.keyword(rng), g.keyword(rng)
     handlers, handler, fin = f"handlers_{i}", f"handler_{i}", f"finally_{i}"
-    g.rule("stmt", a, "block", handlers, fin)
+    g.rule("decl", a, "block", handlers, fin)
     g.rule(handlers, handler)
     g.rule(handlers, handlers, handler)
     g.rule(handler, b, "'('", "IDENT", "type_opt", "')'", ACTION, "block")
@@ -239,7 +243,7 @@ def family_function(g, rng, i):
     """A function-like declaration with its own parameter list."""
     a = g.keyword(rng)
     params, seq = f"params_{i}", f"param_seq_{i}"
-    g.rule("stmt", a, "IDENT", "'('", params, "')'", "ret_opt", "block")
+    g.rule("decl", a, "IDENT", "'('", params, "')'", "ret_opt", "block")
     g.rule(params)
     g.rule(params, seq)
     g.rule(seq, "IDENT", "type_opt")
@@ -250,7 +254,7 @@ def family_enum(g, rng, i):
     """An enumeration with optional values and an optional trailing comma."""
     a = g.keyword(rng)
     items, item, comma = f"enum_items_{i}", f"enum_item_{i}", f"enum_comma_{i}"
-    g.rule("stmt", a, "IDENT", "'{'", items, comma, "'}'")
+    g.rule("decl", a, "IDENT", "'{'", items, comma, "'}'")
     g.rule(items, item)
     g.rule(items, items, "','", item)
     g.rule(item, "IDENT", "init_opt")
@@ -266,6 +270,7 @@ def build(target_rules, seed):
     g = Grammar()
     core_rules(g)
     rng = Rng(seed)
+    rng.choice(FAMILIES)(g, rng, 0)   # decl has at least one form
     i = 0
     while g.count() < target_rules:
         i += 1
