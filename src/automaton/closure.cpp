@@ -57,15 +57,83 @@ void set_nullable(const Grammar& g, Lr0& a) {
     }
 }
 
+// note [closure by components]
+//
+// A member's closure is the union, over its direct successors y, of y and y's closure. One
+// depth-first traversal finds the strongly connected components (Tarjan); a component is
+// complete only after every component it reaches, so its closure is the union of its members'
+// own rows and the finished rows of the components its edges leave to, and every member gets
+// that union. Each row is read once per edge into it: time O((n + edges) * words), where
+// testing every pair of members, as Warshall's method does, costs O(n * n) before any work.
 void transitive_closure(std::vector<uint32_t>& R, int n) {
     const int rowsize = W(n);
+    auto row = [&](int i) { return R.data() + static_cast<std::size_t>(i) * rowsize; };
+    std::vector<int> first(n + 1, 0);  // the edges of i: succ[first[i] .. first[i+1]-1]
+    std::vector<int> succ;
     for (int i = 0; i < n; ++i) {
-        const uint32_t* pivot = R.data() + static_cast<std::size_t>(i) * rowsize;
-        for (int j = 0; j < n; ++j) {
-            uint32_t* row = R.data() + static_cast<std::size_t>(j) * rowsize;
-            if (bit_is_set(row, i)) {
-                for (int w = 0; w < rowsize; ++w) row[w] |= pivot[w];
+        first[i] = static_cast<int>(succ.size());
+        for_each_member(row(i), rowsize, [&](int j) { succ.push_back(j); });
+    }
+    first[n] = static_cast<int>(succ.size());
+
+    std::vector<int> index(n, -1);
+    std::vector<int> low(n, 0);
+    std::vector<uint8_t> on_stack(n, 0);
+    std::vector<int> stack;
+    struct Frame {
+        int v;
+        int edge;
+    };
+    std::vector<Frame> frames;
+    std::vector<uint32_t> acc(rowsize);
+    int counter = 0;
+    auto visit = [&](int v) {
+        index[v] = low[v] = counter++;
+        stack.push_back(v);
+        on_stack[v] = 1;
+        frames.push_back({v, first[v]});
+    };
+    for (int start = 0; start < n; ++start) {
+        if (index[start] >= 0) continue;
+        visit(start);
+        while (!frames.empty()) {
+            Frame& f = frames.back();
+            const int v = f.v;
+            if (f.edge < first[v + 1]) {
+                const int w = succ[f.edge++];
+                if (index[w] < 0) {
+                    visit(w);  // f is stale now
+                } else if (on_stack[w] && index[w] < low[v]) {
+                    low[v] = index[w];
+                }
+                continue;
             }
+            frames.pop_back();
+            if (!frames.empty()) {
+                const int u = frames.back().v;
+                if (low[v] < low[u]) low[u] = low[v];
+            }
+            if (low[v] != index[v]) continue;
+            // v is the root of a component: the members are the stack from v up.
+            std::size_t bottom = stack.size();
+            while (stack[bottom - 1] != v) --bottom;
+            --bottom;
+            std::fill(acc.begin(), acc.end(), 0);
+            for (std::size_t k = bottom; k < stack.size(); ++k) {
+                const int m = stack[k];
+                const uint32_t* own = row(m);
+                for (int w = 0; w < rowsize; ++w) acc[w] |= own[w];
+                for (int e = first[m]; e < first[m + 1]; ++e) {
+                    if (on_stack[succ[e]]) continue;  // a member: its own row is in already
+                    const uint32_t* done_row = row(succ[e]);
+                    for (int w = 0; w < rowsize; ++w) acc[w] |= done_row[w];
+                }
+            }
+            for (std::size_t k = bottom; k < stack.size(); ++k) {
+                std::copy(acc.begin(), acc.end(), row(stack[k]));
+                on_stack[stack[k]] = 0;
+            }
+            stack.resize(bottom);
         }
     }
 }
@@ -108,31 +176,72 @@ std::vector<uint32_t> set_first_derives(const Grammar& g, const Lr0& a) {
     return first_derives;
 }
 
+// note [sparse closure]
+//
+// The closure of a kernel adds the start items of the rules first-derived from each symbol
+// after a dot. Those rules are kept per nonterminal as an ascending list rather than a row of
+// nrules bits, so that a state costs time in proportion to its own closure, not to the size of
+// the grammar. With one such symbol its list is the answer; with several the lists are joined
+// with a mark per rule (two lists can share rules) and sorted.
 ItemClosure::ItemClosure(const Grammar& grammar, const Lr0& a)
     : g(grammar),
-      first_derives(set_first_derives(grammar, a)),
-      ruleset(W(grammar.nrules), 0),
-      itemset(grammar.nitems, 0) {}
+      first_start(grammar.nvars + 1, 0),
+      rule_mark(grammar.nrules, 0),
+      symbol_mark(grammar.nvars, 0),
+      itemset(grammar.nitems, 0) {
+    const int varsetsize = W(g.nvars);
+    const std::vector<uint32_t> EFF = set_EFF(g, a);
+    for (int A = 0; A < g.nvars; ++A) {
+        first_start[A] = static_cast<int>(first_rules.size());
+        for_each_member(EFF.data() + static_cast<std::size_t>(A) * varsetsize, varsetsize,
+                        [&](int B) {
+                            const int sym = B + g.start_symbol;
+                            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k) {
+                                first_rules.push_back(a.derives_pool[k]);
+                            }
+                        });
+        std::sort(first_rules.begin() + first_start[A], first_rules.end());
+    }
+    first_start[g.nvars] = static_cast<int>(first_rules.size());
+}
 
 void ItemClosure::closure(const int16_t* nucleus, int n) {
-    const int rulesetsize = W(g.nrules);
-    std::fill(ruleset.begin(), ruleset.end(), 0);
+    ++generation;
+    symbols.clear();
     for (int k = 0; k < n; ++k) {
         const int s = g.ritem[nucleus[k]];
-        if (s >= g.start_symbol) {
-            const uint32_t* row =
-                first_derives.data() + static_cast<std::size_t>(s - g.start_symbol) * rulesetsize;
-            for (int w = 0; w < rulesetsize; ++w) ruleset[w] |= row[w];
+        if (s >= g.start_symbol && symbol_mark[s - g.start_symbol] != generation) {
+            symbol_mark[s - g.start_symbol] = generation;
+            symbols.push_back(s - g.start_symbol);
         }
+    }
+    const int16_t* first = nullptr;
+    const int16_t* last = nullptr;
+    if (symbols.size() == 1) {
+        first = first_rules.data() + first_start[symbols[0]];
+        last = first_rules.data() + first_start[symbols[0] + 1];
+    } else {
+        rules.clear();
+        for (int A : symbols) {
+            for (int k = first_start[A]; k < first_start[A + 1]; ++k) {
+                const int16_t r = first_rules[k];
+                if (rule_mark[r] == generation) continue;
+                rule_mark[r] = generation;
+                rules.push_back(r);
+            }
+        }
+        std::sort(rules.begin(), rules.end());
+        first = rules.data();
+        last = rules.data() + rules.size();
     }
     itemsetend = 0;
     int csp = 0;
-    for_each_member(ruleset.data(), rulesetsize, [&](int r) {
-        const int t = g.rrhs[r];
+    for (const int16_t* r = first; r != last; ++r) {
+        const int t = g.rrhs[*r];
         while (csp < n && nucleus[csp] < t) itemset[itemsetend++] = nucleus[csp++];
         itemset[itemsetend++] = static_cast<int16_t>(t);
         while (csp < n && nucleus[csp] == t) ++csp;
-    });
+    }
     while (csp < n) itemset[itemsetend++] = nucleus[csp++];
 }
 

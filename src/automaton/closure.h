@@ -45,6 +45,7 @@ std::vector<uint32_t> set_EFF(const Grammar& g, const Lr0& a);
 std::vector<uint32_t> set_first_derives(const Grammar& g, const Lr0& a);
 
 // The closure of kernels, state by state; the buffers are reused from one call to the next.
+// See note [sparse closure] in closure.cpp.
 struct ItemClosure {
     ItemClosure(const Grammar& g, const Lr0& a);
 
@@ -52,9 +53,16 @@ struct ItemClosure {
     void closure(const int16_t* nucleus, int n);
 
     const Grammar& g;
-    std::vector<uint32_t> first_derives;
-    std::vector<uint32_t> ruleset;  // W(nrules)
-    std::vector<int16_t> itemset;   // nitems
+    // The rules first-derived from nonterminal A - start_symbol, ascending:
+    // first_rules[first_start[A] .. first_start[A+1]-1].
+    std::vector<int> first_start;
+    std::vector<int16_t> first_rules;
+    std::vector<int> rule_mark;    // nrules: `generation` when the rule is in `rules`
+    std::vector<int> symbol_mark;  // nvars: `generation` when the symbol is in `symbols`
+    int generation = 0;            // one per closure
+    std::vector<int> symbols;      // the nonterminals after a dot in the kernel
+    std::vector<int16_t> rules;    // their rules, joined
+    std::vector<int16_t> itemset;  // nitems
     int itemsetend = 0;
 };
 
