@@ -17,11 +17,17 @@
 // order of the tests decides when the limit is reached.
 //
 // A set of used bases replaces the scan over earlier bases; it answers the same question.
+// Likewise a hash of each placed row's entries replaces the scan over earlier rows of the same
+// width and tally, and a chain of skip links over the taken cells lets the search pass in one
+// step every candidate whose first key lands on a taken cell. Such a candidate would fail at
+// that key without testing another cell, so skipping it changes neither the base found nor
+// the growth of the table.
 
 #include "output/compact.h"
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
 #include "defs.h"
 
@@ -33,20 +39,40 @@ constexpr int initial_table = 1000;  // cells
 constexpr int table_step = 200;      // cells per growth
 constexpr int base_offset = 1 << 16; // used_base index of base 0; bases lie in -32767 .. 33000
 
-// Fills a row from a scratch row of 2*ntokens cells starting at `cells`: keys are token
-// values in ascending token number, values `cell - bias`.
-void save_row(const Grammar& g, const int16_t* cells, int bias, Vector& row) {
+// Fills a row from the (token number, value) pairs of a state, ascending by token number:
+// keys are token values, values `value - bias`.
+void save_row(const Grammar& g, const std::vector<std::pair<int, int>>& cells, int bias,
+              Vector& row) {
     int low = MAXSHORT;
     int high = 0;
-    for (int t = 0; t < g.ntokens; ++t) {
-        if (cells[t] == 0) continue;
+    for (const auto& [t, value] : cells) {
         const int key = g.symbol_value[t];
         row.froms.push_back(static_cast<int16_t>(key));
-        row.tos.push_back(static_cast<int16_t>(cells[t] - bias));
+        row.tos.push_back(static_cast<int16_t>(value - bias));
         low = std::min(low, key);
         high = std::max(high, key);
     }
     row.width = static_cast<int16_t>(high - low + 1);
+}
+
+// Records `value` for token t, the last value for a token winning, as in a row of cells.
+void set_cell(std::vector<std::pair<int, int>>& cells, int t, int value) {
+    if (!cells.empty() && cells.back().first == t) {
+        cells.back().second = value;
+    } else {
+        cells.emplace_back(t, value);
+    }
+}
+
+// A hash of a vector's entries, for finding an equal row already placed.
+std::size_t entries_hash(const Vector& v) {
+    std::size_t h = static_cast<std::size_t>(v.tally) * 0x9E3779B97F4A7C15ull;
+    for (int n = 0; n < v.tally; ++n) {
+        const std::size_t entry = (static_cast<std::size_t>(static_cast<uint16_t>(v.froms[n])) << 16) |
+                                  static_cast<uint16_t>(v.tos[n]);
+        h = (h ^ entry) * 0x100000001B3ull;
+    }
+    return h;
 }
 
 class Packer {
@@ -57,44 +83,63 @@ public:
         packed.base.assign(vectors.size(), 0);
         packed.table.assign(initial_table, 0);
         packed.check.assign(initial_table, -1);
+        skip.resize(initial_table);
+        for (int c = 0; c < initial_table; ++c) skip[c] = c;
     }
 
     void place(const std::vector<int>& order);
     PackedTable packed;
 
 private:
-    int matching_vector(const std::vector<int>& order, int i) const;
+    int matching_vector(int v) const;
     int pack_vector(const Vector& v);
     void grow(int cell);
+    int next_free(int cell);
 
     const Diagnostics& d;
     const std::vector<Vector>& vectors;
     const int first_column;
     std::vector<uint8_t> used_base;  // 1 at base + base_offset once a vector sits there
+    std::vector<int> skip;           // per cell: itself when free, else a later cell to try
+    std::unordered_map<std::size_t, std::vector<int>> placed_rows;  // entries_hash -> rows
     int maxtable = initial_table;
     int lowzero = 0;
 };
 
 void Packer::place(const std::vector<int>& order) {
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const int j = matching_vector(order, static_cast<int>(i));
-        const int base = j >= 0 ? packed.base[j] : pack_vector(vectors[order[i]]);
-        packed.base[order[i]] = static_cast<int16_t>(base);
+    for (const int v : order) {
+        const int j = matching_vector(v);
+        const int base = j >= 0 ? packed.base[j] : pack_vector(vectors[v]);
+        packed.base[v] = static_cast<int16_t>(base);
         used_base[base + base_offset] = 1;
+        if (j < 0 && v < first_column) placed_rows[entries_hash(vectors[v])].push_back(v);
     }
 }
 
-// An earlier vector equal to order[i], or -1; see note [vector placement].
-int Packer::matching_vector(const std::vector<int>& order, int i) const {
-    const int v = order[i];
+// An earlier row equal to row v, or -1; see note [vector placement]. Equal rows have equal
+// width and tally, so they are neighbours in the order and all share the base of the first.
+int Packer::matching_vector(int v) const {
     if (v >= first_column) return -1;
     const Vector& a = vectors[v];
-    for (int prev = i - 1; prev >= 0; --prev) {
-        const Vector& b = vectors[order[prev]];
-        if (b.width != a.width || b.tally != a.tally) return -1;
-        if (b.froms == a.froms && b.tos == a.tos) return order[prev];
+    const auto found = placed_rows.find(entries_hash(a));
+    if (found == placed_rows.end()) return -1;
+    for (const int prev : found->second) {
+        const Vector& b = vectors[prev];
+        if (b.width == a.width && b.tally == a.tally && b.froms == a.froms && b.tos == a.tos)
+            return prev;
     }
     return -1;
+}
+
+// The lowest free cell at or after `cell`; cells at or beyond the capacity are free.
+int Packer::next_free(int cell) {
+    int c = cell;
+    while (c < maxtable && skip[c] != c) {
+        const int next = skip[c];
+        if (next < maxtable) skip[c] = skip[next];  // halve the chain behind us
+        c = next;
+    }
+    return c;
 }
 
 void Packer::grow(int cell) {
@@ -104,6 +149,8 @@ void Packer::grow(int cell) {
     while (capacity <= cell);
     packed.table.resize(capacity, 0);
     packed.check.resize(capacity, -1);
+    skip.resize(capacity);
+    for (int c = maxtable; c < capacity; ++c) skip[c] = c;
     maxtable = capacity;
 }
 
@@ -111,7 +158,11 @@ void Packer::grow(int cell) {
 int Packer::pack_vector(const Vector& v) {
     assert(v.tally != 0);
     const int low = *std::min_element(v.froms.begin(), v.froms.end());
+    const int first_key = v.froms[0];
     for (int j = lowzero - low;; ++j) {
+        // Candidates whose first key meets a taken cell fail there; pass them all at once.
+        if (j + first_key < maxtable && packed.check[j + first_key] != -1)
+            j = next_free(j + first_key) - first_key;
         if (j == 0) continue;
         bool ok = true;
         for (int16_t k : v.froms) {
@@ -127,6 +178,7 @@ int Packer::pack_vector(const Vector& v) {
             const int cell = j + v.froms[n];
             packed.table[cell] = v.tos[n];
             packed.check[cell] = v.froms[n];
+            skip[cell] = cell + 1;
             packed.high = std::max(packed.high, cell);
         }
         while (lowzero < maxtable && packed.check[lowzero] != -1) ++lowzero;
@@ -137,20 +189,22 @@ int Packer::pack_vector(const Vector& v) {
 }  // namespace
 
 void token_actions(const Grammar& g, const ParseActions& actions, Vectors& v) {
-    std::vector<int16_t> scratch(2 * g.ntokens);
+    std::vector<std::pair<int, int>> shift_cells;   // (token, state), ascending token
+    std::vector<std::pair<int, int>> reduce_cells;  // (token, rule), ascending token
     for (int s = 0; s < v.nstates; ++s) {
         const std::vector<action>& list = actions.parser[s];
         if (list.empty()) continue;
-        std::fill(scratch.begin(), scratch.end(), 0);
+        shift_cells.clear();
+        reduce_cells.clear();
         int nshifts = 0;
         int nreduces = 0;
-        for (const action& a : list) {
+        for (const action& a : list) {  // ascending symbol
             if (a.suppressed != ACTIVE) continue;
             if (a.action_code == SHIFT) {
-                scratch[a.symbol] = a.number;
+                set_cell(shift_cells, a.symbol, a.number);
                 ++nshifts;
             } else if (a.action_code == REDUCE && a.number != actions.defred[s]) {
-                scratch[g.ntokens + a.symbol] = a.number;
+                set_cell(reduce_cells, a.symbol, a.number);
                 ++nreduces;
             }
         }
@@ -158,8 +212,8 @@ void token_actions(const Grammar& g, const ParseActions& actions, Vectors& v) {
         Vector& reduce_row = v.vectors[v.nstates + s];
         shift_row.tally = static_cast<int16_t>(nshifts);
         reduce_row.tally = static_cast<int16_t>(nreduces);
-        if (nshifts > 0) save_row(g, scratch.data(), 0, shift_row);
-        if (nreduces > 0) save_row(g, scratch.data() + g.ntokens, 2, reduce_row);
+        if (nshifts > 0) save_row(g, shift_cells, 0, shift_row);
+        if (nreduces > 0) save_row(g, reduce_cells, 2, reduce_row);
     }
 }
 
