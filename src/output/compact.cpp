@@ -18,10 +18,20 @@
 //
 // A set of used bases replaces the scan over earlier bases; it answers the same question.
 // Likewise a hash of each placed row's entries replaces the scan over earlier rows of the same
-// width and tally, and a chain of skip links over the taken cells lets the search pass in one
-// step every candidate whose first key lands on a taken cell. Such a candidate would fail at
-// that key without testing another cell, so skipping it changes neither the base found nor
-// the growth of the table.
+// width and tally; see note [candidate skips] for the search itself.
+//
+// note [candidate skips]
+//
+// The cells only ever go from free to taken, and a chain of skip links over the taken cells
+// finds the next free cell from any cell. The search uses it in two ways, neither of which
+// changes the base found or the growth of the table:
+// - a candidate whose first key lands on a taken cell fails at that key without testing
+//   another cell, so all such candidates up to the next free cell are passed at once;
+// - while every cell that 64 consecutive candidates can test lies inside the table, no test
+//   can grow it, so the order of the tests does not matter: a bit set of the free cells
+//   answers for all 64 at once (the AND over the keys of the free bits under each key), and
+//   the lowest candidate left with an unused base wins. Near the end of the table the keys
+//   are tested one candidate at a time and in order again, as the growth rule needs.
 
 #include "output/compact.h"
 
@@ -38,6 +48,7 @@ namespace {
 constexpr int initial_table = 1000;  // cells
 constexpr int table_step = 200;      // cells per growth
 constexpr int base_offset = 1 << 16; // used_base index of base 0; bases lie in -32767 .. 33000
+constexpr int block = 64;            // candidates tested together, one bit each
 
 // Fills a row from the (token number, value) pairs of a state, ascending by token number:
 // keys are token values, values `value - bias`.
@@ -85,6 +96,7 @@ public:
         packed.check.assign(initial_table, -1);
         skip.resize(initial_table);
         for (int c = 0; c < initial_table; ++c) skip[c] = c;
+        free_cells.assign(initial_table / 64 + 2, ~uint64_t{0});
     }
 
     void place(const std::vector<int>& order);
@@ -93,6 +105,9 @@ public:
 private:
     int matching_vector(int v) const;
     int pack_vector(const Vector& v);
+    bool fits(const Vector& v, int j);
+    int store(const Vector& v, int j);
+    uint64_t free_window(int cell) const;
     void grow(int cell);
     int next_free(int cell);
 
@@ -101,6 +116,7 @@ private:
     const int first_column;
     std::vector<uint8_t> used_base;  // 1 at base + base_offset once a vector sits there
     std::vector<int> skip;           // per cell: itself when free, else a later cell to try
+    std::vector<uint64_t> free_cells;  // bit per cell, set when free; one spare word at the end
     std::unordered_map<std::size_t, std::vector<int>> placed_rows;  // entries_hash -> rows
     int maxtable = initial_table;
     int lowzero = 0;
@@ -151,39 +167,73 @@ void Packer::grow(int cell) {
     packed.check.resize(capacity, -1);
     skip.resize(capacity);
     for (int c = maxtable; c < capacity; ++c) skip[c] = c;
+    free_cells.resize(capacity / 64 + 2, ~uint64_t{0});  // new cells are free
     maxtable = capacity;
 }
 
-// The first admissible base for v, with its entries stored; see note [vector placement].
+// Whether every key of v fits at base j; see note [vector placement] for the order of tests.
+bool Packer::fits(const Vector& v, int j) {
+    for (int16_t k : v.froms) {
+        const int cell = j + k;
+        if (cell >= maxtable) grow(cell);
+        if (packed.check[cell] != -1) return false;
+    }
+    return true;
+}
+
+// The first admissible base for v, with its entries stored; see note [vector placement] and
+// note [candidate skips].
 int Packer::pack_vector(const Vector& v) {
     assert(v.tally != 0);
     const int low = *std::min_element(v.froms.begin(), v.froms.end());
+    const int high_key = *std::max_element(v.froms.begin(), v.froms.end());
     const int first_key = v.froms[0];
-    for (int j = lowzero - low;; ++j) {
-        // Candidates whose first key meets a taken cell fail there; pass them all at once.
+    int hint = 0;  // the key that ruled out the last block of candidates
+    int j = lowzero - low;
+    for (;; ++j) {
         if (j + first_key < maxtable && packed.check[j + first_key] != -1)
             j = next_free(j + first_key) - first_key;
-        if (j == 0) continue;
-        bool ok = true;
-        for (int16_t k : v.froms) {
-            const int cell = j + k;
-            if (cell >= maxtable) grow(cell);
-            if (packed.check[cell] != -1) {
-                ok = false;
-                break;
+        // A block of 64 candidates at once while none of them can test a cell past the table.
+        while (j + block - 1 + high_key < maxtable) {
+            uint64_t candidates = free_window(j + v.froms[hint]);
+            for (int n = 0; n < v.tally && candidates != 0; ++n) {
+                candidates &= free_window(j + v.froms[n]);
+                if (candidates == 0) hint = n;
             }
+            if (j <= 0 && 0 < j + block) candidates &= ~(uint64_t{1} << -j);  // never base 0
+            for (; candidates != 0; candidates &= candidates - 1) {
+                const int base = j + __builtin_ctzll(candidates);
+                if (used_base[base + base_offset] == 0) return store(v, base);
+            }
+            j += block;
+            if (j + first_key < maxtable && packed.check[j + first_key] != -1)
+                j = next_free(j + first_key) - first_key;
         }
-        if (!ok || used_base[j + base_offset] != 0) continue;
-        for (int n = 0; n < v.tally; ++n) {
-            const int cell = j + v.froms[n];
-            packed.table[cell] = v.tos[n];
-            packed.check[cell] = v.froms[n];
-            skip[cell] = cell + 1;
-            packed.high = std::max(packed.high, cell);
-        }
-        while (lowzero < maxtable && packed.check[lowzero] != -1) ++lowzero;
-        return j;
+        if (j == 0 || !fits(v, j) || used_base[j + base_offset] != 0) continue;
+        return store(v, j);
     }
+}
+
+// Enters v's entries at base j.
+int Packer::store(const Vector& v, int j) {
+    for (int n = 0; n < v.tally; ++n) {
+        const int cell = j + v.froms[n];
+        packed.table[cell] = v.tos[n];
+        packed.check[cell] = v.froms[n];
+        skip[cell] = cell + 1;
+        free_cells[cell >> 6] &= ~(uint64_t{1} << (cell & 63));
+        packed.high = std::max(packed.high, cell);
+    }
+    while (lowzero < maxtable && packed.check[lowzero] != -1) ++lowzero;
+    return j;
+}
+
+// Bit b set: cell + b is free; for cells inside the table.
+uint64_t Packer::free_window(int cell) const {
+    const int word = cell >> 6;
+    const int shift = cell & 63;
+    if (shift == 0) return free_cells[word];
+    return (free_cells[word] >> shift) | (free_cells[word + 1] << (64 - shift));
 }
 
 }  // namespace
