@@ -222,7 +222,7 @@ def family_switch(g, rng, i):
     cases, default = f"cases_{i}", f"default_{i}"
     g.rule("decl", a, "cond", "'{'", cases, default, "'}'")
     g.rule(cases)
-    g.rule(cases, cases, b, "arg_list", "':'", "block")
+    g.rule(cases, cases, b, "expr", "':'", "block")
     g.rule(default)
     g.rule(default, c, "':'", "block")
 
@@ -262,7 +262,19 @@ def family_enum(g, rng, i):
     g.rule(comma, "','")
 
 
-FAMILIES = [family_clause, family_decl, family_items, family_switch, family_handlers,
+def family_property(g, rng, i):
+    """A typed property with a list of accessors, each introduced by its own keyword."""
+    a, b, c, d = g.keyword(rng), g.keyword(rng), g.keyword(rng), g.keyword(rng)
+    accessors, accessor = f"accessors_{i}", f"accessor_{i}"
+    g.rule("decl", a, "IDENT", "':'", "type", "'{'", accessors, "'}'")
+    g.rule(accessors, accessor)
+    g.rule(accessors, accessors, accessor)
+    g.rule(accessor, b, "'('", "IDENT", "type_opt", "')'", ACTION, "block")
+    g.rule(accessor, c, "block")
+    g.rule(accessor, d, "'='", "expr", "';'")
+
+
+FAMILIES = [family_property, family_clause, family_decl, family_items, family_switch, family_handlers,
             family_function, family_enum]
 
 
@@ -287,6 +299,7 @@ C_PROLOGUE = """\
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+int yyparse(void);
 %}
 """
 

@@ -198,8 +198,16 @@ def parser_runs(tools, work, runs):
             jvalues = token_values(f.read())
         jstream = os.path.join(j_dir, "stream.bin")
         encode_stream(os.path.join(work, f"g{size}.tok"), jvalues, jstream)
-        sh(["javac", "-nowarn", "-encoding", "UTF-8", "Parser.java", "ParserVal.java",
-            "ParserTokens.java"], cwd=j_dir, stderr=subprocess.DEVNULL)
+        javac = subprocess.run(["javac", "-nowarn", "-encoding", "UTF-8", "Parser.java",
+                                "ParserVal.java", "ParserTokens.java"], cwd=j_dir,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if javac.returncode != 0:
+            # The tables other than yytable and yycheck are initialised in the class
+            # initialiser, whose bytecode the JVM limits to 64 KiB.
+            reason = "code too large" if "code too large" in javac.stdout else "javac failed"
+            row["java"] = f"does not compile ({reason})"
+            rows[size] = row
+            continue
         rates = []
         for _ in range(runs):
             # Five rounds in one JVM; the last, after the JIT has warmed up, is reported.
@@ -289,7 +297,8 @@ def report(rows, phases, parsers, runs):
                   "grammar (C: cc -O2; Java: the fifth round in one JVM).", "",
                   "| rules | tokens | C tokens/s | Java tokens/s |", "|---:|---:|---:|---:|"]
         for size, p in parsers.items():
-            lines.append(f"| {size} | {p['tokens']} | {p['c']:,.0f} | {p['java']:,.0f} |")
+            java = p["java"] if isinstance(p["java"], str) else f"{p['java']:,.0f}"
+            lines.append(f"| {size} | {p['tokens']} | {p['c']:,.0f} | {java} |")
     return "\n".join(lines) + "\n"
 
 
