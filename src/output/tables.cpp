@@ -72,6 +72,20 @@ void copy_union(Run& run, Writer& defines) {
 
 }  // namespace
 
+void append_element(std::string& text, int16_t value) {
+    char digits[8];
+    int n = 0;
+    int magnitude = value < 0 ? -static_cast<int>(value) : value;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) digits[n++] = '-';
+    for (int pad = n; pad < 5; ++pad) text += ' ';
+    while (n > 0) text += digits[--n];
+    text += ',';
+}
+
 void output_array(Writer& w, const char* header, std::span<const int16_t> elements, bool close) {
     assert(!elements.empty());
     std::string text;
@@ -87,8 +101,7 @@ void output_array(Writer& w, const char* header, std::span<const int16_t> elemen
         } else {
             ++count;
         }
-        std::snprintf(buf, sizeof buf, "%5d,", elements[i]);
-        text += buf;
+        append_element(text, elements[i]);  // "%5d,"
     }
     if (close) text += "\n};\n";
     w.put(text);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "automaton/lalr.h"
@@ -14,6 +15,9 @@
 #include "reader/grammar.h"
 
 namespace grelk {
+
+// Appends an element of an array block as "%5d," prints it, without the cost of a format.
+void append_element(std::string& text, int16_t value);
 
 // Writes one array block: `header` (one %Nd conversion) with elements[0], then the other
 // elements "%5d," ten to a line; `close` adds the closing "\n};\n".

@@ -257,3 +257,20 @@ TEST(PackedTables, SplitKeepsTheArraysApartFromTheTableSize) {
 
 }  // namespace
 }  // namespace grelk
+
+namespace grelk {
+namespace {
+
+// Every 16-bit value, the extremes and the values wider than the field included.
+TEST(ArrayBlock, ElementTextEqualsTheFiveColumnFormatForEveryValue) {
+    char expected[16];
+    for (int value = -32768; value <= 32767; ++value) {
+        std::snprintf(expected, sizeof expected, "%5d,", value);
+        std::string text;
+        append_element(text, static_cast<int16_t>(value));
+        ASSERT_EQ(text, expected) << value;
+    }
+}
+
+}  // namespace
+}  // namespace grelk
