@@ -46,6 +46,7 @@ void Reader::read_declarations() {
 
 void Reader::declare_tokens(Keyword code) {
     if (code != Keyword::TOKEN) ++prec;
+    if (prec > MAXSHORT) fatal(diag, "too many precedence levels");  // 16-bit in the tables
     int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
     int tag = no_tag;
