@@ -231,8 +231,9 @@ void adopt_java_directives(Run& run, Options& o) {
 
 void write_temporary_output(Run& run, const Options& o) {
     Writer* head = run.output;
-    if (std::fflush(head->fp) != 0 || std::fseek(head->fp, 0, SEEK_SET) != 0)
-        open_error(run.diag, run.temp_output.name);
+    if (std::fflush(head->fp) != 0 || std::ferror(head->fp))
+        write_error(run.diag, run.temp_output.name);
+    if (std::fseek(head->fp, 0, SEEK_SET) != 0) open_error(run.diag, run.temp_output.name);
     const std::string name = o.jflag ? o.jclass_name + ".java" : o.file_prefix + ".tab.c";
     Writer* out = open_output(run, name);
     run.output_file_name = name;

@@ -42,8 +42,10 @@ void directive_to_code(Run& run, const Options& o) {
 }  // namespace
 
 int copy_temp(Run& run, TempFile& temp, Writer& to) {
-    if (temp.fp == nullptr || std::fflush(temp.fp) != 0 || std::fseek(temp.fp, 0, SEEK_SET) != 0)
-        open_error(run.diag, temp.name);
+    if (temp.fp == nullptr) open_error(run.diag, temp.name);
+    // a write that failed earlier leaves only the error flag behind
+    if (std::fflush(temp.fp) != 0 || std::ferror(temp.fp)) write_error(run.diag, temp.name);
+    if (std::fseek(temp.fp, 0, SEEK_SET) != 0) open_error(run.diag, temp.name);
     std::vector<char> block(copy_block);
     int last = -1;
     for (;;) {
