@@ -1,0 +1,451 @@
+#!/usr/bin/env python3
+"""Reliability checks of the built generator: capacity limits, write errors, file names in line
+directives, and the clean ending of every failing run.
+
+    reliability.py --grelk PATH --cc CC --javac JAVAC [unittest arguments, e.g. CapacityLimits]
+
+Every run happens in a scratch directory with a private TMPDIR. A run that fails must leave the
+directory exactly as it was (earlier output files included) and the TMPDIR empty.
+"""
+
+import argparse
+import importlib.util
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_DIR = os.path.dirname(os.path.dirname(HERE))
+TOOLS = argparse.Namespace(grelk=None, cc=None, javac=None)
+RUN_TIMEOUT = 300  # seconds
+
+# Files a run may write; a failing run must leave each of them as it was.
+OUTPUT_NAMES = ["y.tab.c", "y.tab.h", "y.output", "y.code.c", "Parser.java", "ParserVal.java",
+                "ParserTokens.java"]
+EARLIER = b"an earlier run wrote this\n"
+
+
+def load_e2e_runner():
+    spec = importlib.util.spec_from_file_location("e2e_run",
+                                                  os.path.join(SOURCE_DIR, "tests/e2e/run.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+E2E = load_e2e_runner()
+
+
+class Scratch:
+    """A working directory and a TMPDIR, removed afterwards."""
+
+    def __enter__(self):
+        self.root = tempfile.mkdtemp(prefix="grelk-reliability-")
+        self.work = os.path.join(self.root, "work")
+        self.tmp = os.path.join(self.root, "tmp")
+        os.makedirs(self.work)
+        os.makedirs(self.tmp)
+        return self
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def write(self, name, data):
+        with open(os.path.join(self.work, name), "wb" if isinstance(data, bytes) else "w") as f:
+            f.write(data)
+
+    def read(self, name):
+        with open(os.path.join(self.work, name), "rb") as f:
+            return f.read()
+
+    def seed_earlier_outputs(self):
+        for name in OUTPUT_NAMES:
+            self.write(name, EARLIER)
+
+    def env(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("TMPDIR", "YYDEBUG")}
+        env["TMPDIR"] = self.tmp
+        return env
+
+    def grelk(self, args, prefix=None):
+        """Runs grelk (as argument 0 "grelk", or through a shell `prefix`)."""
+        if prefix is None:
+            return subprocess.run(["grelk"] + args, executable=TOOLS.grelk, cwd=self.work,
+                                  env=self.env(), stdin=subprocess.DEVNULL, capture_output=True,
+                                  timeout=RUN_TIMEOUT)
+        return subprocess.run(prefix + [TOOLS.grelk] + args, cwd=self.work, env=self.env(),
+                              stdin=subprocess.DEVNULL, capture_output=True, timeout=RUN_TIMEOUT)
+
+
+class CleanEnding:
+    """Assertions on the files a run leaves."""
+
+    def assertTmpdirEmpty(self, s):
+        self.assertEqual(sorted(os.listdir(s.tmp)), [], "files left in TMPDIR")
+
+    def assertFailedCleanly(self, s, proc, before, status, err):
+        self.assertEqual((proc.returncode, proc.stderr.decode(errors="replace")), (status, err))
+        self.assertEqual(E2E.snapshot(s.work), before, "the failed run changed the directory")
+        self.assertTmpdirEmpty(s)
+
+
+# -- capacity limits ----------------------------------------------------------------------------
+
+def tokens_grammar(k):
+    """k tokens numbered by the generator from 257 upwards."""
+    return "%token " + " ".join(f"t{i}" for i in range(k)) + "\n%%\ns : t0 ;\n"
+
+
+def symbols_grammar(k):
+    """k tokens with declared values 1 .. (256 is the error token's), one nonterminal:
+    k + 4 symbols with $end, error and $accept."""
+    values = [v for v in range(1, k + 2) if v != 256][:k]
+    decl = " ".join(f"t{i} {v}" for i, v in enumerate(values))
+    return f"%token {decl}\n%%\ns : t0 ;\n"
+
+
+def empty_rules_grammar(r):
+    """r empty alternatives: r + 3 rules (the three placeholders) and r + 4 items (the four
+    reserved entries and one terminator per rule)."""
+    return "%%\ns :" + " |" * (r - 1) + " ;\n"
+
+
+def precedence_grammar(levels):
+    """`levels` precedence declarations; the empty ones still count a level."""
+    return "%left\n" * (levels - 1) + "%left p\n%%\ns : p ;\n"
+
+
+def value_grammar(v):
+    return f"%token A {v}\n%%\ns : A ;\n"
+
+
+def gotos_grammar(b):
+    """1 + 32 * 1000 + b gotos: the initial state's on s; in each of the 1000 states after a
+    `t` that precedes P, one on P and one on each of Y1 .. Y31 (those 31 share their targets,
+    so they cost no table space); in each of the b states after a `t` that precedes Q, one."""
+    rhs = " ".join(["t P"] * 1000 + ["t Q"] * b)
+    chain = "".join(f"Y{j} : Y{j + 1} ;\n" for j in range(1, 31))
+    return f"%token t q u\n%%\ns : {rhs} ;\nP : Y1 q ;\n{chain}Y31 : u ;\nQ : u ;\n"
+
+
+def table_grammar(extra):
+    """Eleven states, one after each c_j, each shift on every t_i (into one shared state) and
+    on its own d_j: eleven rows over the same 2947 keys, which no two rows can share, and the
+    last row `extra` entries longer."""
+    k, m = 2946, 11
+    tokens = ([f"t{i}" for i in range(k)] + [f"c{j}" for j in range(m)]
+              + [f"d{j}" for j in range(m)] + [f"e{i}" for i in range(extra)])
+    rules = ["s : " + " | ".join(f"c{j} Y{j}" for j in range(m)) + " ;"]
+    for j in range(m):
+        more = "".join(f" | e{i}" for i in range(extra)) if j == m - 1 else ""
+        rules.append(f"Y{j} : W | d{j}{more} ;")
+    rules.append("W : " + " | ".join(f"t{i}" for i in range(k)) + " ;")
+    return "%token " + " ".join(tokens) + "\n%%\n" + "\n".join(rules) + "\n"
+
+
+def subsets_grammar(n, chain):
+    """A_i derives the words over a_0 .. a_n-1 that end in a_i and use it once, so the states
+    after a prefix remember which a_i it holds: thousands of states from a few hundred items.
+    A chain of `chain` tokens adds exactly one state per token."""
+    names = " ".join(f"a{i}" for i in range(n))
+    alts = [f"A{i}" for i in range(n)] + ([" ".join(["t"] * chain)] if chain else [])
+    rules = [f"s : {' | '.join(alts)} ;"]
+    for i in range(n):
+        rhs = [f"a{j} A{i}" for j in range(n) if j != i] + [f"a{i}"]
+        rules.append(f"A{i} : {' | '.join(rhs)} ;")
+    return f"%token {names} t\n%%\n" + "\n".join(rules) + "\n"
+
+
+class CapacityLimits(unittest.TestCase, CleanEnding):
+    """Each limit with a grammar just under it (the run succeeds) and just over it (a fatal
+    message, status 2, nothing written, earlier outputs untouched)."""
+
+    def under(self, grammar, args=()):
+        with Scratch() as s:
+            s.write("g.y", grammar)
+            proc = s.grelk(list(args) + ["g.y"])
+            self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
+            self.assertNotIn(b": f - ", proc.stderr)
+            self.assertTmpdirEmpty(s)
+            return s.read("y.tab.c").decode()
+
+    def over(self, grammar, message):
+        with Scratch() as s:
+            s.write("g.y", grammar)
+            s.seed_earlier_outputs()
+            before = E2E.snapshot(s.work)
+            proc = s.grelk(["-d", "-v", "g.y"])
+            self.assertFailedCleanly(s, proc, before, 2, f"grelk: f - {message}\n")
+
+    def test_reader_limits(self):
+        # (limit, grammar just under, grammar just over, message)
+        cases = [
+            ("symbols: 32767", symbols_grammar(32763), symbols_grammar(32764),
+             "too many symbols"),
+            ("token numbering up to 32767", tokens_grammar(32511), tokens_grammar(32512),
+             "token value too large"),
+            ("declared token value 32767", value_grammar(32767), value_grammar(32768),
+             "token value too large"),
+            ("precedence levels: 32767", precedence_grammar(32767), precedence_grammar(32768),
+             "too many precedence levels"),
+            # 32766 rules fill the 32767 items; one rule more runs out of items first, and
+            # the rule count only goes past its own limit with two more.
+            ("items: 32767", empty_rules_grammar(32763), empty_rules_grammar(32764),
+             "too many items"),
+            ("rules: 32767", empty_rules_grammar(32763), empty_rules_grammar(32765),
+             "too many rules"),
+        ]
+        for limit, below, above, message in cases:
+            with self.subTest(limit=limit, side="under"):
+                self.under(below)
+            with self.subTest(limit=limit, side="over"):
+                self.over(above, message)
+
+    def test_gotos(self):
+        self.under(gotos_grammar(766))
+        self.over(gotos_grammar(767), "too many gotos")
+
+    def test_table_size(self):
+        # The table grows in steps of 200 cells from 1000; the last growth allowed (for a cell
+        # below 32500) gives 32600 cells, all of which may be filled.
+        code = self.under(table_grammar(7))
+        self.assertIn("#define YYTABLESIZE 32599\n", code)
+        self.over(table_grammar(8), "maximum table size exceeded")
+
+    def test_states(self):
+        # The grammar just under the limit, with exactly 32767 states, is checked in-process
+        # (limits_test.cpp): its one-entry rows overflow the packed table, so no whole run
+        # can succeed with it. Here the state one past the limit ends the run cleanly.
+        with Scratch() as s:
+            s.write("g.y", subsets_grammar(8, 0))
+            self.assertEqual(s.grelk(["-v", "g.y"]).returncode, 0)
+            base = int(re.search(rb"(\d+) states", s.read("y.output")).group(1))
+        self.over(subsets_grammar(8, 32768 - base), "too many states")
+
+
+# -- write errors -------------------------------------------------------------------------------
+
+WRITE_GRAMMAR = """%token NUM
+%left '+' '-'
+%left '*' '/'
+%%
+e : e '+' e
+  | e '-' e
+  | e '*' e
+  | e '/' e
+  | '(' e ')'
+  | NUM
+  ;
+%%
+"""
+JAVA_TRAILER = "int yylex() { return 0; }\nvoid yyerror(String s) {}\n"
+BIG_ACTION = "e : NUM { /* " + "a long action " * 400 + "*/ } ;\n"
+
+
+def size_limited(blocks):
+    """A shell that ignores SIGXFSZ and limits every file it writes to `blocks` blocks (512
+    bytes each for sh, 1024 for bash), then runs the command given after it."""
+    return ["sh", "-c", f'trap "" XFSZ; ulimit -f {blocks}; exec "$0" "$@"']
+
+
+class WriteErrors(unittest.TestCase, CleanEnding):
+    """A file that cannot be written in full is a fatal error naming it; the run keeps no
+    output and the files of an earlier run stay as they were."""
+
+    def test_file_size_limit(self):
+        # (options, grammar, limit in blocks, the file blamed: the first, in the order the run
+        # checks them, that outgrows the limit). The definitions file of -d and the heads of
+        # the outputs stay under the limits and are not blamed.
+        tmp_action = re.escape("@TMP@/yacc.a") + "[A-Za-z0-9]{6}"
+        cases = [
+            ([], WRITE_GRAMMAR, 1, re.escape("y.tab.c")),
+            (["-d"], WRITE_GRAMMAR, 1, re.escape("y.tab.c")),
+            (["-v"], WRITE_GRAMMAR, 1, re.escape("y.output")),
+            (["-r"], WRITE_GRAMMAR, 1, re.escape("y.code.c")),
+            (["-J"], WRITE_GRAMMAR + JAVA_TRAILER, 4, re.escape("Parser.java")),
+            # the actions wait in a temporary file until the output phase copies them
+            ([], "%token NUM\n%%\n" + BIG_ACTION, 2, tmp_action),
+        ]
+        for args, grammar, blocks, failing in cases:
+            with self.subTest(args=args, blocks=blocks, failing=failing), Scratch() as s:
+                s.write("g.y", grammar)
+                self.assertEqual(s.grelk(args + ["g.y"]).returncode, 0, "fails without a limit")
+                for name in os.listdir(s.work):
+                    if name != "g.y":
+                        os.remove(os.path.join(s.work, name))
+                s.seed_earlier_outputs()
+                before = E2E.snapshot(s.work)
+                proc = s.grelk(args + ["g.y"], prefix=size_limited(blocks))
+                self.assertEqual(proc.returncode, 2, proc.stderr)
+                name = failing.replace(re.escape("@TMP@"), re.escape(s.tmp))
+                self.assertRegex(proc.stderr.decode(errors="replace"),
+                                 "^" + re.escape(TOOLS.grelk) + ': f - cannot write "'
+                                 + name + '"\n$')
+                self.assertEqual(E2E.snapshot(s.work), before, "the run changed the directory")
+                self.assertTmpdirEmpty(s)
+
+
+# -- file names in line directives ---------------------------------------------------------------
+
+def c_escaped(name):
+    return name.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
+
+
+DIRECTIVE_GRAMMAR = """%{
+#include <stdio.h>
+%}
+%token NUM
+%%
+e : e '+' NUM { $$ = $1 + $3; }
+  | NUM
+  ;
+%%
+int yylex(void) { return 0; }
+void yyerror(const char *s) { (void)s; }
+"""
+JAVA_DIRECTIVE_GRAMMAR = """%{
+import java.util.List;
+%}
+%token NUM
+%%
+e : e '+' NUM { $$ = $1; }
+  | NUM
+  ;
+%%
+int yylex() { return 0; }
+void yyerror(String s) {}
+"""
+
+
+def cc_accepts_newline_escape():
+    with Scratch() as s:
+        s.write("probe.c", '#line 1 "a\\nb"\nint probe;\n')
+        return subprocess.run([TOOLS.cc, "-c", "probe.c", "-o", "probe.o"], cwd=s.work,
+                              capture_output=True).returncode == 0
+
+
+class LineDirectiveNames(unittest.TestCase):
+    """Every line directive names its file as a C string literal: a double quote, a backslash
+    and a newline in the name are escaped, other names appear as they are, and the parser
+    compiles."""
+
+    def names(self):
+        names = ["plain.y", 'quo"te.y', "back\\slash.y"]
+        if cc_accepts_newline_escape():
+            names.append("new\nline.y")
+        return names
+
+    def directive_names(self, text, marker):
+        """The file names of all directives, each checked to fill its line exactly."""
+        found = []
+        for line in text.split("\n"):
+            if line.startswith(marker):
+                m = re.fullmatch(re.escape(marker) + r' \d+ "((?:[^"\\]|\\.)*)"', line)
+                self.assertIsNotNone(m, f"malformed directive: {line!r}")
+                found.append(m.group(1))
+        return found
+
+    def test_c_target(self):
+        for name in self.names():
+            for args, output in ([], "y.tab.c"), (["-b", 'o"ut'], 'o"ut.tab.c'):
+                with self.subTest(name=name, args=args), Scratch() as s:
+                    s.write(name, DIRECTIVE_GRAMMAR)
+                    proc = s.grelk(args + [name])
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    text = s.read(output).decode()
+                    shown = self.directive_names(text, "#line")
+                    self.assertIn(c_escaped(name), shown)
+                    self.assertIn(c_escaped(output), shown)
+                    self.assertEqual(set(shown), {c_escaped(name), c_escaped(output)})
+                    if name == "plain.y":
+                        self.assertIn('#line 2 "plain.y"\n', text)
+                    cc = subprocess.run([TOOLS.cc, "-c", output, "-o", "parser.o"], cwd=s.work,
+                                        capture_output=True)
+                    self.assertEqual(cc.returncode, 0, cc.stderr.decode(errors="replace"))
+
+    def test_java_target(self):
+        # The directive is a comment line there: an unescaped newline would end the comment.
+        for name in self.names():
+            with self.subTest(name=name), Scratch() as s:
+                s.write(name, JAVA_DIRECTIVE_GRAMMAR)
+                proc = s.grelk(["-J", name])
+                self.assertEqual(proc.returncode, 0, proc.stderr)
+                shown = self.directive_names(s.read("Parser.java").decode(), "//#line")
+                self.assertEqual(set(shown), {c_escaped(name), "Parser.java"})
+                javac = subprocess.run([TOOLS.javac, "-d", "classes", "Parser.java",
+                                        "ParserVal.java"], cwd=s.work, capture_output=True)
+                self.assertEqual(javac.returncode, 0, javac.stderr.decode(errors="replace"))
+
+
+# -- every failing run ends clean ---------------------------------------------------------------
+
+class EveryEndingCleansUp(unittest.TestCase, CleanEnding):
+    """Every error case of the end-to-end suite, as it stands and with -d and -v added, leaves
+    its directory as it was (earlier outputs included) and its TMPDIR empty."""
+
+    def error_cases(self):
+        root = os.path.join(SOURCE_DIR, "tests/e2e/cases")
+        for name in sorted(os.listdir(root)):
+            case = os.path.join(root, name)
+            with open(os.path.join(case, "status")) as f:
+                status = int(f.read().strip())
+            if status != 0:
+                yield name, case, status
+
+    def run_case(self, case, extra):
+        with Scratch() as s:
+            for name in os.listdir(case):
+                src = os.path.join(case, name)
+                if name in E2E.META:
+                    continue
+                if os.path.isdir(src):
+                    shutil.copytree(src, os.path.join(s.work, name))
+                else:
+                    shutil.copy(src, os.path.join(s.work, name))
+            for name in OUTPUT_NAMES:
+                if not os.path.exists(os.path.join(s.work, name)):
+                    s.write(name, EARLIER)
+            with open(os.path.join(case, "args")) as f:
+                args = shlex.split(f.read())
+            env = E2E.read_env(case, s.tmp)
+            before = E2E.snapshot(s.work)
+            stdin_path = os.path.join(case, "stdin")
+            with open(stdin_path if os.path.exists(stdin_path) else os.devnull, "rb") as stdin:
+                proc = subprocess.run(["grelk"] + extra + args, executable=TOOLS.grelk,
+                                      cwd=s.work, env=env, stdin=stdin, capture_output=True,
+                                      timeout=RUN_TIMEOUT)
+            if proc.returncode != 0:
+                self.assertEqual(E2E.snapshot(s.work), before, "the failed run changed files")
+                tmp = env["TMPDIR"]
+                self.assertEqual(sorted(os.listdir(tmp)) if os.path.isdir(tmp) else [], [])
+            return proc.returncode
+
+    def test_error_cases(self):
+        cases = list(self.error_cases())
+        self.assertTrue(cases, "no error cases found")
+        for name, case, status in cases:
+            with self.subTest(case=name):
+                self.assertEqual(self.run_case(case, []), status)
+            with self.subTest(case=name, extra="-d -v"):
+                self.run_case(case, ["-d", "-v"])
+
+
+def main():
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--grelk", required=True)
+    parser.add_argument("--cc", default=shutil.which("cc") or "cc")
+    parser.add_argument("--javac", default=shutil.which("javac") or "javac")
+    known, rest = parser.parse_known_args()
+    TOOLS.grelk = os.path.abspath(known.grelk)
+    TOOLS.cc = known.cc
+    TOOLS.javac = known.javac
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
