@@ -129,6 +129,9 @@ def main():
         print("identity: output differs from the committed list "
               f"({os.path.relpath(args.list)}); the outputs are in {work}")
         print("\n".join(diff))
+        print("identity: when the change is meant to change the output, rewrite the list with\n"
+              f"  python3 bench/identity.py --grelk {args.grelk} --update\n"
+              "and commit it together with the change")
         return 1
     print(f"identity: {len(new)} files match")
     if not args.work:

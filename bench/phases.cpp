@@ -4,7 +4,8 @@
 //     grelk_phases [--benchmark_...] GRAMMAR...
 //
 // Every phase is timed alone on the results of the phases before it, which are built once
-// per grammar outside the timed region. The reading and output phases need a fresh run with
+// per grammar outside the timed region. `pack` is the table packing alone; `output` is the
+// whole output phase, the packing included. The reading and output phases need a fresh run with
 // open files for every iteration; that setup is excluded from their times. Output files go
 // to a scratch directory and are discarded, as after a failed run.
 
@@ -23,6 +24,7 @@
 #include "automaton/mkpar.h"
 #include "driver/options.h"
 #include "driver/run.h"
+#include "output/compact.h"
 #include "output/output.h"
 #include "reader/reader.h"
 #include "report/verbose.h"
@@ -110,6 +112,16 @@ void actions_phase(benchmark::State& state, const Phases& p) {
     }
 }
 
+void pack_phase(benchmark::State& state, const Phases& p) {
+    Diagnostics quiet;
+    quiet.err = devnull();
+    for (auto _ : state) {
+        Compacted tables =
+            compact(quiet, p.grammar, p.automaton.nstates, p.lookaheads, p.actions);
+        benchmark::DoNotOptimize(tables.packed.high);
+    }
+}
+
 // Table packing and the writing of the parser text, which the output phase does in one pass.
 void output_phase(benchmark::State& state, const std::string& path, const Phases& p,
                   const std::vector<std::string>& flags) {
@@ -183,6 +195,7 @@ int main(int argc, char** argv) {
             ms(benchmark::RegisterBenchmark((name + "/lalr").c_str(), lalr_phase, std::cref(p)));
             ms(benchmark::RegisterBenchmark((name + "/actions").c_str(), actions_phase,
                                             std::cref(p)));
+            ms(benchmark::RegisterBenchmark((name + "/pack").c_str(), pack_phase, std::cref(p)));
             ms(benchmark::RegisterBenchmark((name + "/output").c_str(), output_phase, path,
                                             std::cref(p), std::vector<std::string>{}));
             ms(benchmark::RegisterBenchmark((name + "/output_java").c_str(), output_phase, path,

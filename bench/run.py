@@ -279,11 +279,16 @@ def report(rows, phases, parsers, runs):
               f"| peak RSS on 3000 rules, KiB | {rows[3000]['rss']:.0f} "
               f"| {TARGETS['rss_kib']} | {verdict(rows[3000]['rss'] <= TARGETS['rss_kib'])} |"]
     if phases:
-        names = ["read", "lr0", "lalr", "actions", "output", "output_java", "report", "whole"]
+        for size in SIZES:
+            if (size, "output") in phases and (size, "pack") in phases:
+                phases[size, "write"] = phases[size, "output"] - phases[size, "pack"]
+        names = ["read", "lr0", "lalr", "actions", "pack", "write", "output", "output_java",
+                 "report", "whole"]
         lines += ["", "## Phases (in-process, median ms)", "",
-                  "`output` is table packing plus the writing of the C parser, `output_java` the "
-                  "same for the Java parser, `report` the state report of -v and `whole` the "
-                  "run of the plain command in-process.", "",
+                  "`pack` is the table packing, `write` the rest of the output phase (`output` "
+                  "minus `pack`: the text of the C parser), `output_java` the whole output phase "
+                  "for the Java parser, `report` the state report of -v and `whole` the run of "
+                  "the plain command in-process.", "",
                   "| rules | " + " | ".join(names) + " |",
                   "|---:|" + "---:|" * len(names)]
         for size in SIZES:
