@@ -29,6 +29,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 SIZES = [100, 1000, 3000, 4000]
+# The generated parsers also run on 800 rules, about the largest grammar whose Java parser
+# compiles: the JVM limits the class initialiser that fills most tables to 64 KiB of bytecode.
+PARSER_SIZES = [100, 800, 1000, 3000, 4000]
 
 TARGETS = {
     "ratio": 8.0,         # whole run on 3000 rules / floor
@@ -53,7 +56,7 @@ def build(build_dir, jobs):
 
 def generate(work, tokens, with_streams):
     gen = os.path.join(HERE, "gen_grammar.py")
-    for size in SIZES:
+    for size in sorted(set(SIZES) | set(PARSER_SIZES)):
         base = os.path.join(work, f"g{size}")
         sh([sys.executable, gen, "--rules", str(size), "-o", base + ".y"]
            + (["--stream", base + ".tok", "--tokens", str(tokens)] if with_streams else []))
@@ -162,17 +165,19 @@ def encode_stream(names_path, values, out_path):
 
 
 def parse_line(text):
-    m = re.search(r"tokens (\d+) seconds ([\d.]+) result (\d+) errors (\d+)", text)
+    """(tokens, seconds, mid-rule actions run) from a generated parser's report."""
+    m = re.search(r"tokens (\d+) seconds ([\d.]+) result (\d+) errors (\d+) actions (\d+)",
+                  text)
     if not m or m.group(3) != "0" or m.group(4) != "0":
         sys.exit(f"bench: the generated parser did not accept its stream:\n{text}")
-    return int(m.group(1)), float(m.group(2))
+    return int(m.group(1)), float(m.group(2)), int(m.group(5))
 
 
 def parser_runs(tools, work, runs):
     """Tokens per second of the generated C and Java parsers, per size."""
     cc = os.environ.get("CC", "cc")
     rows = {}
-    for size in SIZES:
+    for size in PARSER_SIZES:
         row = {}
         c_dir = fresh(os.path.join(work, f"c{size}"))
         sh([tools["grelk"], "-d", os.path.join(work, f"g{size}.y")], cwd=c_dir,
@@ -186,7 +191,7 @@ def parser_runs(tools, work, runs):
         for _ in range(runs):
             out = subprocess.run(["./parser", stream], cwd=c_dir, check=True,
                                  stdout=subprocess.PIPE, text=True).stdout
-            n, seconds = parse_line(out)
+            n, seconds, c_actions = parse_line(out)
             rates.append(n / seconds)
         row["c"] = statistics.median(rates)
         row["tokens"] = n
@@ -214,8 +219,11 @@ def parser_runs(tools, work, runs):
             out = subprocess.run(["java", "-Xss64m", "-cp", ".", "Parser", jstream, "5"],
                                  cwd=j_dir, check=True, stdout=subprocess.PIPE,
                                  text=True).stdout
-            n, seconds = parse_line(out)
+            n, seconds, java_actions = parse_line(out)
             rates.append(n / seconds)
+            if java_actions != c_actions:
+                sys.exit(f"bench: on {size} rules the C parser ran {c_actions} mid-rule actions "
+                         f"and the Java parser {java_actions}")
         row["java"] = statistics.median(rates)
         rows[size] = row
     return rows
