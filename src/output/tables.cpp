@@ -73,17 +73,16 @@ void copy_union(Run& run, Writer& defines) {
 }  // namespace
 
 void append_element(std::string& text, int16_t value) {
-    char digits[8];
-    int n = 0;
+    char field[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ','};  // right-aligned, then ','
+    int start = 7;
     int magnitude = value < 0 ? -static_cast<int>(value) : value;
     do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        field[--start] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0) digits[n++] = '-';
-    for (int pad = n; pad < 5; ++pad) text += ' ';
-    while (n > 0) text += digits[--n];
-    text += ',';
+    if (value < 0) field[--start] = '-';
+    if (start > 2) start = 2;  // at least five columns
+    text.append(field + start, field + 8);
 }
 
 void output_array(Writer& w, const char* header, std::span<const int16_t> elements, bool close) {
