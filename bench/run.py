@@ -84,24 +84,30 @@ def output_bytes(run_dir):
 
 
 def time_runs(tools, work, runs):
-    """Per size: medians of grelk and of the floor, run alternately so that drift hits both."""
-    rows = {}
+    """Per size: medians of grelk and of the floor. Each round runs every size, grelk and
+    floor alternately, so that a change of the machine's load hits all figures alike."""
+    setup = {}
     for size in SIZES:
         grammar = os.path.join(work, f"g{size}.y")
-        run_dir = os.path.join(work, f"run{size}")
-        fresh(run_dir)
-        measure(tools, [tools["grelk"], grammar], run_dir)   # warm the page cache
-        nbytes = output_bytes(run_dir)
-        floor_out = os.path.join(run_dir, "floor.out")
-        g_times, g_rss, f_times, f_rss = [], [], [], []
-        for _ in range(runs):
+        run_dir = fresh(os.path.join(work, f"run{size}"))
+        measure(tools, [tools["grelk"], grammar], run_dir)   # warms the page cache
+        setup[size] = (grammar, run_dir, output_bytes(run_dir))
+    samples = {size: ([], [], [], []) for size in SIZES}
+    for _ in range(runs):
+        for size in SIZES:
+            grammar, run_dir, nbytes = setup[size]
+            g_times, g_rss, f_times, f_rss = samples[size]
             t, m = measure(tools, [tools["grelk"], grammar], run_dir)
             g_times.append(t)
             g_rss.append(m)
-            t, m = measure(tools, [tools["grelk_floor"], grammar, floor_out, str(nbytes)],
-                           run_dir)
+            t, m = measure(tools, [tools["grelk_floor"], grammar,
+                                   os.path.join(run_dir, "floor.out"), str(nbytes)], run_dir)
             f_times.append(t)
             f_rss.append(m)
+    rows = {}
+    for size in SIZES:
+        grammar, run_dir, nbytes = setup[size]
+        g_times, g_rss, f_times, f_rss = samples[size]
         with open(os.path.join(run_dir, "y.tab.c")) as f:
             text = f.read()
         rows[size] = {
@@ -131,9 +137,11 @@ def states(text):
 def phase_times(tools, work):
     """Median real time in ms of each phase benchmark, keyed (size, phase)."""
     grammars = [os.path.join(work, f"g{size}.y") for size in SIZES]
+    # Repetitions of all benchmarks in random interleaving, against drifts of the load.
     out = subprocess.run([tools["grelk_phases"], "--benchmark_format=json",
-                          "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
-                          "--benchmark_min_time=0.2", *grammars],
+                          "--benchmark_repetitions=9", "--benchmark_report_aggregates_only=true",
+                          "--benchmark_enable_random_interleaving=true",
+                          "--benchmark_min_time=0.1", *grammars],
                          check=True, stdout=subprocess.PIPE, text=True).stdout
     result = {}
     for b in json.loads(out)["benchmarks"]:
@@ -264,7 +272,8 @@ def verdict(ok):
 def report(rows, phases, parsers, runs):
     lines = ["## Machine", ""] + machine() + [""]
     lines += ["## grelk runs", "",
-              f"Median of {runs} runs each; wall time and peak resident set of the process.", "",
+              f"Median of {runs} runs each, the sizes taken in turn; wall time and peak "
+              "resident set of the process.", "",
               "| rules | grammar bytes | output bytes | states | table cells | grelk ms "
               "| peak RSS KiB | floor ms | floor RSS KiB | grelk / floor |",
               "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
