@@ -10,22 +10,37 @@
 
 #include "reader/reading.h"
 
+#include <cstdint>
+
 namespace grelk {
+
+namespace {
+
+// Reference numbers are 32-bit and wrap, like the numbers they are read as.
+int wrapped_difference(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+int wrapped_negation(int a) { return wrapped_difference(0, a); }
+
+}  // namespace
 
 // Writes the value of the i-th right-side symbol of n (i <= 0: below the rule), typed when
 // `tag` is given; see note [value references].
 void Reader::write_stack_ref(std::FILE* f, int n, int i, int tag) const {
     const bool java = options.jflag;
+    const int below = wrapped_difference(n, i);  // n - i
+    const int offset = wrapped_negation(below);  // i - n
     if (tag == no_tag) {
         if (java)
-            std::fprintf(f, "val_peek(%d)", n - i);
+            std::fprintf(f, "val_peek(%d)", below);
         else
-            std::fprintf(f, "yyvsp[%d]", i - n);
+            std::fprintf(f, "yyvsp[%d]", offset);
     } else {
         if (java)
-            std::fprintf(f, "val_peek(%d).%s", n - i, tag_name(tag).c_str());
+            std::fprintf(f, "val_peek(%d).%s", below, tag_name(tag).c_str());
         else
-            std::fprintf(f, "yyvsp[%d].%s", i - n, tag_name(tag).c_str());
+            std::fprintf(f, "yyvsp[%d].%s", offset, tag_name(tag).c_str());
     }
 }
 
@@ -47,7 +62,7 @@ bool Reader::copy_reference(std::FILE* f, int n) {
             write_stack_ref(f, n, i, tag);
         } else if (c == '-' && is_digit(at(cptr + 1))) {
             ++cptr;
-            write_stack_ref(f, n, -get_number(), tag);
+            write_stack_ref(f, n, wrapped_negation(get_number()), tag);
         } else {
             dollar_error(diag, d_lineno, d_line, d_cptr);
         }
@@ -81,8 +96,8 @@ bool Reader::copy_reference(std::FILE* f, int n) {
     if (d == '-') {
         cptr += 2;
         const int i = is_digit(at(cptr)) ? get_number() : 0;  // "$-" alone is $-0
-        if (ntags() != 0) unknown_rhs(diag, lineno, -i);
-        write_stack_ref(f, n, -i, no_tag);
+        if (ntags() != 0) unknown_rhs(diag, lineno, wrapped_negation(i));
+        write_stack_ref(f, n, wrapped_negation(i), no_tag);
         return true;
     }
     return false;
