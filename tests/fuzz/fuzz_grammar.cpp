@@ -11,7 +11,7 @@
 //            bit 7 without -J: -b with a prefix
 //
 // The run is the program's own main (compiled under the name grelk_main), so the fuzzer always
-// drives the same phases as the program; its standard error is captured for the checks.
+// drives the same phases as the program; its standard error stream is captured for the checks.
 // A run happens in a scratch directory that is both the current directory and TMPDIR. Every
 // run must end with status 0, or with 1 or 2 and a message of the house format; afterwards
 // no temporary or pending output of ours may remain, and a failed run may leave no file at
@@ -25,7 +25,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -169,30 +168,26 @@ bool may_write_elsewhere(const uint8_t* text, std::size_t size) {
     return false;
 }
 
-// Runs the program with its standard error in memory; returns the exit status.
+// Runs the program with its standard error stream in memory; returns the exit status. Only
+// the stream is swapped: the sanitizers and the fuzzer still report on descriptor 2.
 int run_program(std::vector<std::string> args, std::string& err) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int saved = dup(2);
-    const int capture = memfd_create("grelk-messages", 0);
-    if (saved < 0 || capture < 0 || dup2(capture, 2) < 0) {
+    char* buf = nullptr;
+    std::size_t size = 0;
+    std::FILE* capture = open_memstream(&buf, &size);
+    if (capture == nullptr) {
         std::perror("fuzz: capturing the messages");
         std::abort();
     }
+    std::FILE* const saved = stderr;
+    stderr = capture;
     const int status = grelk_main(static_cast<int>(args.size()), argv.data());
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    err.clear();
-    char block[4096];
-    for (off_t at = 0;;) {
-        const ssize_t n = pread(capture, block, sizeof block, at);
-        if (n <= 0) break;
-        err.append(block, static_cast<std::size_t>(n));
-        at += n;
-    }
-    close(capture);
+    stderr = saved;
+    std::fclose(capture);
+    err.assign(buf, size);
+    std::free(buf);
     return status;
 }
 
