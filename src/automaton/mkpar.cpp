@@ -74,7 +74,10 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     // Sized exactly: the lists of all states together are the largest table of the run.
     std::size_t size = sp != nullptr ? sp->targets.size() : 0;
     for (int k = first_row; k < last_row; ++k) {
-        for (int w = 0; w < la.tokensetsize; ++w) size += __builtin_popcount(row(k)[w]);
+        for (int w = 0; w < la.tokensetsize; ++w) {
+            const uint32_t word = row(k)[w];
+            if (word != 0) size += __builtin_popcount(word);  // most words are empty
+        }
     }
     list.reserve(size);
     for (int w = 0; w < la.tokensetsize; ++w) {
