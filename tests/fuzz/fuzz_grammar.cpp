@@ -137,14 +137,25 @@ bool ours_left(const std::string& name) {
            unique_suffix(name, dot + 1);
 }
 
+// Whether a line of `err` begins with the program's name and the severity letter `c`.
+bool has_message(const std::string& err, char c) {
+    const std::string start = std::string("grelk: ") + c + " - ";
+    for (std::size_t at = 0; at < err.size(); at = err.find('\n', at) + 1) {
+        if (err.compare(at, start.size(), start) == 0) return true;
+        if (err.find('\n', at) == std::string::npos) break;
+    }
+    return false;
+}
+
 // Checks the ending of one run and empties the scratch tree for the next.
 void check_and_clean(int status, const std::string& err, const std::string& grammar) {
     const Scratch& s = scratch();
-    if (status != 0 && status != 1 && status != 2) broken("exit status " + std::to_string(status), err);
-    if (status == 1 && err.find("grelk: e - ") == std::string::npos)
-        broken("status 1 without an error message", err);
-    if (status == 2 && err.find("grelk: f - ") == std::string::npos)
-        broken("status 2 without a fatal message", err);
+    const bool error = has_message(err, 'e');
+    const bool fatal = has_message(err, 'f');
+    if (status == 0 && (error || fatal)) broken("status 0 after an error message", err);
+    if (status == 1 && (!error || fatal)) broken("status 1 without just an error message", err);
+    if (status == 2 && (error || !fatal)) broken("status 2 without just a fatal message", err);
+    if (status < 0 || status > 2) broken("exit status " + std::to_string(status), err);
     for (const std::string& name : entries(s.work)) {
         if (ours_left(name)) broken("left behind: " + name, err);
         if (status != 0 && name != grammar) broken("a failed run wrote " + name, err);
