@@ -274,8 +274,8 @@ def family_property(g, rng, i):
     g.rule(accessor, d, "'='", "expr", "';'")
 
 
-FAMILIES = [family_property, family_clause, family_decl, family_items, family_switch, family_handlers,
-            family_function, family_enum]
+FAMILIES = [family_property, family_clause, family_decl, family_items, family_switch,
+            family_handlers, family_function, family_enum]
 
 
 def build(target_rules, seed):

@@ -79,8 +79,8 @@ void set_cell(std::vector<std::pair<int, int>>& cells, int t, int value) {
 std::size_t entries_hash(const Vector& v) {
     std::size_t h = static_cast<std::size_t>(v.tally) * 0x9E3779B97F4A7C15ull;
     for (int n = 0; n < v.tally; ++n) {
-        const std::size_t entry = (static_cast<std::size_t>(static_cast<uint16_t>(v.froms[n])) << 16) |
-                                  static_cast<uint16_t>(v.tos[n]);
+        const std::size_t key = static_cast<uint16_t>(v.froms[n]);
+        const std::size_t entry = key << 16 | static_cast<uint16_t>(v.tos[n]);
         h = (h ^ entry) * 0x100000001B3ull;
     }
     return h;
