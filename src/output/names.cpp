@@ -55,14 +55,14 @@ bool is_quote(char c) { return c == '"' || c == '\''; }
 }  // namespace
 
 std::string name_entry(std::string_view name) {
-    if (name.empty() || !is_quote(name.front())) return "\"" + std::string(name) + "\",";
+    if (name.empty() || !is_quote(name.front())) return std::string("\"").append(name) + "\",";
     if (name.front() == '"') return "\"\\\"" + escape_inner(inner_text(name)) + "\\\"\",";
     if (name.size() > 1 && name[1] == '"') return "\"'\\\"'\",";
     return "\"'" + escape_inner(inner_text(name)) + "'\",";
 }
 
 std::string rule_symbol(std::string_view name) {
-    if (name.empty() || !is_quote(name.front())) return " " + std::string(name);
+    if (name.empty() || !is_quote(name.front())) return std::string(" ").append(name);
     if (name.front() == '"') return " \\\"" + escape_inner(inner_text(name)) + "\\\"";
     if (name.size() > 1 && name[1] == '"') return " '\\\"'";
     if (name.size() > 1 && name[1] == '\\') return " '" + escape_inner(inner_text(name)) + "'";
