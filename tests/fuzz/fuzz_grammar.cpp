@@ -137,21 +137,26 @@ bool ours_left(const std::string& name) {
            unique_suffix(name, dot + 1);
 }
 
-// Whether a line of `err` begins with the program's name and the severity letter `c`.
-bool has_message(const std::string& err, char c) {
-    const std::string start = std::string("grelk: ") + c + " - ";
-    for (std::size_t at = 0; at < err.size(); at = err.find('\n', at) + 1) {
-        if (err.compare(at, start.size(), start) == 0) return true;
-        if (err.find('\n', at) == std::string::npos) break;
+// The severity letter of the message that ended the run: the first line of `err` that begins
+// with the program's name and "e - " or "f - " (0 when there is none). Only the first counts:
+// the position report after it echoes grammar text, which may look like a message itself.
+char ending_severity(const std::string& err) {
+    for (std::size_t at = 0; at < err.size();) {
+        for (const char c : {'e', 'f'})
+            if (err.compare(at, 11, std::string("grelk: ") + c + " - ") == 0) return c;
+        const std::size_t end = err.find('\n', at);
+        if (end == std::string::npos) break;
+        at = end + 1;
     }
-    return false;
+    return 0;
 }
 
 // Checks the ending of one run and empties the scratch tree for the next.
 void check_and_clean(int status, const std::string& err, const std::string& grammar) {
     const Scratch& s = scratch();
-    const bool error = has_message(err, 'e');
-    const bool fatal = has_message(err, 'f');
+    const char severity = ending_severity(err);
+    const bool error = severity == 'e';
+    const bool fatal = severity == 'f';
     if (status == 0 && (error || fatal)) broken("status 0 after an error message", err);
     if (status == 1 && (!error || fatal)) broken("status 1 without just an error message", err);
     if (status == 2 && (error || !fatal)) broken("status 2 without just a fatal message", err);

@@ -7,7 +7,8 @@
 # regression inputs. New inputs collect in BUILD_DIR/fuzz/corpus, findings in
 # BUILD_DIR/fuzz/artifacts. With one worker the first finding ends the run with a failure;
 # with more, the workers run in fork mode and go on past findings, and the script fails at the
-# end when any was kept.
+# end when any was kept. FUZZ_SEED fixes libFuzzer's random seed, so that a run repeats the
+# same inputs in the same order (CI uses it: a machine as fast or slower runs a prefix of them).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source_dir="$(cd "$here/../.." && pwd)"
@@ -23,6 +24,9 @@ python3 "$here/seed_corpus.py" --out "$work/seeds" "$source_dir/tests" "$source_
 
 args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384
       -dict="$here/grammar.dict" -artifact_prefix="$work/artifacts/" -print_final_stats=1)
+if [ -n "${FUZZ_SEED:-}" ]; then
+    args+=(-seed="$FUZZ_SEED")
+fi
 if [ "$workers" -gt 1 ]; then
     args+=(-fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
 fi
