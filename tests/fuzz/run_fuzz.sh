@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz target of a GRELK_FUZZ build for a number of seconds.
 #
-#   tests/fuzz/run_fuzz.sh BUILD_DIR SECONDS [WORKERS]
+#   tests/fuzz/run_fuzz.sh BUILD_DIR SECONDS [WORKERS [LIBFUZZER_FLAG...]]
 #
 # Seeds: every grammar of tests/ and examples/ (written afresh by seed_corpus.py) and the kept
 # regression inputs. New inputs collect in BUILD_DIR/fuzz/corpus, findings in
@@ -15,6 +15,7 @@ source_dir="$(cd "$here/../.." && pwd)"
 build="$(cd "$1" && pwd)"
 seconds="$2"
 workers="${3:-1}"
+shift $(( $# < 3 ? $# : 3 ))
 
 target="$build/tests/fuzz/fuzz_grammar"
 [ -x "$target" ] || { echo "run_fuzz: $target not built (configure with -DGRELK_FUZZ=ON)" >&2; exit 1; }
@@ -30,6 +31,7 @@ fi
 if [ "$workers" -gt 1 ]; then
     args+=(-fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
 fi
+args+=("$@")
 before=$(find "$work/artifacts" -type f | wc -l)
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
     "$target" "${args[@]}" "$work/corpus" "$work/seeds" "$here/regressions"
