@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "defs.h"
+#include "literal_pack.h"
 #include "test_support.h"
 
 namespace grelk {
@@ -148,53 +150,6 @@ TEST(Compaction, StopsWhenTheTableMustGrowPastTheLimit) {
     EXPECT_EQ(err.text(), "yacc: f - maximum table size exceeded\n");
 }
 
-// The placement rules read literally: every earlier base is scanned and the table is a plain
-// array large enough never to grow. Only for tables that stay below the growth limit.
-PackedTable naive_pack(const std::vector<Vector>& vectors, const std::vector<int>& order,
-                       int first_column) {
-    PackedTable p;
-    p.base.assign(vectors.size(), 0);
-    p.table.assign(40000, 0);
-    p.check.assign(40000, -1);
-    std::vector<int> pos;
-    int lowzero = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Vector& v = vectors[order[i]];
-        int base = 0;
-        bool matched = false;
-        for (int j = static_cast<int>(i) - 1; order[i] < first_column && j >= 0; --j) {
-            const Vector& w = vectors[order[j]];
-            if (w.width != v.width || w.tally != v.tally) break;
-            if (w.froms == v.froms && w.tos == v.tos) {
-                base = p.base[order[j]];
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) {
-            const int low = *std::min_element(v.froms.begin(), v.froms.end());
-            for (int j = lowzero - low;; ++j) {
-                if (j == 0) continue;
-                bool ok = true;
-                for (int16_t k : v.froms) ok = ok && p.check[j + k] == -1;
-                for (int b : pos) ok = ok && b != j;
-                if (!ok) continue;
-                for (int n = 0; n < v.tally; ++n) {
-                    p.table[j + v.froms[n]] = v.tos[n];
-                    p.check[j + v.froms[n]] = v.froms[n];
-                    p.high = std::max(p.high, j + v.froms[n]);
-                }
-                while (p.check[lowzero] != -1) ++lowzero;
-                base = j;
-                break;
-            }
-        }
-        pos.push_back(base);
-        p.base[order[i]] = static_cast<int16_t>(base);
-    }
-    return p;
-}
-
 TEST(Compaction, PlacesExactlyWhereTheLiteralSearchDoes) {
     // Random rows over a few hundred keys, with repeated rows, and random columns.
     uint32_t seed = 12345;
@@ -221,7 +176,9 @@ TEST(Compaction, PlacesExactlyWhereTheLiteralSearchDoes) {
         const std::vector<int> order = sort_actions(vectors);
         Diagnostics d;
         const PackedTable fast = pack_table(d, vectors, order, nrows);
-        const PackedTable slow = naive_pack(vectors, order, nrows);
+        const std::optional<PackedTable> literal = test::literal_pack(vectors, order, nrows);
+        ASSERT_TRUE(literal.has_value());
+        const PackedTable& slow = *literal;
         ASSERT_EQ(fast.base, slow.base) << "round " << round;
         ASSERT_EQ(fast.high, slow.high);
         for (int c = 0; c <= fast.high; ++c) {

@@ -1,0 +1,75 @@
+// literal_pack.h: the placement and growth rules of table packing read literally, as a second
+// method that the tests hold the packing against.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "defs.h"
+#include "output/compact.h"
+
+namespace grelk::test {
+
+// The placement rules read literally: candidates one by one from lowzero, keys in vector
+// order, growth by 200 cells when a tested cell lies past the table, and the fatal limit.
+// Returns nothing when the run would end with "maximum table size exceeded".
+inline std::optional<PackedTable> literal_pack(const std::vector<Vector>& vectors,
+                                               const std::vector<int>& order, int first_column) {
+    PackedTable p;
+    p.base.assign(vectors.size(), 0);
+    int maxtable = 1000;
+    p.table.assign(maxtable, 0);
+    p.check.assign(maxtable, -1);
+    std::set<int> used;
+    int lowzero = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Vector& v = vectors[order[i]];
+        int base = 0;
+        bool matched = false;
+        for (int j = static_cast<int>(i) - 1; order[i] < first_column && j >= 0; --j) {
+            const Vector& w = vectors[order[j]];
+            if (w.width != v.width || w.tally != v.tally) break;
+            if (w.froms == v.froms && w.tos == v.tos) {
+                base = p.base[order[j]];
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            const int low = *std::min_element(v.froms.begin(), v.froms.end());
+            for (int j = lowzero - low;; ++j) {
+                if (j == 0) continue;
+                bool ok = true;
+                for (int16_t k : v.froms) {
+                    const int cell = j + k;
+                    if (cell >= maxtable) {
+                        if (cell >= MAXTABLE) return std::nullopt;
+                        while (maxtable <= cell) maxtable += 200;
+                        p.table.resize(maxtable, 0);
+                        p.check.resize(maxtable, -1);
+                    }
+                    if (p.check[cell] != -1) {
+                        ok = false;
+                        break;
+                    }
+                }
+                if (!ok || used.count(j) != 0) continue;
+                for (int n = 0; n < v.tally; ++n) {
+                    p.table[j + v.froms[n]] = v.tos[n];
+                    p.check[j + v.froms[n]] = v.froms[n];
+                    p.high = std::max(p.high, j + v.froms[n]);
+                }
+                while (lowzero < maxtable && p.check[lowzero] != -1) ++lowzero;
+                base = j;
+                break;
+            }
+        }
+        used.insert(base);
+        p.base[order[i]] = static_cast<int16_t>(base);
+    }
+    return p;
+}
+
+}  // namespace grelk::test
