@@ -8,7 +8,8 @@
 # BUILD_DIR/fuzz/artifacts. With one worker the first finding ends the run with a failure;
 # with more, the workers run in fork mode and go on past findings, and the script fails at the
 # end when any was kept. FUZZ_SEED fixes libFuzzer's random seed, so that a run repeats the
-# same inputs in the same order (CI uses it: a machine as fast or slower runs a prefix of them).
+# same inputs in the same order; FUZZ_RUNS bounds their number (CI sets both, so that its
+# fuzzing step tries exactly the inputs that were tried here).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source_dir="$(cd "$here/../.." && pwd)"
@@ -27,6 +28,9 @@ args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384
       -dict="$here/grammar.dict" -artifact_prefix="$work/artifacts/" -print_final_stats=1)
 if [ -n "${FUZZ_SEED:-}" ]; then
     args+=(-seed="$FUZZ_SEED")
+fi
+if [ -n "${FUZZ_RUNS:-}" ]; then
+    args+=(-runs="$FUZZ_RUNS")  # with a fixed seed, the same inputs on every machine
 fi
 if [ "$workers" -gt 1 ]; then
     args+=(-fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
