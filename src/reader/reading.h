@@ -25,6 +25,7 @@ inline bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool is_printable(int c) { return c >= ' ' && c < 127; }
 inline bool is_name_start(int c) { return is_letter(c) || c == '_' || c == '.' || c == '$'; }
 inline bool is_name_char(int c) { return is_name_start(c) || is_digit(c); }
+inline int to_lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 // Where copied user text goes: one file, or two that receive the same bytes.
 struct Sink {

@@ -174,11 +174,10 @@ int Reader::mark_symbol() {
         cptr += 2;
         return 1;
     }
-    const auto lower = [](int ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; };
     if (c == '=') {
         cptr += 2;
-    } else if (lower(at(cptr + 1)) == 'p' && lower(at(cptr + 2)) == 'r' &&
-               lower(at(cptr + 3)) == 'e' && lower(at(cptr + 4)) == 'c' &&
+    } else if (to_lower(at(cptr + 1)) == 'p' && to_lower(at(cptr + 2)) == 'r' &&
+               to_lower(at(cptr + 3)) == 'e' && to_lower(at(cptr + 4)) == 'c' &&
                !is_name_char(at(cptr + 5))) {
         cptr += 5;
     } else {

@@ -100,7 +100,7 @@ Keyword Reader::keyword() {
     if (is_letter(c)) {
         cache.clear();
         while (is_name_char(c)) {
-            cache += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            cache += static_cast<char>(to_lower(c));
             c = at(++cptr);
         }
         if (cache == "token" || cache == "term") return Keyword::TOKEN;
