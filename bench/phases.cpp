@@ -22,9 +22,10 @@
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
-#include "driver/options.h"
-#include "driver/run.h"
+#include "run/options.h"
+#include "run/run.h"
 #include "output/compact.h"
+#include "output/banner.h"
 #include "output/output.h"
 #include "reader/reader.h"
 #include "report/verbose.h"
@@ -116,22 +117,26 @@ void pack_phase(benchmark::State& state, const Phases& p) {
     Diagnostics quiet;
     quiet.err = devnull();
     for (auto _ : state) {
-        Compacted tables =
+        Tables tables =
             compact(quiet, p.grammar, p.automaton.nstates, p.lookaheads, p.actions);
         benchmark::DoNotOptimize(tables.packed.high);
     }
 }
 
-// Table packing and the writing of the parser text, which the output phase does in one pass.
+// The writing of the parser text from the packed tables.
 void output_phase(benchmark::State& state, const std::string& path, const Phases& p,
                   const std::vector<std::string>& flags) {
+    Diagnostics quiet;
+    quiet.err = devnull();
+    const Tables tables = compact(quiet, p.grammar, p.automaton.nstates, p.lookaheads, p.actions);
     for (auto _ : state) {
         state.PauseTiming();
         auto open = std::make_unique<OpenRun>(path, flags);
         const Grammar grammar = reader(*open->run, open->options);
-        write_temporary_output(*open->run, open->options);
+        name_outputs(*open->run, open->options);
+        write_banner(*open->run, open->options, grammar);
         state.ResumeTiming();
-        output(*open->run, open->options, grammar, p.automaton, p.lookaheads, p.actions);
+        output(*open->run, open->options, grammar, p.actions, tables);
         state.PauseTiming();
         open.reset();
         state.ResumeTiming();
@@ -156,11 +161,13 @@ void whole_run(benchmark::State& state, const std::string& path) {
         OpenRun open(path, {});
         Run& run = *open.run;
         const Grammar grammar = reader(run, open.options);
-        write_temporary_output(run, open.options);
+        name_outputs(run, open.options);
+        write_banner(run, open.options, grammar);
         const Lr0 automaton = lr0(run.diag, grammar);
         const Lalr lookaheads = lalr(run.diag, grammar, automaton);
         const ParseActions actions = make_parser(run.diag, grammar, automaton, lookaheads);
-        output(run, open.options, grammar, automaton, lookaheads, actions);
+        const Tables tables = compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
+        output(run, open.options, grammar, actions, tables);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <cassert>
 
 #include "automaton/closure.h"
-#include "defs.h"
+#include "base/defs.h"
 
 namespace grelk {
 

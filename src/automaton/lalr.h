@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "automaton/lr0.h"
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "reader/grammar.h"
 
 namespace grelk {

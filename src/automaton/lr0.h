@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "reader/grammar.h"
 
 namespace grelk {

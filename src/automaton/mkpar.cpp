@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "automaton/closure.h"
-#include "defs.h"
+#include "base/defs.h"
 
 namespace grelk {
 

@@ -7,7 +7,7 @@
 
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "reader/grammar.h"
 
 namespace grelk {

@@ -39,7 +39,7 @@
 #include <cassert>
 #include <unordered_map>
 
-#include "defs.h"
+#include "base/defs.h"
 
 namespace grelk {
 
@@ -321,15 +321,16 @@ PackedTable pack_table(const Diagnostics& d, const std::vector<Vector>& vectors,
     return std::move(packer.packed);
 }
 
-Compacted compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& lookaheads,
-                  const ParseActions& actions) {
+Tables compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& lookaheads,
+               const ParseActions& actions) {
     Vectors v;
     v.nstates = nstates;
     v.vectors.resize(2 * nstates + g.nvars);
     token_actions(g, actions, v);
     goto_actions(g, lookaheads, v);
     const std::vector<int> order = sort_actions(v.vectors);
-    Compacted result;
+    Tables result;
+    result.nstates = nstates;
     result.packed = pack_table(d, v.vectors, order, 2 * nstates);
     result.dgoto = std::move(v.dgoto);
     return result;

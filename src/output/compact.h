@@ -8,7 +8,7 @@
 
 #include "automaton/lalr.h"
 #include "automaton/mkpar.h"
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -53,12 +53,13 @@ std::vector<int> sort_actions(const std::vector<Vector>& vectors);
 PackedTable pack_table(const Diagnostics& d, const std::vector<Vector>& vectors,
                        const std::vector<int>& order, int first_column);
 
-// All of the above for one run.
-struct Compacted {
+// The compacted tables of one run, built by `compact` from the parse actions and the gotos.
+struct Tables {
+    int nstates = 0;
     std::vector<int16_t> dgoto;
     PackedTable packed;
 };
-Compacted compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& lookaheads,
-                  const ParseActions& actions);
+Tables compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& lookaheads,
+               const ParseActions& actions);
 
 }  // namespace grelk

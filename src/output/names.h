@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/options.h"
-#include "driver/run.h"
+#include "run/options.h"
+#include "run/run.h"
 #include "reader/grammar.h"
 
 namespace grelk {

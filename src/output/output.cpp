@@ -28,9 +28,7 @@ namespace {
 constexpr std::size_t copy_block = 8192;  // bytes per read of a temporary file
 
 void line_directive(Writer& code, const Options& o, int lineno, const std::string& file) {
-    if (o.lflag) return;
-    const char* format = o.jflag ? "//#line %d \"%s\"\n" : "#line %d \"%s\"\n";
-    code.print(format, lineno, quoted_file_name(file).c_str());
+    if (!o.lflag) code.put(line_directive_text(o.jflag, lineno, file));
 }
 
 // A directive naming the code file's line after it; see note [line directives into the code
@@ -86,8 +84,8 @@ void output_semantic_actions(Run& run, const Options& o) {
     directive_to_code(run, o);
 }
 
-void output(Run& run, const Options& o, const Grammar& g, const Lr0& automaton,
-            const Lalr& lookaheads, const ParseActions& actions) {
+void output(Run& run, const Options& o, const Grammar& g, const ParseActions& actions,
+            const Tables& compacted) {
     Writer& code = *run.code;
     output_stored_text(run, o);
     if (o.jflag) {
@@ -97,7 +95,7 @@ void output(Run& run, const Options& o, const Grammar& g, const Lr0& automaton,
     output_defines(run, o, g);
     output_rule_data(run, o, g);
     output_yydefred(run, o, actions);
-    output_actions(run, o, g, automaton.nstates, lookaheads, actions);
+    output_actions(run, o, g, compacted);
     output_debug(run, o, g, actions.final_state);
     if (!o.jflag) output_stype(run, o, g);
     if (o.rflag) write_section(code, o, tables);

@@ -1,18 +1,18 @@
 // output.h: the output phase, which writes the rest of the generated parser.
 #pragma once
 
-#include "automaton/lalr.h"
-#include "automaton/lr0.h"
 #include "automaton/mkpar.h"
-#include "driver/options.h"
-#include "driver/run.h"
-#include "driver/writer.h"
+#include "run/options.h"
+#include "run/run.h"
+#include "base/writer.h"
+#include "output/compact.h"
 #include "reader/grammar.h"
 
 namespace grelk {
 
-void output(Run& run, const Options& options, const Grammar& grammar, const Lr0& automaton,
-            const Lalr& lookaheads, const ParseActions& actions);
+// The rest of the generated parser after its head, in the fixed order of output.cpp.
+void output(Run& run, const Options& options, const Grammar& grammar,
+            const ParseActions& actions, const Tables& tables);
 
 // Copies a temporary file of the run from its start to `to`; returns its last byte, or -1 when
 // it is empty. "cannot open" naming the file when it cannot be read back.

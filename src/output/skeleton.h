@@ -1,16 +1,14 @@
 // skeleton.h: the fixed text sections of the generated parsers and their writer.
 #pragma once
 
-#include "driver/options.h"
-#include "driver/writer.h"
+#include "run/options.h"
+#include "base/writer.h"
 
 namespace grelk {
 
 // A section: one entry per output line, ending with nullptr.
 using Section = const char* const*;
 
-extern const char* const banner[];
-extern const char* const jbanner[];
 extern const char* const tables[];
 extern const char* const header[];
 extern const char* const body[];

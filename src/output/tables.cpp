@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "output/compact.h"
+#include "base/chars.h"
 #include "output/output.h"
 
 namespace grelk {
@@ -54,10 +54,6 @@ constexpr Headers java_headers = {
 
 const Headers& headers(const Options& o) { return o.jflag ? java_headers : c_headers; }
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool starts_identifier(char c) { return is_letter(c) || c == '_' || c == '$'; }
-bool continues_identifier(char c) { return starts_identifier(c) || is_digit(c); }
 
 // The constant name of a token that is_C_identifier accepted.
 std::string_view constant_name(std::string_view name) {
@@ -166,11 +162,10 @@ void output_yydefred(Run& run, const Options& o, const ParseActions& actions) {
     output_array(*run.output, headers(o).yydefred, defred);
 }
 
-void output_actions(Run& run, const Options& o, const Grammar& g, int nstates,
-                    const Lalr& lookaheads, const ParseActions& actions) {
+void output_actions(Run& run, const Options& o, const Grammar& g, const Tables& c) {
     const Headers& h = headers(o);
     Writer& out = *run.output;
-    const Compacted c = compact(run.diag, g, nstates, lookaheads, actions);
+    const int nstates = c.nstates;
     output_array(out, h.yydgoto, c.dgoto);
 
     const std::span<const int16_t> base(c.packed.base);

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "automaton/lalr.h"
 #include "automaton/mkpar.h"
-#include "driver/options.h"
-#include "driver/run.h"
-#include "driver/writer.h"
+#include "run/options.h"
+#include "run/run.h"
+#include "base/writer.h"
+#include "output/compact.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -34,9 +34,9 @@ void output_defines(Run& run, const Options& options, const Grammar& grammar);
 void output_rule_data(Run& run, const Options& options, const Grammar& grammar);
 void output_yydefred(Run& run, const Options& options, const ParseActions& actions);
 
-// Compacts the tables and writes yydgoto, the three index arrays, yytable and yycheck to the
-// output file and YYTABLESIZE to the code file.
-void output_actions(Run& run, const Options& options, const Grammar& grammar, int nstates,
-                    const Lalr& lookaheads, const ParseActions& actions);
+// yydgoto, the three index arrays, yytable and yycheck to the output file and YYTABLESIZE to
+// the code file.
+void output_actions(Run& run, const Options& options, const Grammar& grammar,
+                    const Tables& tables);
 
 }  // namespace grelk

@@ -2,8 +2,8 @@
 // the Java value stack members and the generated value class file.
 #pragma once
 
-#include "driver/options.h"
-#include "driver/run.h"
+#include "run/options.h"
+#include "run/run.h"
 #include "reader/grammar.h"
 
 namespace grelk {

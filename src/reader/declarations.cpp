@@ -4,18 +4,15 @@
 #include "reader/reading.h"
 
 #include <cstdint>
+#include <string>
 
-#include "driver/writer.h"
+#include "base/writer.h"
 
 namespace grelk {
 
 void Reader::write_line_directive(std::FILE* f, int line_number) {
     if (options.lflag) return;
-    const std::string name = quoted_file_name(diag.input_file_name);
-    if (options.jflag)
-        std::fprintf(f, "//#line %d \"%s\"\n", line_number, name.c_str());
-    else
-        std::fprintf(f, "#line %d \"%s\"\n", line_number, name.c_str());
+    std::fputs(line_directive_text(options.jflag, line_number, diag.input_file_name).c_str(), f);
 }
 
 void Reader::read_declarations() {
@@ -259,17 +256,17 @@ void Reader::copy_ident() {
     const int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
     if (c != '"') syntax_error(diag, lineno, line, cptr);
-    Writer& out = *run.output;
-    out.put("#ident \"");
+    std::string& out = g.ident_text;
+    out += "#ident \"";
     for (;;) {
         const int ch = at(++cptr);
         if (ch == '\n') {
-            out.put("\"\n");
+            out += "\"\n";
             return;
         }
-        out.putc(static_cast<char>(ch));
+        out += static_cast<char>(ch);
         if (ch == '"') {
-            out.putc('\n');
+            out += '\n';
             ++cptr;
             return;
         }

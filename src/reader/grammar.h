@@ -34,6 +34,7 @@ struct Grammar {
     // What the output phase needs from the reading.
     bool unionized = false;  // a %union was read
     int ntags = 0;           // distinct tags seen anywhere (declarations or $<tag> references)
+    std::string ident_text;  // the #ident lines, which head the output file after the banner
 
     // The text after a second section mark, for the trailing-code copy. `has_trailer` is false
     // when the rules section ended at the end of the file.

@@ -1,14 +1,12 @@
-// reader.cpp: the reading phase from the banner to the packed grammar.
+// reader.cpp: the reading phase, from the grammar text to the packed grammar.
 
 #include "reader/reader.h"
 
-#include "output/skeleton.h"
 #include "reader/reading.h"
 
 namespace grelk {
 
 Grammar reader(Run& run, Options& options) {
-    write_section(*run.code, options, options.jflag ? jbanner : banner);
     Reader r(run, options);
     r.read_input();
     r.read_declarations();
@@ -31,7 +29,6 @@ Grammar reader(Run& run, Options& options) {
     r.check_symbols();
     r.pack_symbols();
     r.pack_grammar();
-    if (options.vflag) r.print_grammar(*run.verbose);
     return std::move(r.g);
 }
 

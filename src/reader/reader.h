@@ -1,15 +1,14 @@
-// reader.h: the reading phase. Writes the banner, reads declarations and rules (writing code
-// blocks, the union and the actions to the run's temporaries), and packs the grammar.
+// reader.h: the reading phase. Reads declarations and rules (writing code blocks, the union and
+// the actions to the run's temporaries) and packs the grammar.
 #pragma once
 
-#include "driver/options.h"
-#include "driver/run.h"
+#include "run/options.h"
+#include "run/run.h"
 #include "reader/grammar.h"
 
 namespace grelk {
 
-// Java directives in the grammar change `options`. With -v the grammar listing starts the
-// report file.
+// Java directives in the grammar change `options`.
 Grammar reader(Run& run, Options& options);
 
 }  // namespace grelk

@@ -8,24 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "defs.h"
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "driver/run.h"
+#include "base/chars.h"
+#include "base/defs.h"
+#include "base/diagnostics.h"
+#include "run/options.h"
+#include "run/run.h"
 #include "reader/grammar.h"
 #include "reader/symtab.h"
 
 namespace grelk {
-
-// Byte classes of the C locale; bytes above 127 are in none.
-inline bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
-inline bool is_octal(int c) { return c >= '0' && c <= '7'; }
-inline bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-inline bool is_printable(int c) { return c >= ' ' && c < 127; }
-inline bool is_name_start(int c) { return is_letter(c) || c == '_' || c == '.' || c == '$'; }
-inline bool is_name_char(int c) { return is_name_start(c) || is_digit(c); }
-inline int to_lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 // Where copied user text goes: one file, or two that receive the same bytes.
 struct Sink {
@@ -98,7 +89,6 @@ public:
     void check_symbols();
     void pack_symbols();
     void pack_grammar();
-    void print_grammar(Writer& w) const;
 
     // The byte at position i of the current line; the line always ends with a newline, and
     // past its end every position reads as a newline, so no lookahead leaves the buffer.

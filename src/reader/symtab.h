@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "defs.h"
+#include "base/defs.h"
 
 namespace grelk {
 

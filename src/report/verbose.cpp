@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "defs.h"
+#include "base/defs.h"
 
 namespace grelk {
 

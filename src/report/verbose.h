@@ -4,7 +4,7 @@
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
-#include "driver/writer.h"
+#include "base/writer.h"
 #include "reader/grammar.h"
 
 namespace grelk {

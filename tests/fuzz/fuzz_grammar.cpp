@@ -10,8 +10,8 @@
 //            5 norun and noconstruct, 6 nodebug and final, 7 stack= and throws=;
 //            bit 7 without -J: -b with a prefix
 //
-// The run is the program's own main (compiled under the name grelk_main), so the fuzzer always
-// drives the same phases as the program; its standard error stream is captured for the checks.
+// The run enters through run_program, as the program does, so the fuzzer always drives the
+// same phases as the program; its standard error stream is captured for the checks.
 // A run happens in a scratch directory that is both the current directory and TMPDIR. Every
 // run must end with status 0, or with 1 or 2 and a message of the house format; afterwards
 // no temporary or pending output of ours may remain, and a failed run may leave no file at
@@ -28,8 +28,7 @@
 #include <unistd.h>
 #include <vector>
 
-// src/driver/main.cpp, built with its main renamed.
-int grelk_main(int argc, char** argv);
+#include "program.h"
 
 namespace {
 
@@ -199,7 +198,7 @@ int run_program(std::vector<std::string> args, std::string& err) {
     }
     std::FILE* const saved = stderr;
     stderr = capture;
-    const int status = grelk_main(static_cast<int>(args.size()), argv.data());
+    const int status = grelk::run_program(static_cast<int>(args.size()), argv.data());
     stderr = saved;
     std::fclose(capture);
     err.assign(buf, size);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "defs.h"
+#include "base/defs.h"
 #include "literal_pack.h"
 #include "test_support.h"
 

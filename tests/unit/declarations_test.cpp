@@ -106,11 +106,10 @@ TEST(Declarations, Union) {
 }
 
 TEST(Declarations, IdentLines) {
-    const auto none = read_clean("%%\ns : ;\n");
+    EXPECT_EQ(read_clean("%%\ns : ;\n").g.ident_text, "");
+    // An unterminated name is closed at the end of its line.
     const auto r = read_clean("%ident \"v 1.0\"\n%ident \"open\n%%\ns : ;\n");
-    ASSERT_EQ(r.head.substr(0, none.head.size()), none.head);  // after the banner
-    EXPECT_EQ(r.head.substr(none.head.size()), "#ident \"v 1.0\"\n#ident \"open\"\n");
-    EXPECT_EQ(r.head_outline, none.head_outline + 2);
+    EXPECT_EQ(r.g.ident_text, "#ident \"v 1.0\"\n#ident \"open\"\n");
 }
 
 TEST(Declarations, JavaDirectives) {

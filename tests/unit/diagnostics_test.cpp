@@ -1,6 +1,6 @@
 // diagnostics_test.cpp: message formats and the position report.
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <gtest/gtest.h>
 

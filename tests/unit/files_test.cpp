@@ -1,6 +1,6 @@
 // files_test.cpp: names of the temporary and output files, and the outputs of a failed run.
 
-#include "driver/run.h"
+#include "run/run.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +24,33 @@ TEST(TempNames, DirectoryAndSlashRule) {
 }
 
 struct Named {
-    std::string code, defines, verbose, implement;
+    std::string output, code, defines, implement;
 };
 
-Named names_for(const std::vector<std::string>& args) {
+// The names after reading; `directives` stand for %J lines of the grammar.
+Named names_for(const std::vector<std::string>& args,
+                const std::vector<std::string>& directives = {}) {
     Diagnostics d;
     Options o = getargs(d, args);
+    for (const std::string& text : directives) getJavaArg(o, text);
     grelk::Run run;
     create_file_names(run, o);
-    return {run.code_file_name, run.defines_file_name, run.verbose_file_name, o.jimplement_name};
+    return {run.output_file_name, run.code_file_name, run.defines_file_name, o.jimplement_name};
 }
 
 TEST(FileNames, FollowPrefixAndTarget) {
     const Named c = names_for({"grelk", "-b", "out", "-d", "-v", "-r", "g.y"});
+    EXPECT_EQ(c.output, "out.tab.c");
     EXPECT_EQ(c.code, "out.code.c");
     EXPECT_EQ(c.defines, "out.tab.h");
-    EXPECT_EQ(c.verbose, "out.output");
+
+    const Named plain = names_for({"grelk", "g.y"});
+    EXPECT_EQ(plain.output, "y.tab.c");
+    EXPECT_EQ(plain.code, "y.tab.c");
+    EXPECT_EQ(plain.defines, "");
 
     const Named j = names_for({"grelk", "-J", "-d", "g.y"});
+    EXPECT_EQ(j.output, "Parser.java");
     EXPECT_EQ(j.defines, "ParserTokens.java");
     EXPECT_EQ(j.implement, "ParserTokens");
 
@@ -49,9 +58,24 @@ TEST(FileNames, FollowPrefixAndTarget) {
     EXPECT_EQ(ji.implement, "Runnable,ParserTokens");
 
     const Named jv = names_for({"grelk", "-J", "-Jclass=Calc", "-v", "g.y"});
-    EXPECT_EQ(jv.verbose, "y.output");
+    EXPECT_EQ(jv.output, "Calc.java");
     EXPECT_EQ(jv.defines, "");
     EXPECT_EQ(jv.implement, "");
+}
+
+TEST(FileNames, FollowTheDirectivesOfTheGrammar) {
+    // A directive alone switches to Java and names the class, its interface and its file.
+    const Named j = names_for({"grelk", "-d", "g.y"}, {"class=Calc"});
+    EXPECT_EQ(j.output, "Calc.java");
+    EXPECT_EQ(j.defines, "CalcTokens.java");
+    EXPECT_EQ(j.implement, "CalcTokens");
+
+    // A directive's class wins over the command line's; its interfaces keep the token one.
+    const Named jd = names_for({"grelk", "-J", "-Jclass=Main", "-d", "g.y"},
+                               {"class=Calc", "implements=Runnable"});
+    EXPECT_EQ(jd.output, "Calc.java");
+    EXPECT_EQ(jd.defines, "CalcTokens.java");
+    EXPECT_EQ(jd.implement, "Runnable,CalcTokens");
 }
 
 // A scratch directory that is the current directory and TMPDIR while the test runs.
@@ -89,6 +113,7 @@ TEST_F(ScratchDir, FailedRunKeepsEarlierOutputsAndLeavesNoTemporaries) {
     Options o = getargs(d, std::vector<std::string>{"grelk", "-v", "-d", "g.y"});
     grelk::Run run;
     open_files(run, o);
+    name_outputs(run, o);
     run.verbose->put("half a report");
     run.defines->put("#define A 257\n");
     EXPECT_EQ(done(run, 1), 1);
@@ -105,8 +130,8 @@ TEST_F(ScratchDir, SuccessfulRunMovesOutputsIntoPlace) {
     Options o = getargs(d, std::vector<std::string>{"grelk", "-v", "g.y"});
     grelk::Run run;
     open_files(run, o);
+    name_outputs(run, o);
     run.code->put("head\n");
-    write_temporary_output(run, o);
     run.code->put("tail\n");
     run.verbose->put("report\n");
     EXPECT_EQ(run.code->outline, 2);

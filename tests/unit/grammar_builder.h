@@ -22,7 +22,7 @@
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
-#include "defs.h"
+#include "base/defs.h"
 #include "reader/grammar.h"
 #include "report/verbose.h"
 #include "test_support.h"

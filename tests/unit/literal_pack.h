@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "defs.h"
+#include "base/defs.h"
 #include "output/compact.h"
 
 namespace grelk::test {

@@ -1,6 +1,6 @@
 // options_test.cpp: the command line and the Java target options.
 
-#include "driver/options.h"
+#include "run/options.h"
 
 #include <gtest/gtest.h>
 

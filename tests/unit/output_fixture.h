@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "driver/run.h"
-#include "driver/writer.h"
+#include "run/run.h"
+#include "base/writer.h"
 #include "reader/grammar.h"
 #include "test_support.h"
 

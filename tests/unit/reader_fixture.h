@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "defs.h"
-#include "driver/options.h"
-#include "driver/run.h"
+#include "base/defs.h"
+#include "run/options.h"
+#include "run/run.h"
 #include "reader/reader.h"
+#include "report/listing.h"
 #include "test_support.h"
 
 namespace grelk::test {
@@ -25,9 +26,7 @@ struct ReadResult {
     std::string actions;     // the action temporary
     std::string text;        // the text temporary (code blocks, union)
     std::string union_text;  // the union temporary (-d)
-    std::string head;        // the temporary output (banner, ident lines)
-    int head_outline = 0;
-    std::string verbose;     // the report (-v)
+    std::string verbose;     // the grammar listing of the report (-v)
 };
 
 inline std::string contents(std::FILE* fp) {
@@ -60,9 +59,6 @@ inline ReadResult read_text(std::string_view grammar, const std::vector<std::str
     run.action_file.fp = std::tmpfile();
     run.text_file.fp = std::tmpfile();
     if (res.options.dflag) run.union_file.fp = std::tmpfile();
-    Writer& head = run.writers.emplace_back();
-    head.fp = std::tmpfile();
-    run.output = run.code = &head;
     if (res.options.vflag) {
         Writer& v = run.writers.emplace_back();
         v.fp = std::tmpfile();
@@ -71,6 +67,7 @@ inline ReadResult read_text(std::string_view grammar, const std::vector<std::str
 
     try {
         res.g = reader(run, res.options);
+        if (run.verbose != nullptr) print_grammar(*run.verbose, res.g);
     } catch (const RunEnd& end) {
         res.status = end.status;
     }
@@ -79,8 +76,6 @@ inline ReadResult read_text(std::string_view grammar, const std::vector<std::str
     res.actions = contents(run.action_file.fp);
     res.text = contents(run.text_file.fp);
     res.union_text = contents(run.union_file.fp);
-    res.head_outline = head.outline;
-    res.head = contents(head.fp);
     if (run.verbose != nullptr) res.verbose = contents(run.verbose->fp);
     return res;
 }

@@ -47,10 +47,10 @@ int interrupted_run(int sig, const fs::path& dir) {
     // Some grammar text, but not all of it: the run goes on waiting for the rest.
     const char partial[] = "%token A\n%%\n";
     if (write(in[1], partial, sizeof partial - 1) < 0) ADD_FAILURE() << "write";
-    for (int i = 0; i < 500 && entries(dir) < 3; ++i)
+    for (int i = 0; i < 500 && entries(dir) < 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(entries(dir), 3u);  // the action, text and output temporaries
+    EXPECT_EQ(entries(dir), 2u);  // the action and text temporaries
     kill(pid, sig);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -2,6 +2,7 @@
 // expansions and the line count that the writer keeps.
 
 #include "output/skeleton.h"
+#include "output/banner.h"
 
 #include <gtest/gtest.h>
 

@@ -171,7 +171,7 @@ TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
         const Automaton m = build(text);
         const Grammar& g = m.g;
         Diagnostics d;
-        const Compacted c = compact(d, g, m.a.nstates, m.la, m.p);
+        const Tables c = compact(d, g, m.a.nstates, m.la, m.p);
         const int n = m.a.nstates;
         std::vector<int16_t> yydefred;
         for (int16_t r : m.p.defred) yydefred.push_back(static_cast<int16_t>(r != 0 ? r - 2 : 0));
@@ -225,7 +225,8 @@ TEST(PackedTables, JavaFillsTheTwoLargeArraysFromStaticMethods) {
     Options o;
     o.jflag = true;
     test::MemRun run;
-    output_actions(run.run, o, m.g, m.a.nstates, m.la, m.p);
+    Diagnostics d;
+    output_actions(run.run, o, m.g, compact(d, m.g, m.a.nstates, m.la, m.p));
     const std::string text = run.output_text();
     EXPECT_EQ(run.run.code->outline, std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("};\nfinal static short yyrindex[] = {"), std::string::npos);
@@ -245,7 +246,8 @@ TEST(PackedTables, SplitKeepsTheArraysApartFromTheTableSize) {
     Options o;
     o.rflag = true;
     test::MemRun run(true);
-    output_actions(run.run, o, m.g, m.a.nstates, m.la, m.p);
+    Diagnostics d;
+    output_actions(run.run, o, m.g, compact(d, m.g, m.a.nstates, m.la, m.p));
     const std::string code = run.code_text();
     EXPECT_EQ(code.substr(0, 20), "#define YYTABLESIZE ");
     EXPECT_EQ(std::count(code.begin(), code.end(), '\n'), 1);

@@ -25,4 +25,8 @@ public:
 // and a newline are escaped as in a C string literal; other names come out unchanged.
 std::string quoted_file_name(std::string_view name);
 
+// A line directive naming line `lineno` of `file`: "#line N \"FILE\"" in C, the same behind
+// "//" in Java, with its newline.
+std::string line_directive_text(bool java, int lineno, std::string_view file);
+
 }  // namespace grelk

@@ -9,9 +9,9 @@
 #include <deque>
 #include <string>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "driver/writer.h"
+#include "base/diagnostics.h"
+#include "run/options.h"
+#include "base/writer.h"
 
 namespace grelk {
 
@@ -27,16 +27,15 @@ struct Run {
     Run& operator=(const Run&) = delete;
 
     Diagnostics diag;
+    std::string temp_dir;  // TMPDIR as the run began ("/tmp" when unset); may be empty
     std::FILE* input_file = nullptr;
 
     TempFile action_file;  // semantic actions as switch cases (kind letter a)
     TempFile text_file;    // code blocks and the union (t)
     TempFile union_file;   // the union alone, for the definitions file with -d (u)
-    TempFile temp_output;  // head of the output until its name is known (o)
 
     // The streams of generated text. `output` receives the arrays and name tables and `code`
-    // the parser code; they are one writer unless -r is given. During reading `output` is
-    // the temporary output file; write_temporary_output switches it to the final file.
+    // the parser code; they are one writer unless -r is given. Each writer owns its stream.
     Writer* output = nullptr;
     Writer* code = nullptr;
     Writer* defines = nullptr;  // -d
@@ -47,11 +46,7 @@ struct Run {
     std::string defines_file_name;
     std::string verbose_file_name;
 
-    std::deque<Writer> writers;  // every writer of the run; stable addresses
-    bool temp_output_copied = false;
-
-    bool reading_jflag = false;    // the target when reading began, which chose the banner
-    bool replace_c_banner = false;  // a directive switched to Java: the head opens with jbanner
+    std::deque<Writer> writers;  // every output of the run; stable addresses
 };
 
 // The template of a temporary name: the directory, a slash when needed, "yacc." + kind + six X.
@@ -60,19 +55,17 @@ std::string temp_template(const char* tmpdir, char kind);
 // Signals remove the temporary files and end the run with status 1.
 void set_signals();
 
-// Names the files (create_file_names) and opens what the options call for, in a fixed order.
+// Before reading: opens the grammar, the temporaries and, with -v, the report, in that order.
+void open_files(Run& run, const Options& options);
+
+// After reading, when the %J directives have had their effect: names the definitions file,
+// the output file and the code file and, with -J -d, adds the token interface to the
+// implemented ones (create_file_names); name_outputs then creates the files.
 void create_file_names(Run& run, Options& options);
-void open_files(Run& run, Options& options);
+void name_outputs(Run& run, Options& options);
 
 // Creates an output file known to the user as `name`; fatal "cannot open" on failure.
 Writer* open_output(Run& run, const std::string& name);
-
-// After reading: when a directive switched the target to Java, names the definitions file and
-// the implemented token interface as Java needs them and has the C banner replaced.
-void adopt_java_directives(Run& run, Options& options);
-
-// Names the final output now that the directives have been read and copies the head into it.
-void write_temporary_output(Run& run, const Options& options);
 
 // Ends the run: on status 0 moves the outputs into place (a write failure makes it 2),
 // otherwise discards them; removes the temporaries. Returns the exit status.

@@ -1,6 +1,6 @@
 // options.cpp: the command line, the usage text and the Java target options.
 
-#include "driver/options.h"
+#include "run/options.h"
 
 #include <cstdlib>
 

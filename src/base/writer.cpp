@@ -1,6 +1,6 @@
 // writer.cpp: counted output.
 
-#include "driver/writer.h"
+#include "base/writer.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -54,6 +54,15 @@ std::string quoted_file_name(std::string_view name) {
         }
     }
     return quoted;
+}
+
+std::string line_directive_text(bool java, int lineno, std::string_view file) {
+    std::string text = java ? "//#line " : "#line ";
+    text += std::to_string(lineno);
+    text += " \"";
+    text += quoted_file_name(file);
+    text += "\"\n";
+    return text;
 }
 
 }  // namespace grelk

@@ -9,17 +9,17 @@
 // earlier run stay exactly as they were. The signal handler cannot use the heap or stdio: the
 // names it must remove are kept in fixed arrays (`cleanup_names`) as well.
 //
-// note [target switched by a directive]
+// note [names decided after reading]
 //
-// The banner is written when reading begins and the definitions file is named before that,
-// both for the target of the command line. A Java directive in the grammar can still switch
-// the target to Java; the head of the output then opens with the C banner, which no Java
-// compiler accepts, and the token interface would land in a C-named header that the class
-// does not implement. So after reading, the definitions file is renamed to the interface's
-// file and the interface joins the implemented ones, and the copy of the head into the final
-// file writes the Java banner (with the package line, now known) in place of the C banner.
+// A %J directive in the declarations can switch the target to Java and name the class, its
+// package and the interfaces it implements, so the names of the definitions, output and code
+// files, and the banner that opens the code file, are decided only when reading is over.
+// Until then the reader writes nothing but temporaries and the report; the #ident lines that
+// head the output file wait in the packed grammar. Only the report is opened before reading:
+// its name follows the command line alone, and an unwritable report ends the run before the
+// grammar is read.
 
-#include "driver/run.h"
+#include "run/run.h"
 
 #include <cerrno>
 #include <csignal>
@@ -30,7 +30,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "output/skeleton.h"
 
 namespace grelk {
 
@@ -40,7 +39,6 @@ constexpr int max_cleanup = 16;
 constexpr std::size_t cleanup_name_size = 4096;  // bytes, the terminating zero included
 char cleanup_names[max_cleanup][cleanup_name_size];
 
-constexpr std::size_t copy_block = 8192;  // bytes per read of the temporary output
 constexpr std::size_t stream_buffer = 1 << 16;  // bytes of stdio buffer per output file
 
 // Registers a name for removal by the signal handler; returns its slot or -1.
@@ -88,7 +86,7 @@ std::FILE* create_unique(std::string& name, const char* mode) {
 }
 
 void open_temp(Run& run, TempFile& temp, char kind) {
-    temp.name = temp_template(std::getenv("TMPDIR"), kind);
+    temp.name = temp_template(run.temp_dir.c_str(), kind);
     const std::string shown = temp.name;
     temp.fp = create_unique(temp.name, "w+");
     if (temp.fp == nullptr) open_error(run.diag, shown);
@@ -158,18 +156,18 @@ void set_signals() {
 }
 
 void create_file_names(Run& run, Options& o) {
-    if (o.rflag) run.code_file_name = o.file_prefix + ".code.c";
     if (o.dflag) {
         if (o.jflag) {
-            run.defines_file_name = o.jclass_name + "Tokens.java";
             const std::string tokens = o.jclass_name + "Tokens";
+            run.defines_file_name = tokens + ".java";
             o.jimplement_name = o.jimplement_name.empty() ? tokens
                                                           : o.jimplement_name + "," + tokens;
         } else {
             run.defines_file_name = o.file_prefix + ".tab.h";
         }
     }
-    if (o.vflag) run.verbose_file_name = o.file_prefix + ".output";
+    run.output_file_name = o.jflag ? o.jclass_name + ".java" : o.file_prefix + ".tab.c";
+    run.code_file_name = o.rflag ? o.file_prefix + ".code.c" : run.output_file_name;
 }
 
 Writer* open_output(Run& run, const std::string& name) {
@@ -190,9 +188,10 @@ Writer* open_output(Run& run, const std::string& name) {
     return &w;
 }
 
-void open_files(Run& run, Options& o) {
-    run.reading_jflag = o.jflag;
-    create_file_names(run, o);
+// see note [names decided after reading]
+void open_files(Run& run, const Options& o) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    run.temp_dir = tmpdir != nullptr ? tmpdir : "/tmp";
     if (!o.use_stdin) {
         run.input_file = std::fopen(o.input_file_name.c_str(), "r");
         if (run.input_file == nullptr) open_error(run.diag, o.input_file_name);
@@ -201,78 +200,26 @@ void open_files(Run& run, Options& o) {
     }
     open_temp(run, run.action_file, 'a');
     open_temp(run, run.text_file, 't');
-    if (o.vflag) run.verbose = open_output(run, run.verbose_file_name);
-    if (o.dflag) {
-        run.defines = open_output(run, run.defines_file_name);
-        open_temp(run, run.union_file, 'u');
+    if (o.vflag) {
+        run.verbose_file_name = o.file_prefix + ".output";
+        run.verbose = open_output(run, run.verbose_file_name);
     }
-    open_temp(run, run.temp_output, 'o');
-    Writer& head = run.writers.emplace_back();
-    head.fp = run.temp_output.fp;
-    head.name = run.temp_output.name;
-    run.output = &head;
-    run.output_file_name = run.temp_output.name;
-    run.code = o.rflag ? open_output(run, run.code_file_name) : run.output;
-    if (!o.rflag) run.code_file_name = run.output_file_name;
+    if (o.dflag) open_temp(run, run.union_file, 'u');
 }
 
-// see note [target switched by a directive]
-void adopt_java_directives(Run& run, Options& o) {
-    if (!o.jflag || run.reading_jflag) return;
-    run.reading_jflag = true;
-    if (o.dflag && run.defines != nullptr) {
-        const std::string tokens = o.jclass_name + "Tokens";
-        run.defines_file_name = tokens + ".java";
-        run.defines->name = run.defines_file_name;
-        o.jimplement_name = o.jimplement_name.empty() ? tokens : o.jimplement_name + "," + tokens;
-    }
-    run.replace_c_banner = !o.rflag;  // with -r the banner went to the code file, not the head
-}
-
-void write_temporary_output(Run& run, const Options& o) {
-    Writer* head = run.output;
-    if (std::fflush(head->fp) != 0 || std::ferror(head->fp))
-        write_error(run.diag, run.temp_output.name);
-    if (std::fseek(head->fp, 0, SEEK_SET) != 0) open_error(run.diag, run.temp_output.name);
-    const std::string name = o.jflag ? o.jclass_name + ".java" : o.file_prefix + ".tab.c";
-    Writer* out = open_output(run, name);
-    run.output_file_name = name;
-    out->outline = head->outline;
-    if (!o.rflag) {
-        run.code = out;
-        run.code_file_name = name;
-    }
-    run.output = out;
-    if (run.replace_c_banner) {
-        long skip = 0;
-        int lines = 0;
-        for (Section line = banner; *line != nullptr; ++line, ++lines)
-            skip += static_cast<long>(std::strlen(*line)) + 1;
-        out->outline -= lines;
-        write_section(*out, o, jbanner);
-        if (std::fseek(head->fp, skip, SEEK_SET) != 0) open_error(run.diag, run.temp_output.name);
-    }
-    std::vector<char> block(copy_block);
-    for (;;) {
-        const std::size_t n = std::fread(block.data(), 1, block.size(), head->fp);
-        if (n == 0) break;
-        std::fwrite(block.data(), 1, n, out->fp);
-        if (n < block.size()) break;
-    }
-    head->fp = nullptr;
-    remove_temp(run.temp_output);
-    run.temp_output_copied = true;
+void name_outputs(Run& run, Options& o) {
+    create_file_names(run, o);
+    // the order in which a missing directory is reported: report, definitions, code, output
+    if (o.dflag) run.defines = open_output(run, run.defines_file_name);
+    if (o.rflag) run.code = open_output(run, run.code_file_name);
+    run.output = open_output(run, run.output_file_name);
+    if (!o.rflag) run.code = run.output;
 }
 
 int done(Run& run, int status) {
     remove_temp(run.action_file);
     remove_temp(run.text_file);
     remove_temp(run.union_file);
-    if (!run.temp_output_copied) {
-        for (Writer& w : run.writers)
-            if (w.fp == run.temp_output.fp) w.fp = nullptr;
-        remove_temp(run.temp_output);
-    }
     if (status == 0) {
         try {
             commit_outputs(run);

@@ -1,7 +1,7 @@
 // diagnostics.cpp: the messages of the run, each with its fixed format, and the position
 // report that shows the offending line with a caret.
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <string>
 

@@ -1,0 +1,65 @@
+// program.cpp: the pipeline of a run, one call per phase.
+
+#include "program.h"
+
+#include <new>
+
+#include "automaton/lalr.h"
+#include "automaton/lr0.h"
+#include "automaton/mkpar.h"
+#include "base/diagnostics.h"
+#include "output/banner.h"
+#include "output/compact.h"
+#include "output/output.h"
+#include "reader/reader.h"
+#include "report/listing.h"
+#include "report/verbose.h"
+#include "run/options.h"
+#include "run/run.h"
+
+namespace grelk {
+
+namespace {
+
+// The Java target cannot be split; Java mode may come from the command line or a directive.
+void refuse_java_split(const Run& run, const Options& options) {
+    if (options.jflag && options.rflag) java_split_error(run.diag);
+}
+
+int run_phases(Run& run, int argc, char** argv) {
+    try {
+        try {
+            set_signals();                                   // signals remove the temporaries
+            Options options = getargs(run.diag, argc, argv);  // flags and -J settings
+            refuse_java_split(run, options);
+            open_files(run, options);                        // grammar, temporaries, report
+            Grammar grammar = reader(run, options);          // declarations, rules, packing
+            refuse_java_split(run, options);                 // a %J directive may switch
+            name_outputs(run, options);                      // every name final: %J was read
+            write_banner(run, options, grammar);             // the heads of the code and output
+            if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
+            const Lr0 automaton = lr0(run.diag, grammar);   // LR(0) states
+            const Lalr lookaheads = lalr(run.diag, grammar, automaton);  // LALR(1) lookaheads
+            const ParseActions actions =                     // resolved actions, conflicts
+                make_parser(run.diag, grammar, automaton, lookaheads);
+            const Tables tables =                            // table packing
+                compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
+            if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions);
+            output(run, options, grammar, actions, tables);  // tables, user text, parser text
+        } catch (const std::bad_alloc&) {
+            no_space(run.diag);                              // "out of space", status 2
+        }
+    } catch (const RunEnd& end) {
+        return end.status;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv) {
+    Run run;
+    return done(run, run_phases(run, argc, argv));  // outputs into place, or discarded
+}
+
+}  // namespace grelk
