@@ -1,0 +1,3 @@
+public interface CalcTokens {
+public final static short NUM=257;
+}

@@ -1,0 +1,3 @@
+public interface ParserTokens {
+public final static short NUM=257;
+}
