@@ -39,11 +39,29 @@ void directive_to_code(Run& run, const Options& o) {
 
 }  // namespace
 
-int copy_temp(Run& run, TempFile& temp, Writer& to) {
+namespace {
+
+void rewind_temp(Run& run, TempFile& temp) {
     if (temp.fp == nullptr) open_error(run.diag, temp.name);
     // a write that failed earlier leaves only the error flag behind
     if (std::fflush(temp.fp) != 0 || std::ferror(temp.fp)) write_error(run.diag, temp.name);
     if (std::fseek(temp.fp, 0, SEEK_SET) != 0) open_error(run.diag, temp.name);
+}
+
+// The whole text of a temporary file of the run.
+std::string read_temp(Run& run, TempFile& temp) {
+    rewind_temp(run, temp);
+    std::string text;
+    std::vector<char> block(copy_block);
+    for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), temp.fp)) > 0;)
+        text.append(block.data(), n);
+    return text;
+}
+
+}  // namespace
+
+int copy_temp(Run& run, TempFile& temp, Writer& to) {
+    rewind_temp(run, temp);
     std::vector<char> block(copy_block);
     int last = -1;
     for (;;) {
@@ -55,8 +73,16 @@ int copy_temp(Run& run, TempFile& temp, Writer& to) {
     return last;
 }
 
-void output_stored_text(Run& run, const Options& o) {
-    if (copy_temp(run, run.text_file, *run.code) < 0) return;
+void output_stored_text(Run& run, const Options& o, const Grammar& g) {
+    if (o.jflag && !g.c_directives.empty()) {
+        // Directives written before a %J directive chose Java become "//#line".
+        std::string text = read_temp(run, run.text_file);
+        for (auto at = g.c_directives.rbegin(); at != g.c_directives.rend(); ++at)
+            text.insert(static_cast<std::size_t>(*at), "//");
+        run.code->put(text);
+    } else if (copy_temp(run, run.text_file, *run.code) < 0) {
+        return;
+    }
     directive_to_code(run, o);
 }
 
@@ -87,7 +113,7 @@ void output_semantic_actions(Run& run, const Options& o) {
 void output(Run& run, const Options& o, const Grammar& g, const ParseActions& actions,
             const Tables& compacted) {
     Writer& code = *run.code;
-    output_stored_text(run, o);
+    output_stored_text(run, o, g);
     if (o.jflag) {
         write_section(code, o, jheader);
         output_stype(run, o, g);

@@ -19,7 +19,7 @@ void output(Run& run, const Options& options, const Grammar& grammar,
 int copy_temp(Run& run, TempFile& temp, Writer& to);
 
 // The three pieces of user text, each followed by a line directive into the code file.
-void output_stored_text(Run& run, const Options& options);
+void output_stored_text(Run& run, const Options& options, const Grammar& grammar);
 void output_trailing_text(Run& run, const Options& options, const Grammar& grammar);
 void output_semantic_actions(Run& run, const Options& options);
 

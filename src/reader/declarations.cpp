@@ -12,6 +12,8 @@ namespace grelk {
 
 void Reader::write_line_directive(std::FILE* f, int line_number) {
     if (options.lflag) return;
+    // A %J directive further down may still make this a Java comment.
+    if (f == run.text_file.fp && !options.jflag) g.c_directives.push_back(std::ftell(f));
     std::fputs(line_directive_text(options.jflag, line_number, diag.input_file_name).c_str(), f);
 }
 

@@ -35,6 +35,9 @@ struct Grammar {
     bool unionized = false;  // a %union was read
     int ntags = 0;           // distinct tags seen anywhere (declarations or $<tag> references)
     std::string ident_text;  // the #ident lines, which head the output file after the banner
+    // Where the text temporary holds a line directive in the C form, written before a %J
+    // directive switched the target to Java: the output turns each into a Java comment.
+    std::vector<long> c_directives;  // byte offsets, ascending
 
     // The text after a second section mark, for the trailing-code copy. `has_trailer` is false
     // when the rules section ended at the end of the file.

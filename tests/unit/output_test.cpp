@@ -47,7 +47,7 @@ Copy copies(const Options& o, const std::string& stored, const std::string& acti
     m.run.text_file.fp = temp_with(stored);
     m.run.action_file.fp = temp_with(actions);
     m.run.code->put("/* one */\n/* two */\n");
-    output_stored_text(m.run, o);
+    output_stored_text(m.run, o, g);
     output_trailing_text(m.run, o, g);
     output_semantic_actions(m.run, o);
     std::fclose(m.run.text_file.fp);
