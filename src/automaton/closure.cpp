@@ -1,9 +1,11 @@
-// closure.cpp: rule lists, nullable symbols, first-derived rules, Warshall's closure of bit
-// relations and the closure of a kernel. Runs at the start of the automaton phase.
+// closure.cpp: rule lists, nullable symbols, first-derived rules, the closure of bit relations
+// and the closure of a kernel. Runs at the start of the automaton phase.
 
 #include "automaton/closure.h"
 
 #include <algorithm>
+
+#include "automaton/components.h"
 
 namespace grelk {
 
@@ -57,85 +59,20 @@ void set_nullable(const Grammar& g, Lr0& a) {
     }
 }
 
-// note [closure by components]
-//
-// A member's closure is the union, over its direct successors y, of y and y's closure. One
-// depth-first traversal finds the strongly connected components (Tarjan); a component is
-// complete only after every component it reaches, so its closure is the union of its members'
-// own rows and the finished rows of the components its edges leave to, and every member gets
-// that union. Each row is read once per edge into it: time O((n + edges) * words), where
-// testing every pair of members, as Warshall's method does, costs O(n * n) before any work.
+// A member's closure is the union, over its direct successors y, of y and y's closure: its own
+// row holds the successors, so the rows are closed over the relation they spell. See note
+// [closure by components] in components.cpp.
 void transitive_closure(std::vector<uint32_t>& R, int n) {
     const int rowsize = W(n);
-    auto row = [&](int i) { return R.data() + static_cast<std::size_t>(i) * rowsize; };
-    std::vector<int> first(n + 1, 0);  // the edges of i: succ[first[i] .. first[i+1]-1]
-    std::vector<int> succ;
+    Relation edges;
+    edges.first.assign(n + 1, 0);
     for (int i = 0; i < n; ++i) {
-        first[i] = static_cast<int>(succ.size());
-        for_each_member(row(i), rowsize, [&](int j) { succ.push_back(j); });
+        edges.first[i] = static_cast<int>(edges.succ.size());
+        for_each_member(R.data() + static_cast<std::size_t>(i) * rowsize, rowsize,
+                        [&](int j) { edges.succ.push_back(j); });
     }
-    first[n] = static_cast<int>(succ.size());
-
-    std::vector<int> index(n, -1);
-    std::vector<int> low(n, 0);
-    std::vector<uint8_t> on_stack(n, 0);
-    std::vector<int> stack;
-    struct Frame {
-        int v;
-        int edge;
-    };
-    std::vector<Frame> frames;
-    std::vector<uint32_t> acc(rowsize);
-    int counter = 0;
-    auto visit = [&](int v) {
-        index[v] = low[v] = counter++;
-        stack.push_back(v);
-        on_stack[v] = 1;
-        frames.push_back({v, first[v]});
-    };
-    for (int start = 0; start < n; ++start) {
-        if (index[start] >= 0) continue;
-        visit(start);
-        while (!frames.empty()) {
-            Frame& f = frames.back();
-            const int v = f.v;
-            if (f.edge < first[v + 1]) {
-                const int w = succ[f.edge++];
-                if (index[w] < 0) {
-                    visit(w);  // f is stale now
-                } else if (on_stack[w] && index[w] < low[v]) {
-                    low[v] = index[w];
-                }
-                continue;
-            }
-            frames.pop_back();
-            if (!frames.empty()) {
-                const int u = frames.back().v;
-                if (low[v] < low[u]) low[u] = low[v];
-            }
-            if (low[v] != index[v]) continue;
-            // v is the root of a component: the members are the stack from v up.
-            std::size_t bottom = stack.size();
-            while (stack[bottom - 1] != v) --bottom;
-            --bottom;
-            std::fill(acc.begin(), acc.end(), 0);
-            for (std::size_t k = bottom; k < stack.size(); ++k) {
-                const int m = stack[k];
-                const uint32_t* own = row(m);
-                for (int w = 0; w < rowsize; ++w) acc[w] |= own[w];
-                for (int e = first[m]; e < first[m + 1]; ++e) {
-                    if (on_stack[succ[e]]) continue;  // a member: its own row is in already
-                    const uint32_t* done_row = row(succ[e]);
-                    for (int w = 0; w < rowsize; ++w) acc[w] |= done_row[w];
-                }
-            }
-            for (std::size_t k = bottom; k < stack.size(); ++k) {
-                std::copy(acc.begin(), acc.end(), row(stack[k]));
-                on_stack[stack[k]] = 0;
-            }
-            stack.resize(bottom);
-        }
-    }
+    edges.first[n] = static_cast<int>(edges.succ.size());
+    close_over(edges, R.data(), rowsize);
 }
 
 void reflexive_transitive_closure(std::vector<uint32_t>& R, int n) {

@@ -8,22 +8,12 @@
 #include <cassert>
 
 #include "automaton/closure.h"
+#include "automaton/components.h"
 #include "base/defs.h"
 
 namespace grelk {
 
 namespace {
-
-// note [digraph traversal]
-//
-// A goto's read set (the tokens shifted right after it) is closed over the reads relation,
-// then the result over includes, to give its follow set. Both closures are one depth-first
-// traversal that keeps the gotos of an unfinished strongly connected component on one stack:
-// each goto's INDEX is lowered to the smallest stack depth it reaches, and the root of a
-// component pops the whole component and gives every member its own set. Every goto and
-// every edge is visited once, and each visit is a word-wise OR of token sets. The traversal
-// uses an explicit frame stack, so a long chain of gotos cannot exhaust the call stack.
-using Relation = std::vector<std::vector<int>>;  // per goto; empty: no edges
 
 // One rule's path from the state after its first symbol; see note [shared paths].
 struct PathWalk {
@@ -53,8 +43,6 @@ private:
     PathWalk walk_path(int first_state, int r, std::vector<int>& path,
                        std::vector<int>& walk_edges) const;
     void compute_lookaheads();
-    void digraph(const Relation& R);
-    void traverse(const Relation& R, int x);
 
     uint32_t* F_row(int i) { return F.data() + static_cast<std::size_t>(i) * la.tokensetsize; }
     int successor(int state, int symbol) const;
@@ -71,10 +59,6 @@ private:
     std::vector<uint32_t> F;
     std::vector<std::vector<int>> lookback;  // per lookahead row
     Relation includes;
-    std::vector<int> INDEX;
-    std::vector<int> VERTICES;
-    int top = 0;
-    int infinity = 0;
 };
 
 void LookaheadBuilder::set_state_tables() {
@@ -193,10 +177,15 @@ void LookaheadBuilder::set_target_symbols() {
     }
 }
 
+// A goto's read set (the tokens shifted right after it) is closed over the reads relation,
+// then the result over includes, to give its follow set; see note [closure by components] in
+// components.cpp.
 void LookaheadBuilder::initialize_F() {
     F.assign(static_cast<std::size_t>(la.ngotos) * la.tokensetsize, 0);
-    Relation reads(la.ngotos);
+    Relation reads;
+    reads.first.assign(la.ngotos + 1, 0);
     for (int i = 0; i < la.ngotos; ++i) {
+        reads.first[i] = static_cast<int>(reads.succ.size());
         const shifts* sp = la.shift_table[la.to_state[i]];
         if (sp == nullptr) continue;
         uint32_t* row = F_row(i);
@@ -205,12 +194,13 @@ void LookaheadBuilder::initialize_F() {
             if (symbol < g.ntokens) {
                 set_bit(row, symbol);
             } else if (a.nullable[symbol]) {
-                reads[i].push_back(map_goto(la.to_state[i], symbol));
+                reads.succ.push_back(map_goto(la.to_state[i], symbol));
             }
         }
     }
+    reads.first[la.ngotos] = static_cast<int>(reads.succ.size());
     if (la.ngotos > 0) set_bit(F_row(0), 0);
-    digraph(reads);
+    close_over(reads, F.data(), la.tokensetsize);
 }
 
 // The lookahead row of `ruleno` in `stateno`, which reduces it.
@@ -257,7 +247,7 @@ PathWalk LookaheadBuilder::walk_path(int first_state, int r, std::vector<int>& p
 }
 
 void LookaheadBuilder::build_relations() {
-    Relation edges_of(la.ngotos);
+    std::vector<std::vector<int>> edges_of(la.ngotos);
     std::vector<int> path(maxrhs + 1);
     std::vector<PathWalk> walks;
     std::vector<int> walk_edges;
@@ -294,14 +284,15 @@ void LookaheadBuilder::build_relations() {
         }
     }
     // transpose: goto j includes goto i becomes an edge from i to j, listed by ascending j.
-    std::vector<int> count(la.ngotos, 0);
+    includes.first.assign(la.ngotos + 1, 0);
     for (const std::vector<int>& edges : edges_of) {
-        for (int j : edges) ++count[j];
+        for (int j : edges) ++includes.first[j + 1];
     }
-    includes.assign(la.ngotos, {});
-    for (int j = 0; j < la.ngotos; ++j) includes[j].reserve(count[j]);
+    for (int j = 0; j < la.ngotos; ++j) includes.first[j + 1] += includes.first[j];
+    includes.succ.assign(includes.first[la.ngotos], 0);
+    std::vector<int> next(includes.first.begin(), includes.first.end() - 1);
     for (int i = 0; i < la.ngotos; ++i) {
-        for (int j : edges_of[i]) includes[j].push_back(i);
+        for (int j : edges_of[i]) includes.succ[next[j]++] = i;
     }
 }
 
@@ -316,58 +307,6 @@ void LookaheadBuilder::compute_lookaheads() {
     }
 }
 
-void LookaheadBuilder::digraph(const Relation& R) {
-    infinity = la.ngotos + 2;
-    INDEX.assign(la.ngotos + 1, 0);
-    VERTICES.assign(la.ngotos + 1, 0);
-    top = 0;
-    for (int i = 0; i < la.ngotos; ++i) {
-        if (INDEX[i] == 0 && !R[i].empty()) traverse(R, i);
-    }
-}
-
-void LookaheadBuilder::traverse(const Relation& R, int start) {
-    struct Frame {
-        int x;
-        int height;
-        std::size_t edge;
-    };
-    std::vector<Frame> frames;
-    auto push = [&](int x) {
-        VERTICES[++top] = x;
-        INDEX[x] = top;
-        frames.push_back({x, top, 0});
-    };
-    push(start);
-    while (!frames.empty()) {
-        Frame& f = frames.back();
-        const int x = f.x;
-        if (f.edge < R[x].size()) {
-            const int y = R[x][f.edge];
-            if (INDEX[y] == 0) {
-                push(y);  // f is stale now; this edge is finished when y is
-                continue;
-            }
-            if (INDEX[x] > INDEX[y]) INDEX[x] = INDEX[y];
-            uint32_t* fx = F_row(x);
-            const uint32_t* fy = F_row(y);
-            for (int w = 0; w < la.tokensetsize; ++w) fx[w] |= fy[w];
-            ++f.edge;
-            continue;
-        }
-        if (INDEX[x] == f.height) {
-            const uint32_t* fx = F_row(x);
-            for (;;) {
-                const int y = VERTICES[top--];
-                INDEX[y] = infinity;
-                if (y == x) break;
-                std::copy(fx, fx + la.tokensetsize, F_row(y));
-            }
-        }
-        frames.pop_back();
-    }
-}
-
 void LookaheadBuilder::run() {
     la.tokensetsize = W(g.ntokens);
     set_state_tables();
@@ -378,7 +317,7 @@ void LookaheadBuilder::run() {
     set_target_symbols();
     build_relations();
     target_symbol = {};
-    digraph(includes);
+    close_over(includes, F.data(), la.tokensetsize);
     compute_lookaheads();
 }
 
