@@ -64,10 +64,14 @@ private:
 void LookaheadBuilder::set_state_tables() {
     la.accessing_symbol.assign(a.nstates, 0);
     for (const core& s : a.states) la.accessing_symbol[s.number] = s.accessing_symbol;
-    la.shift_table.assign(a.nstates, nullptr);
-    for (const shifts& sp : a.shift_list) la.shift_table[sp.number] = &sp;
-    la.reduction_table.assign(a.nstates, nullptr);
-    for (const reductions& rp : a.reduction_list) la.reduction_table[rp.number] = &rp;
+    la.shift_table.assign(a.nstates, -1);
+    for (std::size_t k = 0; k < a.shift_list.size(); ++k) {
+        la.shift_table[a.shift_list[k].number] = static_cast<int>(k);
+    }
+    la.reduction_table.assign(a.nstates, -1);
+    for (std::size_t k = 0; k < a.reduction_list.size(); ++k) {
+        la.reduction_table[a.reduction_list[k].number] = static_cast<int>(k);
+    }
 }
 
 void LookaheadBuilder::set_maxrhs() {
@@ -87,8 +91,8 @@ void LookaheadBuilder::initialize_LA() {
     int k = 0;
     for (int s = 0; s < a.nstates; ++s) {
         la.lookaheads[s] = k;
-        if (la.reduction_table[s] != nullptr) {
-            k += static_cast<int>(la.reduction_table[s]->rules.size());
+        if (la.reduction_table[s] >= 0) {
+            k += static_cast<int>(a.reduction_list[la.reduction_table[s]].rules.size());
         }
     }
     la.lookaheads[a.nstates] = k;
@@ -161,7 +165,7 @@ int LookaheadBuilder::successor(int state, int symbol) const {
     const auto at = std::lower_bound(target_symbol.begin() + first, target_symbol.begin() + last,
                                      static_cast<int16_t>(symbol));
     assert(at != target_symbol.begin() + last && *at == symbol);
-    return la.shift_table[state]->targets[at - (target_symbol.begin() + first)];
+    return a.shift_list[la.shift_table[state]].targets[at - (target_symbol.begin() + first)];
 }
 
 void LookaheadBuilder::set_target_symbols() {
@@ -186,10 +190,10 @@ void LookaheadBuilder::initialize_F() {
     reads.first.assign(la.ngotos + 1, 0);
     for (int i = 0; i < la.ngotos; ++i) {
         reads.first[i] = static_cast<int>(reads.succ.size());
-        const shifts* sp = la.shift_table[la.to_state[i]];
-        if (sp == nullptr) continue;
+        const int shift = la.shift_table[la.to_state[i]];
+        if (shift < 0) continue;
         uint32_t* row = F_row(i);
-        for (int16_t target : sp->targets) {
+        for (int16_t target : a.shift_list[shift].targets) {
             const int symbol = la.accessing_symbol[target];
             if (symbol < g.ntokens) {
                 set_bit(row, symbol);

@@ -13,9 +13,10 @@ namespace grelk {
 struct Lalr {
     int tokensetsize = 0;  // 32-bit words per token set
 
-    std::vector<int16_t> accessing_symbol;          // nstates
-    std::vector<const shifts*> shift_table;         // nstates; null: no successors
-    std::vector<const reductions*> reduction_table; // nstates; null: no complete items
+    std::vector<int16_t> accessing_symbol;  // nstates
+    // Per state, the index of its record in Lr0::shift_list and Lr0::reduction_list.
+    std::vector<int> shift_table;           // nstates; -1: no successors
+    std::vector<int> reduction_table;       // nstates; -1: no complete items
 
     // Rows lookaheads[s] .. lookaheads[s+1]-1 belong to state s.
     std::vector<int> lookaheads;     // nstates + 1

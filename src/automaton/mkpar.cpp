@@ -51,7 +51,7 @@ private:
 // place without sorting.
 std::vector<action> ActionBuilder::parse_actions(int state) const {
     std::vector<action> list;
-    const shifts* sp = la.shift_table[state];
+    const shifts* sp = la.shift_table[state] >= 0 ? &a.shift_list[la.shift_table[state]] : nullptr;
     std::size_t next_shift = 0;  // into sp->targets
     auto shift_below = [&](int limit) {
         while (sp != nullptr && next_shift < sp->targets.size()) {
@@ -106,7 +106,7 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
 
 void ActionBuilder::find_final_state() {
     const int goal = g.ritem[1];
-    const std::vector<int16_t>& targets = la.shift_table[0]->targets;
+    const std::vector<int16_t>& targets = a.shift_list[la.shift_table[0]].targets;
     for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
         p.final_state = *t;
         if (la.accessing_symbol[*t] == goal) break;

@@ -122,7 +122,7 @@ void Report::print_reductions(const std::vector<action>& list, int defred) {
 }
 
 void Report::print_gotos(int state) {
-    const shifts* sp = la.shift_table[state];
+    const shifts* sp = la.shift_table[state] >= 0 ? &a.shift_list[la.shift_table[state]] : nullptr;
     if (sp == nullptr || la.accessing_symbol[sp->targets.back()] < g.start_symbol) return;
     w.putc('\n');
     for (int16_t target : sp->targets) {

@@ -33,7 +33,7 @@ std::vector<std::string> describe(const Phases& ph, int state) {
 // The state entered from `from` on the symbol named `name`.
 int go(const Phases& ph, int from, std::string_view name) {
     const int symbol = ph.sym(name);
-    for (int16_t t : ph.la.shift_table[from]->targets) {
+    for (int16_t t : ph.a.shift_list[ph.la.shift_table[from]].targets) {
         if (ph.la.accessing_symbol[t] == symbol) return t;
     }
     ADD_FAILURE() << "no transition on " << name << " from " << from;
