@@ -155,21 +155,8 @@ void Reader::copy_action() {
                 return;
             }
             break;
-        case '\'':
-        case '"':
-            copy_quoted(out, c);
-            break;
-        case '/':
-            if (at(cptr) == '/') {
-                copy_line_comment(out);
-                out.put('\n');
-                get_line();
-                if (line.empty()) unterminated_action(diag, a_lineno, a_line, a_cptr);
-            } else if (at(cptr) == '*') {
-                copy_comment(out);
-            }
-            break;
         default:
+            copy_string_or_comment(out, c);
             break;
         }
     }

@@ -5,6 +5,17 @@
 
 namespace grelk {
 
+void Reader::copy_string_or_comment(const Sink& out, int c) {
+    if (c == '\'' || c == '"') {
+        copy_quoted(out, c);
+    } else if (c == '/') {
+        if (at(cptr) == '/')
+            copy_line_comment(out);
+        else if (at(cptr) == '*')
+            copy_comment(out);
+    }
+}
+
 // A backslash takes the next character with it; a backslash and a line end continue the
 // string on the next line, a line end alone is an error at the opening quote.
 void Reader::copy_quoted(const Sink& out, int quote) {

@@ -173,20 +173,6 @@ void Reader::copy_text() {
             get_line();
             if (line.empty()) unterminated_text(diag, t_lineno, t_line, t_cptr);
             break;
-        case '\'':
-        case '"':
-            out.put(c);
-            copy_quoted(out, c);
-            need_newline = true;
-            break;
-        case '/':
-            out.put('/');
-            need_newline = true;
-            if (at(cptr) == '/')
-                copy_line_comment(out);  // its newline is copied next
-            else if (at(cptr) == '*')
-                copy_comment(out);
-            break;
         case '%':
         case '\\':
             if (at(cptr) == '}') {
@@ -199,6 +185,7 @@ void Reader::copy_text() {
             break;
         default:
             out.put(c);
+            copy_string_or_comment(out, c);
             need_newline = true;
             break;
         }
@@ -234,21 +221,8 @@ void Reader::copy_union() {
                 return;
             }
             break;
-        case '\'':
-        case '"':
-            copy_quoted(out, c);
-            break;
-        case '/':
-            if (at(cptr) == '/') {
-                copy_line_comment(out);
-                out.put('\n');
-                get_line();
-                if (line.empty()) unterminated_union(diag, u_lineno, u_line, u_cptr);
-            } else if (at(cptr) == '*') {
-                copy_comment(out);
-            }
-            break;
         default:
+            copy_string_or_comment(out, c);
             break;
         }
     }

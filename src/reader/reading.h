@@ -54,6 +54,10 @@ public:
 
     // Copying user text unchanged (copying.cpp). Each starts after the construct's opening
     // character, which the caller has written.
+    // c: the character just written. When it opens a string, a character constant or a
+    // comment, copies through its end; the newline ending a line comment is left to the
+    // caller's own line-end handling.
+    void copy_string_or_comment(const Sink& out, int c);
     void copy_quoted(const Sink& out, int quote);   // up to and including the closing quote
     void copy_comment(const Sink& out);             // at the "*" of "/*": through "*/"
     void copy_line_comment(const Sink& out);        // at the second "/": up to the newline

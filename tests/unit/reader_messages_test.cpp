@@ -63,6 +63,10 @@ const std::vector<Message> messages = {
     {"%union { char *s = \"a\n", 1,
      "yacc: e - line 1 of \"g.y\", unterminated string\n%union { char *s = \"a\n                   ^\n"},
     {"%union { /*\n", 1, "yacc: e - line 1 of \"g.y\", unmatched /*\n%union { /*\n         ^\n"},
+    // input ending after a line comment: the message is the enclosing text's
+    {"%{ // x\n", 1, "yacc: e - line 1 of \"g.y\", unmatched %{\n%{ // x\n^\n"},
+    {"%union { // x\n", 1,
+     "yacc: e - line 1 of \"g.y\", unterminated %union declaration\n%union { // x\n^\n"},
     {"%%\ns : { x\n", 1, "yacc: e - line 2 of \"g.y\", unterminated action\ns : { x\n    ^\n"},
     {"%%\ns : = x\n", 1, "yacc: e - line 2 of \"g.y\", unterminated action\ns : = x\n    ^\n"},
     {"%%\ns : { // x\n", 1,
