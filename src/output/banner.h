@@ -1,15 +1,11 @@
-// banner.h: the banner sections that open the code file, and the head of the output file.
+// banner.h: the banner that opens the code file, and the head of the output file.
 #pragma once
 
-#include "base/writer.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"
 
 namespace grelk {
-
-extern const char* const banner[];
-extern const char* const jbanner[];
 
 // Once the files are named: the banner of the target (the Java one with its package line) to
 // the code file, then the #ident lines to the output file.

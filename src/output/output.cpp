@@ -115,7 +115,7 @@ void output(Run& run, const Options& o, const Grammar& g, const ParseActions& ac
     Writer& code = *run.code;
     output_stored_text(run, o, g);
     if (o.jflag) {
-        write_section(code, o, jheader);
+        write_section(code, o, "jheader");
         output_stype(run, o, g);
     }
     output_defines(run, o, g);
@@ -124,21 +124,12 @@ void output(Run& run, const Options& o, const Grammar& g, const ParseActions& ac
     output_actions(run, o, g, compacted);
     output_debug(run, o, g, actions.final_state);
     if (!o.jflag) output_stype(run, o, g);
-    if (o.rflag) write_section(code, o, tables);
-    if (!o.jflag) write_section(code, o, header);
+    if (o.rflag) write_section(code, o, "tables");
+    if (!o.jflag) write_section(code, o, "header");
     output_trailing_text(run, o, g);
-    if (!o.jflag) {
-        write_section(code, o, body);
-    } else {
-        write_section(code, o, o.jdebug == 1 ? jbody_a : jbody_nodebug_a);
-        if (!o.jyyparse_throws.empty()) code.print("throws %s\n", o.jyyparse_throws.c_str());
-        write_section(code, o, o.jdebug == 1 ? jbody_b : jbody_nodebug_b);
-    }
+    write_section(code, o, o.jflag ? "jbody" : "body");
     output_semantic_actions(run, o);
-    if (!o.jflag)
-        write_section(code, o, trailer);
-    else
-        write_section(code, o, o.jdebug == 1 ? jtrailer : jtrailer_nodebug);
+    write_section(code, o, o.jflag ? "jtrailer" : "trailer");
 }
 
 }  // namespace grelk

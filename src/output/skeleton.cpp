@@ -1,337 +1,174 @@
-// skeleton.cpp: the section writer and the sections of the generated C parser.
+// skeleton.cpp: the writer of template sections, and the Java settings that fill them.
+//
+// note [templates]
+//
+// The fixed text of the generated parsers lives in files under src/output/templates/ that read
+// like the parsers they produce: parser.c and parser.java. At build time
+// templates.cmake runs embed.cmake on each file, which wraps the file's bytes in a C++ raw
+// string literal (its delimiter checked against the text) in a source of the build directory;
+// that source defines `<file>_template` and is compiled into grelk_core. Editing a template
+// therefore rebuilds the program, and nothing generated is committed.
+//
+// A template is a sequence of lines; each line that is written is written whole, with its
+// newline. Markers are comments of the form /*@@ ... */, valid in both C and Java:
+//
+//   /*@@ section NAME */   alone on a line, starts section NAME; it runs to the next section
+//                          line. Lines above the first section describe the file to its
+//                          maintainer and are never written.
+//   /*@@ if NAME */        alone on a line, opens a block written only when condition NAME
+//   /*@@ else */           holds; an else part is written only when it does not; end closes
+//   /*@@ end */            the block. Blocks do not nest.
+//   @@NAME@@               anywhere in a line: the text of placeholder NAME.
+//   /*@@ trace */          within a line's leading blanks: the line traces. It is written
+//                          without the tag, or, with -Jnodebug, with "//" where the tag stands,
+//                          so that the comment opens exactly there.
+//
+// The C++ side only chooses the section and supplies the Fill; every character of the parser
+// text comes from the template. A marker or placeholder that the Fill does not know is a fault
+// in the program, caught by an assert.
 
 #include "output/skeleton.h"
 
-#include <cstring>
+#include <cassert>
+#include <string>
 
 namespace grelk {
 
 namespace {
 
-void write_class_decl(Writer& code, const Options& o) {
-    code.print("public class %s\n", o.jclass_name.empty() ? "Parser" : o.jclass_name.c_str());
-    if (!o.jextend_name.empty()) code.print("             extends %s\n", o.jextend_name.c_str());
-    if (!o.jimplement_name.empty())
-        code.print("             implements %s\n", o.jimplement_name.c_str());
+constexpr std::string_view marker_open = "/*@@ ";
+constexpr std::string_view marker_close = " */";
+constexpr std::string_view trace_tag = "/*@@ trace */";
+constexpr std::string_view placeholder_edge = "@@";
+
+// The words of a marker line ("section body", "end"), or empty when the line is not one.
+std::string_view marker(std::string_view line) {
+    if (!line.starts_with(marker_open) || !line.ends_with(marker_close)) return {};
+    const std::string_view words =
+        line.substr(marker_open.size(), line.size() - marker_open.size() - marker_close.size());
+    if (words.find("*/") != std::string_view::npos) return {};
+    return words;
 }
 
-void write_run(Writer& code, const Options& o) {
-    if (!o.jrun) {
-        code.put("//## The -Jnorun option was used ##\n");
-        return;
-    }
-    code.put("/**\n");
-    code.put(" * A default run method, used for operating this parser\n");
-    code.put(" * object in the background.  It is intended for extending Thread\n");
-    code.put(" * or implementing Runnable.  Turn off with -Jnorun .\n");
-    code.put(" */\n");
-    code.put("public void run()\n");
-    code.put("{\n");
-    code.put("  yyparse();\n");
-    code.put("}\n");
+// The argument of a marker whose words start with `keyword` and a blank, or empty.
+std::string_view argument(std::string_view words, std::string_view keyword) {
+    if (words.size() <= keyword.size() || !words.starts_with(keyword) ||
+        words[keyword.size()] != ' ')
+        return {};
+    return words.substr(keyword.size() + 1);
 }
 
-void write_constructors(Writer& code, const Options& o) {
-    if (!o.jconstruct) {
-        code.put("//## The -Jnoconstruct option was used ##\n");
-        return;
+template <typename Map>
+const auto& lookup(const Map& map, std::string_view name) {
+    const auto it = map.find(name);
+    assert(it != map.end() && "a template uses a name that its Fill does not give");
+    return it->second;
+}
+
+bool is_placeholder_name(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+// Appends one written line of a section to `out`: the trace tag resolved, the placeholders
+// filled, the newline added.
+void append_line(std::string& out, std::string_view line, const Fill& fill) {
+    if (const std::size_t at = line.find(trace_tag); at != std::string_view::npos) {
+        assert(line.substr(0, at).find_first_not_of(' ') == std::string_view::npos);
+        out.append(line.substr(0, at));
+        if (!fill.trace) out.append("//");
+        line.remove_prefix(at + trace_tag.size());
     }
-    const char* name = o.jclass_name.c_str();
-    code.put("/**\n");
-    code.put(" * Default constructor.  Turn off with -Jnoconstruct .\n\n");
-    code.put(" */\n");
-    code.print("public %s()\n", name);
-    code.put("{\n");
-    code.put("  //nothing to do\n");
-    code.put("}\n");
-    code.put("\n\n");
-    code.put("/**\n");
-    code.put(" * Create a parser, setting the debug to true or false.\n");
-    code.put(" * @param debugMe true for debugging, false for no debug.\n");
-    code.put(" */\n");
-    code.print("public %s(boolean debugMe)\n", name);
-    code.put("{\n");
-    code.put("  yydebug=debugMe;\n");
-    code.put("}\n");
+    for (;;) {
+        const std::size_t open = line.find(placeholder_edge);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = line.find(placeholder_edge, open + placeholder_edge.size());
+        assert(close != std::string_view::npos && "a placeholder without its closing @@");
+        const std::string_view name =
+            line.substr(open + placeholder_edge.size(), close - open - placeholder_edge.size());
+        assert(is_placeholder_name(name));
+        out.append(line.substr(0, open));
+        out.append(lookup(fill.values, name));
+        line.remove_prefix(close + placeholder_edge.size());
+    }
+    out.append(line);
+    out.push_back('\n');
 }
 
 }  // namespace
 
-void write_section(Writer& code, const Options& o, Section section) {
-    for (; *section != nullptr; ++section) {
-        const char* line = *section;
-        if (std::strcmp(line, "@JAVA_PACKAGE@") == 0) {
-            if (!o.jpackage_name.empty()) code.print("package %s;\n", o.jpackage_name.c_str());
-        } else if (std::strcmp(line, "@JAVA_CLASS_DECL@") == 0) {
-            write_class_decl(code, o);
-        } else if (std::strcmp(line, "@JAVA_RUN@") == 0) {
-            write_run(code, o);
-        } else if (std::strcmp(line, "@JAVA_CONSTRUCT@") == 0) {
-            write_constructors(code, o);
-        } else if (std::strcmp(line, "@JAVA_STACK@") == 0) {
-            code.print("final static int YYSTACKSIZE = %d;  //maximum stack size", o.jstack_size);
+void write_template_section(Writer& code, std::string_view text, std::string_view name,
+                            const Fill& fill) {
+    assert(text.ends_with('\n'));
+    enum class Block { none, then, otherwise };
+    Block block = Block::none;
+    bool condition = true;  // of the open block
+    bool found = false;
+    std::string out;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const std::string_view words = marker(line);
+        if (const std::string_view section = argument(words, "section"); !section.empty()) {
+            if (found) break;
+            found = section == name;
+            continue;
+        }
+        if (!found) continue;
+        if (const std::string_view cond = argument(words, "if"); !cond.empty()) {
+            assert(block == Block::none && "blocks do not nest");
+            block = Block::then;
+            condition = lookup(fill.conditions, cond);
+        } else if (words == "else") {
+            assert(block == Block::then);
+            block = Block::otherwise;
+        } else if (words == "end") {
+            assert(block != Block::none);
+            block = Block::none;
         } else {
-            code.put(line);
-            code.putc('\n');
+            assert(words.empty() && "an unknown marker");
+            const bool written = block == Block::none ||
+                                 (block == Block::then ? condition : !condition);
+            if (written) append_line(out, line, fill);
         }
     }
+    assert(found && "no such section");
+    assert(block == Block::none && "a block left open at the end of its section");
+    code.put(out);
 }
 
-// clang-format off
-// tables: with -r, the code file declares the tables that the output file defines.
-const char* const tables[] = {
-    "extern short yylhs[];",
-    "extern short yylen[];",
-    "extern short yydefred[];",
-    "extern short yydgoto[];",
-    "extern short yysindex[];",
-    "extern short yyrindex[];",
-    "extern short yygindex[];",
-    "extern short yytable[];",
-    "extern short yycheck[];",
-    "#if YYDEBUG",
-    "extern char *yyname[];",
-    "extern char *yyrule[];",
-    "#endif",
-    nullptr,
-};
+Fill java_fill(const Options& o) {
+    Fill f;
+    f.values = {
+        {"CLASS", o.jclass_name},  // as given, even empty
+        {"DECLARED_CLASS", o.jclass_name.empty() ? "Parser" : o.jclass_name},
+        {"PACKAGE", o.jpackage_name},
+        {"EXTENDS", o.jextend_name},
+        {"IMPLEMENTS", o.jimplement_name},
+        {"STACK_SIZE", std::to_string(o.jstack_size)},
+        {"THROWS", o.jyyparse_throws},
+    };
+    f.conditions = {
+        {"package", !o.jpackage_name.empty()},
+        {"extends", !o.jextend_name.empty()},
+        {"implements", !o.jimplement_name.empty()},
+        {"throws", !o.jyyparse_throws.empty()},
+        {"run", o.jrun},
+        {"construct", o.jconstruct},
+        {"final", o.jfinal_class == 1},
+    };
+    f.trace = o.jdebug == 1;
+    return f;
+}
 
-// header: the recovery macros, the stack size and the parser's globals.
-const char* const header[] = {
-    "#define yyclearin (yychar=(-1))",
-    "#define yyerrok (yyerrflag=0)",
-    "#ifdef YYSTACKSIZE",
-    "#ifndef YYMAXDEPTH",
-    "#define YYMAXDEPTH YYSTACKSIZE",
-    "#endif",
-    "#else",
-    "#ifdef YYMAXDEPTH",
-    "#define YYSTACKSIZE YYMAXDEPTH",
-    "#else",
-    "#define YYSTACKSIZE 500",
-    "#define YYMAXDEPTH 500",
-    "#endif",
-    "#endif",
-    "int yydebug;",
-    "int yynerrs;",
-    "int yyerrflag;",
-    "int yychar;",
-    "short *yyssp;",
-    "YYSTYPE *yyvsp;",
-    "YYSTYPE yyval;",
-    "YYSTYPE yylval;",
-    "short yyss[YYSTACKSIZE];",
-    "YYSTYPE yyvs[YYSTACKSIZE];",
-    "#define yystacksize YYSTACKSIZE",
-    nullptr,
-};
-
-// body: the action macros and yyparse up to the opening of the switch on the rule.
-// A rule with an empty right side takes the slot above the top of the value stack, or the
-// top itself when the stack is full, so the copy never reads past the end of yyvs.
-const char* const body[] = {
-    "#define YYABORT goto yyabort",
-    "#define YYACCEPT goto yyaccept",
-    "#define YYERROR goto yyerrlab",
-    "int",
-    "yyparse()",
-    "{",
-    "    register int yym, yyn, yystate;",
-    "#if YYDEBUG",
-    "    register char *yys;",
-    "    extern char *getenv();",
-    "",
-    "    if (yys = getenv(\"YYDEBUG\"))",
-    "    {",
-    "        yyn = *yys;",
-    "        if (yyn >= '0' && yyn <= '9')",
-    "            yydebug = yyn - '0';",
-    "    }",
-    "#endif",
-    "",
-    "    yynerrs = 0;",
-    "    yyerrflag = 0;",
-    "    yychar = (-1);",
-    "",
-    "    yyssp = yyss;",
-    "    yyvsp = yyvs;",
-    "    *yyssp = yystate = 0;",
-    "",
-    "yyloop:",
-    "    if (yyn = yydefred[yystate]) goto yyreduce;",
-    "    if (yychar < 0)",
-    "    {",
-    "        if ((yychar = yylex()) < 0) yychar = 0;",
-    "#if YYDEBUG",
-    "        if (yydebug)",
-    "        {",
-    "            yys = 0;",
-    "            if (yychar <= YYMAXTOKEN) yys = yyname[yychar];",
-    "            if (!yys) yys = \"illegal-symbol\";",
-    "            printf(\"yydebug: state %d, reading %d (%s)\\n\", yystate,",
-    "                    yychar, yys);",
-    "        }",
-    "#endif",
-    "    }",
-    "    if ((yyn = yysindex[yystate]) && (yyn += yychar) >= 0 &&",
-    "            yyn <= YYTABLESIZE && yycheck[yyn] == yychar)",
-    "    {",
-    "#if YYDEBUG",
-    "        if (yydebug)",
-    "            printf(\"yydebug: state %d, shifting to state %d\\n\",",
-    "                    yystate, yytable[yyn]);",
-    "#endif",
-    "        if (yyssp >= yyss + yystacksize - 1)",
-    "        {",
-    "            goto yyoverflow;",
-    "        }",
-    "        *++yyssp = yystate = yytable[yyn];",
-    "        *++yyvsp = yylval;",
-    "        yychar = (-1);",
-    "        if (yyerrflag > 0)  --yyerrflag;",
-    "        goto yyloop;",
-    "    }",
-    "    if ((yyn = yyrindex[yystate]) && (yyn += yychar) >= 0 &&",
-    "            yyn <= YYTABLESIZE && yycheck[yyn] == yychar)",
-    "    {",
-    "        yyn = yytable[yyn];",
-    "        goto yyreduce;",
-    "    }",
-    "    if (yyerrflag) goto yyinrecovery;",
-    "#ifdef lint",
-    "    goto yynewerror;",
-    "#endif",
-    "yynewerror:",
-    "    yyerror(\"syntax error\");",
-    "#ifdef lint",
-    "    goto yyerrlab;",
-    "#endif",
-    "yyerrlab:",
-    "    ++yynerrs;",
-    "yyinrecovery:",
-    "    if (yyerrflag < 3)",
-    "    {",
-    "        yyerrflag = 3;",
-    "        for (;;)",
-    "        {",
-    "            if ((yyn = yysindex[*yyssp]) && (yyn += YYERRCODE) >= 0 &&",
-    "                    yyn <= YYTABLESIZE && yycheck[yyn] == YYERRCODE)",
-    "            {",
-    "#if YYDEBUG",
-    "                if (yydebug)",
-    "                    printf(\"yydebug: state %d, error recovery shifting\\",
-    " to state %d\\n\", *yyssp, yytable[yyn]);",
-    "#endif",
-    "                if (yyssp >= yyss + yystacksize - 1)",
-    "                {",
-    "                    goto yyoverflow;",
-    "                }",
-    "                *++yyssp = yystate = yytable[yyn];",
-    "                *++yyvsp = yylval;",
-    "                goto yyloop;",
-    "            }",
-    "            else",
-    "            {",
-    "#if YYDEBUG",
-    "                if (yydebug)",
-    "                    printf(\"yydebug: error recovery discarding state %d\\n\",",
-    "                            *yyssp);",
-    "#endif",
-    "                if (yyssp <= yyss) goto yyabort;",
-    "                --yyssp;",
-    "                --yyvsp;",
-    "            }",
-    "        }",
-    "    }",
-    "    else",
-    "    {",
-    "        if (yychar == 0) goto yyabort;",
-    "#if YYDEBUG",
-    "        if (yydebug)",
-    "        {",
-    "            yys = 0;",
-    "            if (yychar <= YYMAXTOKEN) yys = yyname[yychar];",
-    "            if (!yys) yys = \"illegal-symbol\";",
-    "            printf(\"yydebug: state %d, error recovery discards token %d (%s)\\n\",",
-    "                    yystate, yychar, yys);",
-    "        }",
-    "#endif",
-    "        yychar = (-1);",
-    "        goto yyloop;",
-    "    }",
-    "yyreduce:",
-    "#if YYDEBUG",
-    "    if (yydebug)",
-    "        printf(\"yydebug: state %d, reducing by rule %d (%s)\\n\",",
-    "                yystate, yyn, yyrule[yyn]);",
-    "#endif",
-    "    yym = yylen[yyn];",
-    "    yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];",
-    "    switch (yyn)",
-    "    {",
-    nullptr,
-};
-
-// trailer: the end of the action switch and the rest of yyparse.
-const char* const trailer[] = {
-    "    }",
-    "    yyssp -= yym;",
-    "    yystate = *yyssp;",
-    "    yyvsp -= yym;",
-    "    yym = yylhs[yyn];",
-    "    if (yystate == 0 && yym == 0)",
-    "    {",
-    "#if YYDEBUG",
-    "        if (yydebug)",
-    "            printf(\"yydebug: after reduction, shifting from state 0 to\\",
-    " state %d\\n\", YYFINAL);",
-    "#endif",
-    "        yystate = YYFINAL;",
-    "        *++yyssp = YYFINAL;",
-    "        *++yyvsp = yyval;",
-    "        if (yychar < 0)",
-    "        {",
-    "            if ((yychar = yylex()) < 0) yychar = 0;",
-    "#if YYDEBUG",
-    "            if (yydebug)",
-    "            {",
-    "                yys = 0;",
-    "                if (yychar <= YYMAXTOKEN) yys = yyname[yychar];",
-    "                if (!yys) yys = \"illegal-symbol\";",
-    "                printf(\"yydebug: state %d, reading %d (%s)\\n\",",
-    "                        YYFINAL, yychar, yys);",
-    "            }",
-    "#endif",
-    "        }",
-    "        if (yychar == 0) goto yyaccept;",
-    "        goto yyloop;",
-    "    }",
-    "    if ((yyn = yygindex[yym]) && (yyn += yystate) >= 0 &&",
-    "            yyn <= YYTABLESIZE && yycheck[yyn] == yystate)",
-    "        yystate = yytable[yyn];",
-    "    else",
-    "        yystate = yydgoto[yym];",
-    "#if YYDEBUG",
-    "    if (yydebug)",
-    "        printf(\"yydebug: after reduction, shifting from state %d \\",
-    "to state %d\\n\", *yyssp, yystate);",
-    "#endif",
-    "    if (yyssp >= yyss + yystacksize - 1)",
-    "    {",
-    "        goto yyoverflow;",
-    "    }",
-    "    *++yyssp = yystate;",
-    "    *++yyvsp = yyval;",
-    "    goto yyloop;",
-    "yyoverflow:",
-    "    yyerror(\"yacc stack overflow\");",
-    "yyabort:",
-    "    return (1);",
-    "yyaccept:",
-    "    return (0);",
-    "}",
-    nullptr,
-};
-// clang-format on
+void write_section(Writer& code, const Options& o, std::string_view name) {
+    if (o.jflag)
+        write_template_section(code, parser_java_template, name, java_fill(o));
+    else
+        write_template_section(code, parser_c_template, name, Fill{});
+}
 
 }  // namespace grelk

@@ -1,27 +1,37 @@
-// skeleton.h: the fixed text sections of the generated parsers and their writer.
+// skeleton.h: the template files that hold the fixed text of the generated parsers, and the
+// writer of their sections.
 #pragma once
 
-#include "run/options.h"
+#include <map>
+#include <string>
+#include <string_view>
+
 #include "base/writer.h"
+#include "run/options.h"
 
 namespace grelk {
 
-// A section: one entry per output line, ending with nullptr.
-using Section = const char* const*;
+// The files under src/output/templates/, embedded at build time; see note [templates].
+extern const std::string_view parser_c_template;
+extern const std::string_view parser_java_template;
 
-extern const char* const tables[];
-extern const char* const header[];
-extern const char* const body[];
-extern const char* const trailer[];
-extern const char* const jheader[];
-extern const char* const jbody_a[];
-extern const char* const jbody_nodebug_a[];
-extern const char* const jbody_b[];
-extern const char* const jbody_nodebug_b[];
-extern const char* const jtrailer[];
-extern const char* const jtrailer_nodebug[];
+// What a section is written with: the text of each placeholder @@NAME@@, the truth of each
+// condition of an `if NAME` block, and whether trace lines stay live (false: -Jnodebug).
+// A name that a written section uses must be present here.
+struct Fill {
+    std::map<std::string, std::string, std::less<>> values;
+    std::map<std::string, bool, std::less<>> conditions;
+    bool trace = true;
+};
 
-// Writes every line of `section` to `code`, expanding the five Java markers.
-void write_section(Writer& code, const Options& options, Section section);
+// Writes section `name` of the template `text` to `code`; see note [templates].
+void write_template_section(Writer& code, std::string_view text, std::string_view name,
+                            const Fill& fill);
+
+// The placeholders and conditions of the Java templates, from the Java settings.
+Fill java_fill(const Options& options);
+
+// Writes section `name` of the target's parser template: parser.java with -J, else parser.c.
+void write_section(Writer& code, const Options& options, std::string_view name);
 
 }  // namespace grelk

@@ -1,15 +1,14 @@
-// skeleton_test.cpp: the skeleton sections as written through write_section, the marker
-// expansions and the line count that the writer keeps.
+// skeleton_test.cpp: the template sections as written: the markers of a small template, the
+// parser templates against their golden file, the places the Java settings fill, the -Jnodebug
+// form and the line count that the writer keeps.
 
 #include "output/skeleton.h"
-#include "output/banner.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,54 +30,120 @@ struct Written {
     int outline = 0;
 };
 
-Written write(const Options& o, Section section) {
+Written write(std::string_view text, std::string_view section, const Fill& fill) {
     test::MemStream out;
     Writer w;
     w.fp = out.fp();
     w.outline = 7;  // the writer adds to what is already counted
-    write_section(w, o, section);
+    write_template_section(w, text, section, fill);
     return {out.text(), w.outline - 7};
 }
 
-int lines_of(Section s) {
-    int n = 0;
-    while (s[n] != nullptr) ++n;
-    return n;
+Written write(const Options& o, std::string_view section) {
+    test::MemStream out;
+    Writer w;
+    w.fp = out.fp();
+    write_section(w, o, section);
+    return {out.text(), w.outline};
 }
 
-struct Named {
-    const char* name;
-    Section section;
-};
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
-const std::vector<Named> all_sections = {
-    {"banner", banner},
-    {"jbanner", jbanner},
-    {"tables", tables},
-    {"header", header},
-    {"body", body},
-    {"trailer", trailer},
-    {"jheader", jheader},
-    {"jbody_a", jbody_a},
-    {"jbody_nodebug_a", jbody_nodebug_a},
-    {"jbody_b", jbody_b},
-    {"jbody_nodebug_b", jbody_nodebug_b},
-    {"jtrailer", jtrailer},
-    {"jtrailer_nodebug", jtrailer_nodebug},
-};
+// A template with one of each marker; the first lines are the file's own comment.
+constexpr std::string_view sample = R"(// not written
+/*@@ section one */
+first of one
+/*@@ section two */
+  name @@NAME@@, again @@NAME@@@@NAME@@.
+/*@@ if on */
+on
+/*@@ else */
+off
+/*@@ end */
+/*@@ if off */
+never
+/*@@ end */
+    /*@@ trace */if (x) f();
+    /*@@ trace */  g();
+/*@@ trace */h();
+/*@@ section three */
+last
+)";
 
-// Every section once, with the Java markers expanded for a class with every setting, into one
-// file that is compared byte for byte. GRELK_UPDATE_GOLDEN=1 rewrites it instead.
-TEST(Skeleton, SectionsMatchGoldenFile) {
-    const Options o = options_for({"-Jclass=Calc", "-Jpackage=org.x", "-Jextends=Base",
-                                   "-Jimplements=Runnable", "-Jstack=1000"});
-    std::string all;
-    for (const Named& s : all_sections) {
-        all += "======== ";
-        all += s.name;
-        all += " ========\n";
-        all += write(o, s.section).text;
+TEST(Template, WritesOneSectionWithItsFill) {
+    Fill fill;
+    fill.values = {{"NAME", "v@@W@@"}};  // filled text is not scanned again
+    fill.conditions = {{"on", true}, {"off", false}};
+    const std::string two = "  name v@@W@@, again v@@W@@v@@W@@.\non\n";
+    const std::string traced = "    if (x) f();\n      g();\nh();\n";
+    const std::string commented = "    //if (x) f();\n    //  g();\n//h();\n";
+    EXPECT_EQ(write(sample, "one", fill).text, "first of one\n");
+    EXPECT_EQ(write(sample, "two", fill).text, two + traced);
+    EXPECT_EQ(write(sample, "three", fill).text, "last\n");
+
+    fill.conditions["on"] = false;
+    fill.trace = false;
+    const Written w = write(sample, "two", fill);
+    EXPECT_EQ(w.text, "  name v@@W@@, again v@@W@@v@@W@@.\noff\n" + commented);
+    EXPECT_EQ(w.outline, 5);
+}
+
+// A template that does not match the program is a fault of the program, caught at once.
+TEST(TemplateDeathTest, MismatchedTemplatesStopTheProgram) {
+    struct Case {
+        std::string_view text;
+        std::string_view section;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"/*@@ section s */\n@@NONE@@\n", "s", "Fill does not give"},
+        {"/*@@ section s */\n/*@@ if none */\n/*@@ end */\n", "s", "Fill does not give"},
+        {"/*@@ section s */\n@@NAME\n", "s", "without its closing"},
+        {"/*@@ section s */\n/*@@ if on */\n/*@@ if on */\n", "s", "do not nest"},
+        {"/*@@ section s */\n/*@@ if on */\n/*@@ section t */\n", "s", "left open"},
+        {"/*@@ section s */\n/*@@ iff on */\n", "s", "unknown marker"},
+        {"/*@@ section s */\n", "t", "no such section"},
+    };
+    Fill fill;
+    fill.values = {{"NAME", "v"}};
+    fill.conditions = {{"on", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DEATH(write(c.text, c.section, fill), c.message);
     }
+}
+
+// The sections of both parser templates, the Java ones also in the -Jnodebug form, written for
+// a class with every setting into one file that is compared byte for byte.
+// GRELK_UPDATE_GOLDEN=1 rewrites it instead.
+TEST(Skeleton, SectionsMatchGoldenFile) {
+    const std::vector<std::string> java = {"-Jclass=Calc", "-Jpackage=org.x", "-Jextends=Base",
+                                           "-Jimplements=Runnable", "-Jstack=1000"};
+    std::vector<std::string> nodebug = java;
+    nodebug.push_back("-Jnodebug");
+    const Options c = options_for({});
+    const Options j = options_for(java);
+    const Options n = options_for(nodebug);
+    const struct {
+        const char* heading;
+        const Options& options;
+        const char* section;
+    } sections[] = {
+        {"banner", c, "banner"},    {"jbanner", j, "jbanner"},
+        {"tables", c, "tables"},
+        {"header", c, "header"},    {"body", c, "body"},
+        {"trailer", c, "trailer"},  {"jheader", j, "jheader"},
+        {"jbody", j, "jbody"},      {"jbody -Jnodebug", n, "jbody"},
+        {"jtrailer", j, "jtrailer"}, {"jtrailer -Jnodebug", n, "jtrailer"},
+    };
+    std::string all;
+    for (const auto& s : sections)
+        all += "======== " + std::string(s.heading) + " ========\n" + write(s.options, s.section).text;
     const std::string path = GRELK_SOURCE_DIR "/tests/unit/golden/skeletons.txt";
     if (const char* u = std::getenv("GRELK_UPDATE_GOLDEN"); u != nullptr && *u == '1') {
         std::ofstream(path, std::ios::binary) << all;
@@ -91,74 +156,77 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
     EXPECT_EQ(all, golden.str());
 }
 
-TEST(Skeleton, SectionsHaveTheirLineCounts) {
-    const std::vector<std::pair<Section, int>> cases = {
-        {banner, 4},   {jbanner, 15},          {tables, 13},   {header, 25},
-        {body, 139},   {trailer, 56},          {jheader, 72},  {jbody_a, 24},
-        {jbody_b, 124}, {jbody_nodebug_b, 124}, {jtrailer, 51}, {jtrailer_nodebug, 51},
-    };
-    for (const auto& [section, n] : cases) EXPECT_EQ(lines_of(section), n);
-}
+const std::vector<const char*> c_sections = {"banner", "tables", "header", "body", "trailer"};
+const std::vector<const char*> java_sections = {"jbanner", "jheader", "jbody", "jtrailer"};
 
-// The counter must equal the line ends actually written, whatever the markers expand to.
+// The counter must equal the line ends actually written, whatever the settings fill in.
 TEST(Skeleton, OutlineCountsEveryLineEndWritten) {
-    const std::vector<Options> settings = {
-        options_for({"-J"}),
-        options_for({"-Jclass=Calc", "-Jpackage=org.x", "-Jextends=Base", "-Jimplements=I"}),
-        options_for({"-Jnorun", "-Jnoconstruct", "-Jstack=10"}),
+    const std::vector<std::vector<std::string>> settings = {
+        {"-J"},
+        {"-Jclass=Calc", "-Jpackage=org.x", "-Jextends=Base", "-Jimplements=I", "-Jthrows=E"},
+        {"-Jnorun", "-Jnoconstruct", "-Jstack=10", "-Jnodebug"},
     };
-    for (const Options& o : settings) {
-        for (const Named& s : all_sections) {
-            SCOPED_TRACE(s.name);
-            const Written w = write(o, s.section);
+    for (const auto& args : settings) {
+        for (const char* s : java_sections) {
+            SCOPED_TRACE(testing::PrintToString(args) + " " + s);
+            const Written w = write(options_for(args), s);
             EXPECT_EQ(w.outline, std::count(w.text.begin(), w.text.end(), '\n'));
         }
     }
+    for (const char* s : c_sections) {
+        const Written w = write(options_for({}), s);
+        EXPECT_EQ(w.outline, std::count(w.text.begin(), w.text.end(), '\n')) << s;
+    }
 }
 
-TEST(Skeleton, MarkersExpandExactly) {
+// Each Java setting's text, between the fixed lines around it.
+TEST(Skeleton, JavaSettingsFillTheirPlaces) {
     struct Case {
         std::vector<std::string> args;
-        const char* line;
+        const char* section;
         std::string text;
-        int outline;
     };
+    const std::string run_head = "//## run() --- for Thread #######################################\n";
+    const std::string run_end = "//## end of method run() ########################################\n";
+    const std::string constructors =
+        "//## Constructors ###############################################\n";
+    const std::string rule = "//###############################################################\n";
     const std::vector<Case> cases = {
-        {{}, "\n\n", "\n\n\n", 3},
-        {{}, "", "\n", 1},
-        {{"-Jstack=1000"}, "@JAVA_STACK@", "final static int YYSTACKSIZE = 1000;  //maximum stack size", 0},
-        {{}, "@JAVA_PACKAGE@", "", 0},
-        {{"-Jpackage=org.x"}, "@JAVA_PACKAGE@", "package org.x;\n", 1},
-        {{}, "@JAVA_CLASS_DECL@", "public class Parser\n", 1},
-        {{"-Jclass=Calc", "-Jextends=Base", "-Jimplements=Runnable"},
-         "@JAVA_CLASS_DECL@",
-         "public class Calc\n             extends Base\n             implements Runnable\n", 3},
-        {{"-Jimplements=Runnable"}, "@JAVA_CLASS_DECL@",
-         "public class Parser\n             implements Runnable\n", 2},
-        {{"-Jnorun"}, "@JAVA_RUN@", "//## The -Jnorun option was used ##\n", 1},
-        {{"-Jnoconstruct"}, "@JAVA_CONSTRUCT@", "//## The -Jnoconstruct option was used ##\n", 1},
-        {{}, "@JAVA_RUN@",
-         "/**\n * A default run method, used for operating this parser\n"
-         " * object in the background.  It is intended for extending Thread\n"
-         " * or implementing Runnable.  Turn off with -Jnorun .\n */\n"
-         "public void run()\n{\n  yyparse();\n}\n",
-         9},
-        {{"-Jclass=Calc"}, "@JAVA_CONSTRUCT@",
-         "/**\n * Default constructor.  Turn off with -Jnoconstruct .\n\n */\n"
-         "public Calc()\n{\n  //nothing to do\n}\n\n\n"
-         "/**\n * Create a parser, setting the debug to true or false.\n"
-         " * @param debugMe true for debugging, false for no debug.\n */\n"
-         "public Calc(boolean debugMe)\n{\n  yydebug=debugMe;\n}\n",
-         18},
-        // markers are whole lines only
-        {{}, " @JAVA_RUN@", " @JAVA_RUN@\n", 1},
+        {{"-Jpackage=org.x"}, "jbanner", "90\";\n\n\n\npackage org.x;\n\n\n\n"},
+        {{"-J"}, "jheader", "\n\n\n\npublic class Parser\n{\n\nboolean yydebug;"},
+        {{"-Jclass=Calc", "-Jextends=Base", "-Jimplements=Runnable"}, "jheader",
+         "\npublic class Calc\n             extends Base\n             implements Runnable\n{\n"},
+        {{"-Jimplements=Runnable"}, "jheader",
+         "\npublic class Parser\n             implements Runnable\n{\n"},
+        {{"-Jstack=1000"}, "jheader",
+         "//########## STATE STACK ##########\n"
+         "final static int YYSTACKSIZE = 1000;  //maximum stack size\nint statestk[] ="},
+        {{"-J"}, "jbody", "###\nint yyparse()\n{\nboolean doaction;\n"},
+        {{"-Jthrows=java.io.IOException"}, "jbody",
+         "###\nint yyparse()\nthrows java.io.IOException\n{\nboolean doaction;\n"},
+        {{"-Jnorun"}, "jtrailer", run_head + "//## The -Jnorun option was used ##\n" + run_end},
+        {{"-Jnoconstruct"}, "jtrailer",
+         constructors + "//## The -Jnoconstruct option was used ##\n" + rule},
+        {{"-J"}, "jtrailer",
+         run_head +
+             "/**\n * A default run method, used for operating this parser\n"
+             " * object in the background.  It is intended for extending Thread\n"
+             " * or implementing Runnable.  Turn off with -Jnorun .\n */\n"
+             "public void run()\n{\n  yyparse();\n}\n" +
+             run_end},
+        {{"-Jclass=Calc"}, "jtrailer",
+         constructors +
+             "/**\n * Default constructor.  Turn off with -Jnoconstruct .\n\n */\n"
+             "public Calc()\n{\n  //nothing to do\n}\n\n\n"
+             "/**\n * Create a parser, setting the debug to true or false.\n"
+             " * @param debugMe true for debugging, false for no debug.\n */\n"
+             "public Calc(boolean debugMe)\n{\n  yydebug=debugMe;\n}\n" +
+             rule},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        const char* const section[] = {c.line, nullptr};
-        const Written w = write(options_for(c.args), section);
-        EXPECT_EQ(w.text, c.text);
-        EXPECT_EQ(w.outline, c.outline);
+        SCOPED_TRACE(testing::PrintToString(c.args) + " " + c.section);
+        const std::string text = write(options_for(c.args), c.section).text;
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
     }
 }
 
@@ -166,49 +234,69 @@ TEST(Skeleton, MarkersExpandExactly) {
 TEST(Skeleton, ConstructorsUseTheClassNameUnchanged) {
     Options o = options_for({"-J"});
     o.jclass_name.clear();
-    const char* const section[] = {"@JAVA_CLASS_DECL@", "@JAVA_CONSTRUCT@", nullptr};
-    const std::string text = write(o, section).text;
-    EXPECT_EQ(text.rfind("public class Parser\n", 0), 0u);
-    EXPECT_NE(text.find("public ()\n"), std::string::npos);
-    EXPECT_NE(text.find("public (boolean debugMe)\n"), std::string::npos);
+    EXPECT_NE(write(o, "jheader").text.find("\npublic class Parser\n"), std::string::npos);
+    const std::string text = write(o, "jtrailer").text;
+    EXPECT_NE(text.find("\npublic ()\n"), std::string::npos);
+    EXPECT_NE(text.find("\npublic (boolean debugMe)\n"), std::string::npos);
 }
 
 TEST(Skeleton, JavaBannerWithoutPackageLeavesSixEmptyLines) {
-    const std::string text = write(options_for({"-J"}), jbanner).text;
+    const std::string text = write(options_for({"-J"}), "jbanner").text;
     const std::string id = "(Ostrel) 01/20/90\";\n";
     const std::size_t at = text.find(id);
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(text.substr(at + id.size()), "\n\n\n\n\n\n");
 }
 
-// Commenting out a line means "//" after its leading blanks.
-std::string commented(const std::string& line) {
-    const std::size_t blanks = line.find_first_not_of(' ');
-    return line.substr(0, blanks) + "//" + line.substr(blanks);
+// The lines of section `name` in a template's own text.
+std::vector<std::string> template_lines(std::string_view text, const std::string& name) {
+    const std::vector<std::string> all = lines_of(std::string(text));
+    auto at = std::find(all.begin(), all.end(), "/*@@ section " + name + " */");
+    EXPECT_NE(at, all.end()) << name;
+    std::vector<std::string> lines;
+    if (at == all.end()) return lines;
+    for (++at; at != all.end() && !at->starts_with("/*@@ section "); ++at) lines.push_back(*at);
+    return lines;
 }
 
-void expect_commented_exactly(Section normal, Section nodebug, const std::set<int>& lines,
-                              int special, const std::string& special_text) {
-    ASSERT_EQ(lines_of(normal), lines_of(nodebug));
-    for (int i = 0; normal[i] != nullptr; ++i) {
-        const int n = i + 1;
-        SCOPED_TRACE(n);
-        if (n == special)
-            EXPECT_EQ(nodebug[i], special_text);
-        else if (lines.count(n))
-            EXPECT_EQ(nodebug[i], commented(normal[i]));
-        else
-            EXPECT_STREQ(nodebug[i], normal[i]);
+// -Jnodebug changes exactly the lines tagged as trace in the template, each by one "//" in its
+// leading blanks; it comments out whole trace statements, and every one of yyparse.
+TEST(Skeleton, NodebugCommentsOutExactlyTheTracedLines) {
+    for (const char* name : java_sections) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> normal = lines_of(write(options_for({"-J"}), name).text);
+        const std::vector<std::string> nodebug =
+            lines_of(write(options_for({"-Jnodebug"}), name).text);
+        ASSERT_EQ(normal.size(), nodebug.size());
+        int tagged = 0;
+        for (const std::string& line : template_lines(parser_java_template, name))
+            tagged += line.find("/*@@ trace */") != std::string::npos;
+        int changed = 0;
+        bool in_statement = false;
+        for (std::size_t i = 0; i < normal.size(); ++i) {
+            const std::string& a = normal[i];
+            const std::string& b = nodebug[i];
+            if (a == b) {
+                in_statement = false;
+                // a trace statement of the driver that stayed live
+                if (std::string(name) == "jbody" || std::string(name) == "jtrailer") {
+                    EXPECT_EQ(a.find("if (yydebug)"), std::string::npos) << a;
+                }
+                continue;
+            }
+            ++changed;
+            const std::size_t k = b.find("//");
+            ASSERT_NE(k, std::string::npos) << b;
+            EXPECT_EQ(b.substr(0, k) + b.substr(k + 2), a);
+            EXPECT_EQ(a.substr(0, k).find_first_not_of(' '), std::string::npos) << b;
+            // a commented run starts with the test of yydebug
+            if (!in_statement) {
+                EXPECT_TRUE(b.substr(k + 2).starts_with("if (yydebug)")) << b;
+            }
+            in_statement = true;
+        }
+        EXPECT_EQ(changed, tagged);
     }
-}
-
-TEST(Skeleton, NodebugFormsCommentOutOnlyTheTraceLines) {
-    expect_commented_exactly(jbody_b, jbody_nodebug_b,
-                             {13, 17, 21, 26, 34, 35, 51, 77, 78, 87, 88, 103, 104, 105, 106,
-                              107, 108, 109, 117, 118},
-                             27, "          //  yylexdebug(yystate,yychar);");
-    expect_commented_exactly(jtrailer, jtrailer_nodebug, {4, 11, 19, 20, 33}, 0, "");
-    expect_commented_exactly(jbody_a, jbody_nodebug_a, {}, 0, "");
 }
 
 }  // namespace
