@@ -3,7 +3,7 @@
 // note [templates]
 //
 // The fixed text of the generated parsers lives in files under src/output/templates/ that read
-// like the parsers they produce: parser.c and parser.java. At build time
+// like the parsers they produce: parser.c, parser.java and value.java. At build time
 // templates.cmake runs embed.cmake on each file, which wraps the file's bytes in a C++ raw
 // string literal (its delimiter checked against the text) in a source of the build directory;
 // that source defines `<file>_template` and is compiled into grelk_core. Editing a template

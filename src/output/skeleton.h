@@ -14,6 +14,7 @@ namespace grelk {
 // The files under src/output/templates/, embedded at build time; see note [templates].
 extern const std::string_view parser_c_template;
 extern const std::string_view parser_java_template;
+extern const std::string_view value_java_template;
 
 // What a section is written with: the text of each placeholder @@NAME@@, the truth of each
 // condition of an `if NAME` block, and whether trace lines stay live (false: -Jnodebug).

@@ -135,7 +135,7 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
         const char* section;
     } sections[] = {
         {"banner", c, "banner"},    {"jbanner", j, "jbanner"},
-        {"tables", c, "tables"},
+        {"stype", c, "stype"},      {"tables", c, "tables"},
         {"header", c, "header"},    {"body", c, "body"},
         {"trailer", c, "trailer"},  {"jheader", j, "jheader"},
         {"jbody", j, "jbody"},      {"jbody -Jnodebug", n, "jbody"},
@@ -156,7 +156,8 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
     EXPECT_EQ(all, golden.str());
 }
 
-const std::vector<const char*> c_sections = {"banner", "tables", "header", "body", "trailer"};
+const std::vector<const char*> c_sections = {"banner", "stype", "tables", "header", "body",
+                                             "trailer"};
 const std::vector<const char*> java_sections = {"jbanner", "jheader", "jbody", "jtrailer"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.

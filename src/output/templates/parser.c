@@ -6,6 +6,10 @@
 static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #endif
 #define YYGRELK 1
+/*@@ section stype */
+#ifndef YYSTYPE
+typedef int YYSTYPE;
+#endif
 /*@@ section tables */
 extern short yylhs[];
 extern short yylen[];

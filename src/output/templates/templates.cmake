@@ -2,7 +2,7 @@
 # turned, at build time, into a C++ source in the build directory that defines its text as
 # `<file>_template`; see note [templates] in src/output/skeleton.cpp. A change to a template or
 # to embed.cmake regenerates the source and rebuilds grelk_core.
-foreach(template parser.c parser.java)
+foreach(template parser.c parser.java value.java)
   string(MAKE_C_IDENTIFIER ${template} id)
   set(template_in ${CMAKE_CURRENT_LIST_DIR}/${template})
   set(template_out ${CMAKE_BINARY_DIR}/templates/${id}.cpp)
