@@ -1,6 +1,6 @@
 // output.cpp: the output phase. Writes the saved declaration text, the tables and constants,
-// the name tables, the value support and the skeleton sections in their fixed order, with the
-// trailing user code and the actions between the sections.
+// the name tables, the value support and the sections of the parser template in their fixed
+// order, with the trailing user code and the actions between the sections.
 //
 // note [line directives into the code file]
 //
