@@ -10,13 +10,16 @@ A case is a directory:
                   case's private temporary directory (TMPDIR defaults to it)
     stdin         optional: grelk's standard input
     check         optional: a shell script run in the scratch directory after a successful
-                  grelk, with CC, JAVAC and JAVA set; its standard output is compared
+                  grelk, with CC, JAVAC, JAVA and GRELK set; its standard output is compared.
+                  CC is the C compiler with the pinned language standard (C_STANDARD), so
+                  the script writes it unquoted: $CC -o parse y.tab.c
     expected/     every file grelk writes, its standard error as `stderr`, and `check.out`
 
 The runner checks the exit status, every file written (and that nothing else was written or
 changed), the standard error, that the temporary directory is empty afterwards, and the
 output of `check`. `--update CASE...` rewrites expected/ from a run and prints the diff; it
-refuses when the status differs from `status`.
+refuses, leaving expected/ as it was, when the status differs from `status`, when `check`
+fails or when the run breaks any other rule above.
 """
 
 import argparse
@@ -31,6 +34,11 @@ import tempfile
 META = {"args", "status", "env", "stdin", "check", "expected"}
 GRELK_TIMEOUT = 120  # seconds
 CHECK_TIMEOUT = 600  # seconds
+# Generated parsers are compiled as strict ISO C99, whatever the compiler's default: the
+# oldest standard that grammar actions may reasonably use (line comments, declarations in
+# `for`), with no GNU extensions and no POSIX declarations that the code does not ask for.
+# A compiler whose default moves on (C23 reads `f()` as `f(void)`) then changes no result.
+C_STANDARD = "-std=c99"
 
 
 def snapshot(root):
@@ -94,8 +102,8 @@ def run_case(case, tools):
         check_out = None
         check = os.path.join(case, "check")
         if os.path.exists(check) and proc.returncode == 0:
-            check_env = dict(env, CC=tools.cc, JAVAC=tools.javac, JAVA=tools.java,
-                             GRELK=tools.grelk)
+            check_env = dict(env, CC=f"{shlex.quote(tools.cc)} {C_STANDARD}",
+                             JAVAC=tools.javac, JAVA=tools.java, GRELK=tools.grelk)
             res = subprocess.run(["sh", check], cwd=work, env=check_env, capture_output=True,
                                  timeout=CHECK_TIMEOUT)
             check_out = res.stdout
@@ -148,17 +156,25 @@ def update(case, tools):
     with open(os.path.join(case, "status")) as f:
         want_status = int(f.read().strip())
     status, written, stderr, check_out, problems = run_case(case, tools)
+    name = os.path.basename(os.path.normpath(case))
     if status != want_status:
-        print(f"REFUSED {case}: exit status {status}, `status` says {want_status}")
+        print(f"REFUSED {name}: exit status {status}, `status` says {want_status}; "
+              "expected/ is unchanged")
         sys.stdout.write(stderr.decode(errors="replace"))
         return False
-    for p in problems:
-        print(f"WARNING {case}: {p}")
+    if problems:
+        for p in problems:
+            print(f"REFUSED {name}: {p}")
+        print(f"REFUSED {name}: expected/ is unchanged")
+        return False
     old = expected_files(case) or {}
     outputs = dict(written)
     outputs["stderr"] = stderr
     if check_out is not None:
         outputs["check.out"] = check_out
+    if old == outputs:
+        print(f"unchanged {name}")
+        return True
     exp = os.path.join(case, "expected")
     if os.path.isdir(exp):
         shutil.rmtree(exp)
@@ -169,8 +185,8 @@ def update(case, tools):
             f.write(data)
     for path in sorted(set(old) | set(outputs)):
         if old.get(path) != outputs.get(path):
-            show_diff(os.path.join(os.path.basename(os.path.normpath(case)), path),
-                      old.get(path), outputs.get(path))
+            show_diff(os.path.join(name, path), old.get(path), outputs.get(path))
+    print(f"UPDATED {name}")
     return True
 
 
