@@ -124,13 +124,16 @@ def main():
                 f.write(f"{new[name]}  {name}\n")
         print("\n".join(diff) if diff else "identity: no change")
         print(f"identity: wrote {len(new)} sums to {args.list}")
+        if not args.work:
+            shutil.rmtree(work)
         return 0
     if diff:
         print("identity: output differs from the committed list "
               f"({os.path.relpath(args.list)}); the outputs are in {work}")
         print("\n".join(diff))
-        print("identity: when the change is meant to change the output, rewrite the list with\n"
-              f"  python3 bench/identity.py --grelk {args.grelk} --update\n"
+        print("identity: when the change is meant to change the output, rewrite the list\n"
+              "(with the other goldens) by\n"
+              "  tools/update-goldens\n"
               "and commit it together with the change")
         return 1
     print(f"identity: {len(new)} files match")

@@ -132,7 +132,7 @@ def compare(case, tools):
         want_status = int(f.read().strip())
     expected = expected_files(case)
     if expected is None:
-        return [f"MISSING expected/ (run with --update and review the diff)"]
+        return ["MISSING expected/ (write it with tools/update-goldens NAME and review the diff)"]
     status, written, stderr, check_out, problems = run_case(case, tools)
     if status != want_status:
         problems.append(f"exit status {status}, expected {want_status}\n"
