@@ -50,6 +50,19 @@ void write_error(const Diagnostics& d, std::string_view filename) {
     throw RunEnd{2};
 }
 
+void java_class_error(const Diagnostics& d, std::string_view file_class,
+                      std::string_view named_class) {
+    std::fprintf(d.err, "%s: e - the output file holds class %s, but the class is named %s\n",
+                 me(d), str(file_class).c_str(), str(named_class).c_str());
+    throw RunEnd{1};
+}
+
+void java_file_error(const Diagnostics& d, std::string_view filename) {
+    std::fprintf(d.err, "%s: e - the Java output file \"%s\" does not end in .java\n", me(d),
+                 str(filename).c_str());
+    throw RunEnd{1};
+}
+
 void java_split_error(const Diagnostics& d) {
     std::fprintf(d.err, "%s: e - the -r option cannot be used with the Java target\n", me(d));
     throw RunEnd{1};

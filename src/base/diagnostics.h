@@ -16,6 +16,7 @@ struct RunEnd {
 // Where messages go and the names they print.
 struct Diagnostics {
     std::FILE* err = stderr;
+    std::FILE* out = stdout;           // --help and --version
     std::string myname = "yacc";       // argument 0 of the command
     std::string input_file_name;       // empty when the grammar comes from the standard input
 };
@@ -31,6 +32,11 @@ void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos);
 [[noreturn]] void no_space(const Diagnostics& d);
 [[noreturn]] void open_error(const Diagnostics& d, std::string_view filename);
 [[noreturn]] void write_error(const Diagnostics& d, std::string_view filename);
+// -J -o: the class of the output file's name differs from the one -Jclass or %Jclass named.
+[[noreturn]] void java_class_error(const Diagnostics& d, std::string_view file_class,
+                                   std::string_view named_class);
+// -J -o: the output file of a Java class must end in .java.
+[[noreturn]] void java_file_error(const Diagnostics& d, std::string_view filename);
 // -r with the Java target: a split into a tables file and a code file gives no usable class.
 [[noreturn]] void java_split_error(const Diagnostics& d);
 [[noreturn]] void unexpected_EOF(const Diagnostics& d, int lineno);

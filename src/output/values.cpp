@@ -49,7 +49,7 @@ void output_stype(Run& run, const Options& o, const Grammar& g) {
     // union, and the stack of it, which doubles when full the way the state stack grows.
     const std::string v = o.jclass_name + "Val";
     fill.values["VALUE_CLASS"] = v;
-    Writer* value_file = open_output(run, v + ".java");
+    Writer* value_file = open_output(run, run.java_dir + v + ".java");
     write_template_section(*value_file, value_java_template, "value_class", fill);
     write_template_section(code, value_java_template, "value_stack", fill);
 }

@@ -17,7 +17,8 @@
 // Until then the reader writes nothing but temporaries and the report; the #ident lines that
 // head the output file wait in the packed grammar. Only the report is opened before reading:
 // its name follows the command line alone, and an unwritable report ends the run before the
-// grammar is read.
+// grammar is read. With -o the report is named after the -o file whatever the target, and with
+// -J -o the class is named after the file once reading has told whether the target is Java.
 
 #include "run/run.h"
 
@@ -27,9 +28,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
-
 
 namespace grelk {
 
@@ -155,19 +156,56 @@ void set_signals() {
         if (std::signal(sig, SIG_IGN) != SIG_IGN) std::signal(sig, onintr);
 }
 
+namespace {
+
+// The name of an output beside the -o file: the -o name without its ".c" (or ".java") ending,
+// then `suffix`; without -o, the file prefix and `suffix`.
+std::string beside_output(const Options& o, std::string_view suffix) {
+    if (o.output_file_name.empty()) return o.file_prefix + std::string(suffix);
+    std::string_view stem = o.output_file_name;
+    for (std::string_view ending : {".c", ".java"}) {
+        if (stem.size() > ending.size() && stem.ends_with(ending)) {
+            stem.remove_suffix(ending.size());
+            break;
+        }
+    }
+    return std::string(stem) + std::string(suffix);
+}
+
+// -J -o DIR/Name.java: the class is Name, and its companion files go to DIR.
+void name_java_class(Run& run, Options& o) {
+    const std::string& file = o.output_file_name;
+    constexpr std::string_view ending = ".java";
+    const std::size_t slash = file.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    if (file.size() <= base + ending.size() || !file.ends_with(ending))
+        java_file_error(run.diag, file);
+    const std::string name = file.substr(base, file.size() - base - ending.size());
+    if (o.jclass_given && o.jclass_name != name) java_class_error(run.diag, name, o.jclass_name);
+    o.jclass_name = name;
+    run.java_dir = file.substr(0, base);
+}
+
+}  // namespace
+
 void create_file_names(Run& run, Options& o) {
+    const bool named = !o.output_file_name.empty();
+    if (o.jflag && named) name_java_class(run, o);
     if (o.dflag) {
         if (o.jflag) {
             const std::string tokens = o.jclass_name + "Tokens";
-            run.defines_file_name = tokens + ".java";
+            run.defines_file_name = run.java_dir + tokens + ".java";
             o.jimplement_name = o.jimplement_name.empty() ? tokens
                                                           : o.jimplement_name + "," + tokens;
         } else {
-            run.defines_file_name = o.file_prefix + ".tab.h";
+            run.defines_file_name = beside_output(o, named ? ".h" : ".tab.h");
         }
     }
-    run.output_file_name = o.jflag ? o.jclass_name + ".java" : o.file_prefix + ".tab.c";
-    run.code_file_name = o.rflag ? o.file_prefix + ".code.c" : run.output_file_name;
+    if (named)
+        run.output_file_name = o.output_file_name;
+    else
+        run.output_file_name = o.jflag ? o.jclass_name + ".java" : o.file_prefix + ".tab.c";
+    run.code_file_name = o.rflag ? beside_output(o, ".code.c") : run.output_file_name;
 }
 
 Writer* open_output(Run& run, const std::string& name) {
@@ -201,7 +239,7 @@ void open_files(Run& run, const Options& o) {
     open_temp(run, run.action_file, 'a');
     open_temp(run, run.text_file, 't');
     if (o.vflag) {
-        run.verbose_file_name = o.file_prefix + ".output";
+        run.verbose_file_name = beside_output(o, ".output");
         run.verbose = open_output(run, run.verbose_file_name);
     }
     if (o.dflag) open_temp(run, run.union_file, 'u');

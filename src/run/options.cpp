@@ -3,12 +3,14 @@
 #include "run/options.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace grelk {
 
 void setJavaDefaults(Options& o) {
     o.jflag = false;
     o.jclass_name = "Parser";
+    o.jclass_given = false;
     o.jpackage_name.clear();
     o.jextend_name.clear();
     o.jimplement_name.clear();
@@ -38,7 +40,10 @@ void getJavaArg(Options& o, std::string_view text) {
     o.jflag = true;
     if (text.empty()) return;
     std::string stack;
-    if (valued(text, "class=", o.jclass_name)) return;
+    if (valued(text, "class=", o.jclass_name)) {
+        o.jclass_given = true;
+        return;
+    }
     if (valued(text, "package=", o.jpackage_name)) return;
     if (valued(text, "extends=", o.jextend_name)) return;
     if (valued(text, "implements=", o.jimplement_name)) return;
@@ -66,9 +71,12 @@ void getJavaArg(Options& o, std::string_view text) {
     valued(text, "throws=", o.jyyparse_throws);
 }
 
-void usage(const Diagnostics& d) {
-    std::fprintf(d.err, "usage:\n %s [-dlrtvj] [-b file_prefix] [-Joption] filename\n",
-                 d.myname.c_str());
+void print_usage(const Diagnostics& d, std::FILE* to) {
+    const char* me = d.myname.c_str();
+    std::fprintf(to,
+                 "usage:\n %s [-dlrtvj] [-b file_prefix] [-o output_file] [-p symbol_prefix]"
+                 " [-Joption] filename\n %s -V | --version | --help\n",
+                 me, me);
     static const char* const lines[] = {
         "  where -Joption is one or more of:\n",
         "   -J\n",
@@ -85,11 +93,33 @@ void usage(const Diagnostics& d) {
         "   -Jfinal (makes generated class final)\n",
         "   -Jthrows (declares thrown exceptions for yyparse() method)\n",
     };
-    for (const char* line : lines) std::fputs(line, d.err);
+    for (const char* line : lines) std::fputs(line, to);
+}
+
+void usage(const Diagnostics& d) {
+    print_usage(d, d.err);
     throw RunEnd{1};
 }
 
+const char* version() { return GRELK_VERSION; }
+
 namespace {
+
+// The argument of an option letter: the rest of its word, or else the next word.
+std::string option_argument(const Diagnostics& d, int argc, const char* const* argv, int& i) {
+    const char* s = argv[i];
+    if (s[2] != '\0') return s + 2;
+    if (++i >= argc) usage(d);
+    return argv[i];
+}
+
+[[noreturn]] void print_and_end(const Diagnostics& d, bool help) {
+    if (help)
+        print_usage(d, d.out);
+    else
+        std::fprintf(d.out, "grelk %s\n", version());
+    throw RunEnd{0};
+}
 
 bool set_group_flag(Options& o, char c) {
     switch (c) {
@@ -119,19 +149,27 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
                 o.use_stdin = true;
                 return o;
             case '-':
+                if (std::strcmp(s, "--version") == 0) print_and_end(d, false);
+                if (std::strcmp(s, "--help") == 0) print_and_end(d, true);
                 ++i;
                 goto file_name;
+            case 'V':
+                if (s[2] != '\0') usage(d);
+                print_and_end(d, false);
             case 'J':
                 o.jflag = true;
                 getJavaArg(o, s + 2);
                 continue;
             case 'b':
-                if (s[2] != '\0') {
-                    o.file_prefix = s + 2;
-                } else {
-                    if (++i >= argc) usage(d);
-                    o.file_prefix = argv[i];
-                }
+                o.file_prefix = option_argument(d, argc, argv, i);
+                continue;
+            case 'o':
+                o.output_file_name = option_argument(d, argc, argv, i);
+                if (o.output_file_name.empty()) usage(d);
+                continue;
+            case 'p':
+                o.symbol_prefix = option_argument(d, argc, argv, i);
+                if (o.symbol_prefix.empty()) usage(d);
                 continue;
             case 'd': case 'l': case 'r': case 't': case 'v':
                 for (const char* c = s + 1; *c != '\0'; ++c)

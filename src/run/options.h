@@ -1,6 +1,7 @@
 // options.h: the run's settings from the command line and the Java target options.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ namespace grelk {
 
 struct Options {
     std::string file_prefix = "y";
+    std::string output_file_name;  // -o: the parser's file, empty when not given
+    std::string symbol_prefix = "yy";  // -p: replaces yy in the parser's external names
     std::string input_file_name;  // empty with the standard input
     bool use_stdin = false;       // a lone dash chose the standard input
 
@@ -23,6 +26,7 @@ struct Options {
 
     // Java target settings (setJavaDefaults; changed only by getJavaArg).
     std::string jclass_name;
+    bool jclass_given = false;  // -Jclass= or %Jclass named it
     std::string jpackage_name;
     std::string jextend_name;
     std::string jimplement_name;
@@ -41,10 +45,17 @@ void setJavaDefaults(Options& options);
 // Interprets one Java sub-option (the text after -J, or a Java directive's text).
 void getJavaArg(Options& options, std::string_view text);
 
-// Prints the usage text and ends the run with status 1.
+// Writes the usage text to `to`.
+void print_usage(const Diagnostics& d, std::FILE* to);
+
+// Prints the usage text on d.err and ends the run with status 1.
 [[noreturn]] void usage(const Diagnostics& d);
 
-// Reads the command line; sets d.myname. A bad command line ends the run through usage.
+// The version of this build, "X.Y.Z".
+const char* version();
+
+// Reads the command line; sets d.myname. A bad command line ends the run through usage;
+// -V, --version and --help print on d.out and end it with status 0.
 Options getargs(Diagnostics& d, int argc, const char* const* argv);
 Options getargs(Diagnostics& d, const std::vector<std::string>& args);
 

@@ -45,6 +45,8 @@ struct Run {
     std::string code_file_name;
     std::string defines_file_name;
     std::string verbose_file_name;
+    std::string java_dir;  // -J -o: the class file's directory and its slash, where the value
+                           // class and the token interface go too; else empty
 
     std::deque<Writer> writers;  // every output of the run; stable addresses
 };
@@ -59,8 +61,9 @@ void set_signals();
 void open_files(Run& run, const Options& options);
 
 // After reading, when the %J directives have had their effect: names the definitions file,
-// the output file and the code file and, with -J -d, adds the token interface to the
-// implemented ones (create_file_names); name_outputs then creates the files.
+// the output file and the code file (after -o when given: see beside_output) and, with -J -d,
+// adds the token interface to the implemented ones; with -J -o the file names the class
+// (create_file_names). name_outputs then creates the files.
 void create_file_names(Run& run, Options& options);
 void name_outputs(Run& run, Options& options);
 

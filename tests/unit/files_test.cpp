@@ -24,7 +24,7 @@ TEST(TempNames, DirectoryAndSlashRule) {
 }
 
 struct Named {
-    std::string output, code, defines, implement;
+    std::string output, code, defines, implement, verbose, java_class, java_dir;
 };
 
 // The names after reading; `directives` stand for %J lines of the grammar.
@@ -35,8 +35,10 @@ Named names_for(const std::vector<std::string>& args,
     for (const std::string& text : directives) getJavaArg(o, text);
     grelk::Run run;
     create_file_names(run, o);
-    return {run.output_file_name, run.code_file_name, run.defines_file_name, o.jimplement_name};
+    return {run.output_file_name, run.code_file_name, run.defines_file_name, o.jimplement_name,
+            run.verbose_file_name, o.jclass_name, run.java_dir};
 }
+
 
 TEST(FileNames, FollowPrefixAndTarget) {
     const Named c = names_for({"grelk", "-b", "out", "-d", "-v", "-r", "g.y"});
@@ -78,6 +80,74 @@ TEST(FileNames, FollowTheDirectivesOfTheGrammar) {
     EXPECT_EQ(jd.implement, "Runnable,CalcTokens");
 }
 
+TEST(FileNames, FollowTheOutputOption) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string output, code, defines;
+    };
+    const std::vector<Case> cases = {
+        {{"grelk", "-o", "bc.c", "-d", "-r", "g.y"}, "bc.c", "bc.code.c", "bc.h"},
+        {{"grelk", "-o", "gen/p", "-d", "g.y"}, "gen/p", "gen/p", "gen/p.h"},
+        {{"grelk", "-o", "x.cc", "-d", "-r", "g.y"}, "x.cc", "x.cc.code.c", "x.cc.h"},
+        {{"grelk", "-o", ".c", "-d", "g.y"}, ".c", ".c", ".c.h"},  // no stem to keep
+        {{"grelk", "-b", "z", "-o", "a.c", "-d", "g.y"}, "a.c", "a.c", "a.h"},  // -o wins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Named n = names_for(c.args);
+        EXPECT_EQ(n.output, c.output);
+        EXPECT_EQ(n.code, c.code);
+        EXPECT_EQ(n.defines, c.defines);
+    }
+
+    // Java: the file names the class; the value class and the interface go beside it.
+    const Named j = names_for({"grelk", "-J", "-d", "-o", "target/gen/Calc.java", "g.y"});
+    EXPECT_EQ(j.output, "target/gen/Calc.java");
+    EXPECT_EQ(j.java_class, "Calc");
+    EXPECT_EQ(j.java_dir, "target/gen/");
+    EXPECT_EQ(j.defines, "target/gen/CalcTokens.java");
+    EXPECT_EQ(j.implement, "CalcTokens");
+    // the same name given by -Jclass or by a directive is no conflict
+    EXPECT_EQ(names_for({"grelk", "-Jclass=Calc", "-o", "Calc.java", "g.y"}).java_class, "Calc");
+    EXPECT_EQ(names_for({"grelk", "-o", "Calc.java", "g.y"}, {"class=Calc"}).java_dir, "");
+}
+
+TEST(FileNames, JavaOutputMustNameItsClass) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> directives;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"grelk", "-Jclass=Main", "-o", "gen/Calc.java", "g.y"}, {},
+         "grelk: e - the output file holds class Calc, but the class is named Main\n"},
+        {{"grelk", "-J", "-o", "gen/Calc.java", "g.y"}, {"class=Main"},
+         "grelk: e - the output file holds class Calc, but the class is named Main\n"},
+        {{"grelk", "-J", "-o", "Calc.jav", "g.y"}, {},
+         "grelk: e - the Java output file \"Calc.jav\" does not end in .java\n"},
+        {{"grelk", "-J", "-o", "gen/.java", "g.y"}, {},
+         "grelk: e - the Java output file \"gen/.java\" does not end in .java\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        test::MemStream err;
+        Diagnostics d;
+        Options o = getargs(d, c.args);
+        for (const std::string& text : c.directives) getJavaArg(o, text);
+        grelk::Run run;
+        run.diag.err = err.fp();
+        run.diag.myname = "grelk";
+        int status = 0;
+        try {
+            create_file_names(run, o);
+        } catch (const RunEnd& end) {
+            status = end.status;
+        }
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(err.text(), c.message);
+    }
+}
+
 // A scratch directory that is the current directory and TMPDIR while the test runs.
 class ScratchDir : public testing::Test {
 protected:
@@ -106,6 +176,24 @@ protected:
     bool had_tmpdir = false;
     std::string old_tmpdir;
 };
+
+TEST_F(ScratchDir, ReportIsNamedAfterTheOutputFile) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"grelk", "-v", "-o", "bc.c", "g.y"}, "bc.output"},
+        {{"grelk", "-v", "-J", "-o", "Calc.java", "g.y"}, "Calc.output"},
+        {{"grelk", "-v", "-b", "x", "g.y"}, "x.output"},
+    };
+    for (const auto& [args, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        Diagnostics d;
+        const Options o = getargs(d, args);
+        grelk::Run run;
+        open_files(run, o);
+        EXPECT_EQ(run.verbose_file_name, expected);
+        done(run, 1);  // discards the report
+        EXPECT_FALSE(fs::exists(expected));
+    }
+}
 
 TEST_F(ScratchDir, FailedRunKeepsEarlierOutputsAndLeavesNoTemporaries) {
     std::ofstream("y.output") << "earlier report\n";

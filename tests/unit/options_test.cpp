@@ -47,7 +47,9 @@ std::string usage_text(const std::string& name) {
 
 TEST(Usage, PrintsTheFixedLines) {
     EXPECT_EQ(usage_text("grelk"),
-              "usage:\n grelk [-dlrtvj] [-b file_prefix] [-Joption] filename\n"
+              "usage:\n grelk [-dlrtvj] [-b file_prefix] [-o output_file] [-p symbol_prefix]"
+              " [-Joption] filename\n"
+              " grelk -V | --version | --help\n"
               "  where -Joption is one or more of:\n"
               "   -J\n"
               "   -Jclass=className\n"
@@ -78,6 +80,13 @@ TEST(Getargs, BadCommandLinesPrintUsage) {
         {"grelk", "--", "a.y", "b.y"},      // -- with two files
         {"grelk", "a.y", "b.y"},            // two grammar files
         {"grelk", "a.y", "-v"},             // an option after the file
+        {"grelk", "-o"},                    // -o without a file
+        {"grelk", "g.y", "-o", "x.c"},      // -o after the file name
+        {"grelk", "-o", "", "g.y"},         // an empty output name
+        {"grelk", "-p", "", "g.y"},         // an empty symbol prefix
+        {"grelk", "-p"},                    // -p without a prefix
+        {"grelk", "-do", "x.c", "g.y"},     // o inside a group
+        {"grelk", "-Vd", "g.y"},            // V is no group letter
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -110,6 +119,55 @@ TEST(Getargs, PrefixForms) {
     EXPECT_EQ(bv.file_prefix, "v");
     EXPECT_FALSE(bv.vflag);
     EXPECT_EQ(parse({"yacc", "g.y"}).file_prefix, "y");
+}
+
+TEST(Getargs, OutputAndSymbolPrefixForms) {
+    EXPECT_EQ(parse({"yacc", "-obc.c", "g.y"}).output_file_name, "bc.c");
+    EXPECT_EQ(parse({"yacc", "-o", "bc.c", "-d", "g.y"}).output_file_name, "bc.c");
+    EXPECT_EQ(parse({"yacc", "g.y"}).output_file_name, "");
+    EXPECT_EQ(parse({"yacc", "-pcalc_", "g.y"}).symbol_prefix, "calc_");
+    EXPECT_EQ(parse({"yacc", "-p", "calc_", "g.y"}).symbol_prefix, "calc_");
+    EXPECT_EQ(parse({"yacc", "g.y"}).symbol_prefix, "yy");
+    // -o does not replace -b: -b still names the files that -o leaves alone
+    const Options both = parse({"yacc", "-b", "x", "-o", "p.c", "g.y"});
+    EXPECT_EQ(both.file_prefix, "x");
+    EXPECT_EQ(both.output_file_name, "p.c");
+}
+
+// The words that print on the standard output and end the run with status 0, wherever they
+// stand among the options.
+TEST(Getargs, VersionAndHelpEndTheRunOnStandardOutput) {
+    const std::string version_line = std::string("grelk ") + version() + "\n";
+    MemStream usage_err;
+    Diagnostics ud;
+    ud.myname = "grelk";
+    print_usage(ud, usage_err.fp());
+    const std::string help = usage_err.text();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"grelk", "-V"}, version_line},
+        {{"grelk", "--version"}, version_line},
+        {{"grelk", "-d", "-V", "g.y"}, version_line},
+        {{"grelk", "--help"}, help},
+        {{"grelk", "-v", "--help", "a.y", "b.y"}, help},
+    };
+    for (const auto& [args, text] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        MemStream out, err;
+        Diagnostics d;
+        d.out = out.fp();
+        d.err = err.fp();
+        int status = -1;
+        try {
+            getargs(d, args);
+        } catch (const RunEnd& end) {
+            status = end.status;
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(out.text(), text);
+        EXPECT_EQ(err.text(), "");
+    }
+    // the version is the project's, three numbers
+    EXPECT_TRUE(testing::internal::RE::FullMatch(version(), "[0-9]+\\.[0-9]+\\.[0-9]+"));
 }
 
 TEST(Getargs, FileArguments) {
