@@ -164,11 +164,23 @@ Fill java_fill(const Options& o) {
     return f;
 }
 
+Fill c_fill(const Options& o) {
+    Fill f;
+    std::string guard;
+    for (char c : o.symbol_prefix)
+        guard += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    f.values = {
+        {"PREFIX", o.symbol_prefix},
+        {"HEADER_GUARD", guard + "TAB_H"},
+    };
+    return f;
+}
+
 void write_section(Writer& code, const Options& o, std::string_view name) {
     if (o.jflag)
         write_template_section(code, parser_java_template, name, java_fill(o));
     else
-        write_template_section(code, parser_c_template, name, Fill{});
+        write_template_section(code, parser_c_template, name, c_fill(o));
 }
 
 }  // namespace grelk

@@ -32,6 +32,10 @@ void write_template_section(Writer& code, std::string_view text, std::string_vie
 // The placeholders and conditions of the Java templates, from the Java settings.
 Fill java_fill(const Options& options);
 
+// The placeholders and conditions of the C template: the symbol prefix of -p and the header's
+// guard.
+Fill c_fill(const Options& options);
+
 // Writes section `name` of the target's parser template: parser.java with -J, else parser.c.
 void write_section(Writer& code, const Options& options, std::string_view name);
 

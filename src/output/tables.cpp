@@ -10,6 +10,7 @@
 
 #include "base/chars.h"
 #include "output/output.h"
+#include "output/skeleton.h"
 
 namespace grelk {
 
@@ -63,7 +64,7 @@ std::string_view constant_name(std::string_view name) {
 
 void copy_union(Run& run, Writer& defines) {
     copy_temp(run, run.union_file, defines);
-    defines.put(" YYSTYPE;\nextern YYSTYPE yylval;\n");
+    defines.put(" YYSTYPE;\n");
 }
 
 }  // namespace
@@ -116,6 +117,9 @@ bool is_C_identifier(std::string_view name) {
     return true;
 }
 
+// The C header: guarded, the token numbers, then the value type and yylval where the grammar
+// fixes the type (a %union, or the default int when no value has a tag); with tags and no
+// %union the type is the user's, and the includer declares it and yylval.
 void output_defines(Run& run, const Options& o, const Grammar& g) {
     Writer& code = *run.code;
     Writer* defines = o.dflag ? run.defines : nullptr;
@@ -123,6 +127,7 @@ void output_defines(Run& run, const Options& o, const Grammar& g) {
         if (!o.jpackage_name.empty()) defines->print("package %s;\n", o.jpackage_name.c_str());
         defines->print("public interface %s%s {\n", o.jclass_name.c_str(), "Tokens");
     }
+    if (!o.jflag && defines != nullptr) write_section(*defines, o, "defines_open");
     for (int t = 2; t < g.ntokens; ++t) {
         if (!is_C_identifier(g.symbol_name[t])) continue;
         const std::string name(constant_name(g.symbol_name[t]));
@@ -139,8 +144,23 @@ void output_defines(Run& run, const Options& o, const Grammar& g) {
         code.print("public final static short YYERRCODE=%d;\n", g.symbol_value[1]);
     else
         code.print("#define YYERRCODE %d\n", g.symbol_value[1]);
-    if (defines != nullptr && g.unionized) copy_union(run, *defines);
-    if (o.jflag && defines != nullptr) defines->put("}\n");
+    if (defines == nullptr) return;
+    if (o.jflag) {
+        if (g.unionized) {  // the union as the C header has it, inside the interface
+            copy_union(run, *defines);
+            defines->put("extern YYSTYPE yylval;\n");
+        }
+        defines->put("}\n");
+        return;
+    }
+    const bool typed = g.unionized || g.ntags != 0;
+    if (g.unionized)
+        copy_union(run, *defines);
+    else if (!typed)
+        write_section(*defines, o, "stype");
+    Fill fill = c_fill(o);
+    fill.conditions["yylval"] = g.unionized || !typed;
+    write_template_section(*defines, parser_c_template, "defines_close", fill);
 }
 
 void output_rule_data(Run& run, const Options& o, const Grammar& g) {

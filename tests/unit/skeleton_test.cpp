@@ -129,12 +129,14 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
     const Options c = options_for({});
     const Options j = options_for(java);
     const Options n = options_for(nodebug);
+    const Options p = options_for({"-p", "calc_"});
     const struct {
         const char* heading;
         const Options& options;
         const char* section;
     } sections[] = {
-        {"banner", c, "banner"},    {"jbanner", j, "jbanner"},
+        {"banner", c, "banner"},    {"prefix -p calc_", p, "prefix"},
+        {"defines_open -p calc_", p, "defines_open"},  {"jbanner", j, "jbanner"},
         {"stype", c, "stype"},      {"tables", c, "tables"},
         {"header", c, "header"},    {"body", c, "body"},
         {"trailer", c, "trailer"},  {"jheader", j, "jheader"},
@@ -156,8 +158,8 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
     EXPECT_EQ(all, golden.str());
 }
 
-const std::vector<const char*> c_sections = {"banner", "stype", "tables", "header", "body",
-                                             "trailer"};
+const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",
+                                             "tables", "header", "body", "trailer"};
 const std::vector<const char*> java_sections = {"jbanner", "jheader", "jbody", "jtrailer"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.

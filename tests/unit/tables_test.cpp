@@ -64,23 +64,53 @@ TEST(TokenConstants, GoToTheCodeAndTheDefinitionsFileInC) {
     output_defines(m.run, o, token_grammar());
     const std::string defines = "#define NUM 257\n#define while 258\n";
     EXPECT_EQ(m.code_text(), defines + "#define YYERRCODE 256\n");
-    EXPECT_EQ(m.defines_text(), defines);
+    EXPECT_EQ(m.defines_text(), "#ifndef YYTAB_H\n#define YYTAB_H\n" + defines +
+                                    "#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\n"
+                                    "extern YYSTYPE yylval;\n#endif\n");
     EXPECT_EQ(m.run.code->outline, 3);
-    EXPECT_EQ(m.run.defines->outline, 2);  // counted on its own stream only
+    EXPECT_EQ(m.run.defines->outline, 9);  // counted on its own stream only
 }
 
-TEST(TokenConstants, TheDefinitionsFileEndsWithTheUnionCopy) {
-    Options o;
-    o.dflag = true;
-    test::MemRun m;
-    m.run.union_file.fp = std::tmpfile();
-    std::fputs("typedef union { int i; }", m.run.union_file.fp);
-    Grammar g = token_grammar();
-    g.unionized = true;
-    output_defines(m.run, o, g);
-    std::fclose(m.run.union_file.fp);
-    EXPECT_EQ(m.defines_text(), "#define NUM 257\n#define while 258\n"
-                                "typedef union { int i; } YYSTYPE;\nextern YYSTYPE yylval;\n");
+// The header is guarded by the symbol prefix and declares yylval wherever the grammar fixes
+// the value type: its %union, or int when no value has a tag.
+TEST(TokenConstants, TheDefinitionsFileDeclaresTheValueTypeAndYylval) {
+    struct Case {
+        const char* what;
+        bool unionized;
+        int ntags;
+        const char* prefix;
+        std::string header;
+    };
+    const std::string tokens = "#define NUM 257\n#define while 258\n";
+    const std::vector<Case> cases = {
+        {"union", true, 1, "yy",
+         "#ifndef YYTAB_H\n#define YYTAB_H\n" + tokens +
+             "typedef union { int i; } YYSTYPE;\nextern YYSTYPE yylval;\n#endif\n"},
+        {"union, -p", true, 1, "calc_",
+         "#ifndef CALC_TAB_H\n#define CALC_TAB_H\n" + tokens +
+             "typedef union { int i; } YYSTYPE;\nextern YYSTYPE calc_lval;\n#endif\n"},
+        {"no tags, -p", false, 0, "p",
+         "#ifndef PTAB_H\n#define PTAB_H\n" + tokens +
+             "#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\nextern YYSTYPE plval;\n#endif\n"},
+        // the user's own YYSTYPE: the includer defines it and declares yylval
+        {"tags without union", false, 2, "yy",
+         "#ifndef YYTAB_H\n#define YYTAB_H\n" + tokens + "#endif\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options o;
+        o.dflag = true;
+        o.symbol_prefix = c.prefix;
+        test::MemRun m;
+        m.run.union_file.fp = std::tmpfile();
+        std::fputs("typedef union { int i; }", m.run.union_file.fp);
+        Grammar g = token_grammar();
+        g.unionized = c.unionized;
+        g.ntags = c.ntags;
+        output_defines(m.run, o, g);
+        std::fclose(m.run.union_file.fp);
+        EXPECT_EQ(m.defines_text(), c.header);
+    }
 }
 
 TEST(TokenConstants, JavaPutsThemInTheInterfaceWithDAndInTheClassWithout) {

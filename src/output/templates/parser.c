@@ -1,11 +1,45 @@
-/* parser.c: the fixed text of every generated C parser, in the order the sections are written.
- * Each section runs from its marker line to the next one; nothing above the first marker is
- * written. See note [templates] in src/output/skeleton.cpp for the markers. */
+/* parser.c: the fixed text of every generated C parser, in the order the sections are written;
+ * the defines_ sections open and close the header of -d, around the token numbers and the
+ * value type. Each section runs from its marker line to the next one; nothing above the first marker
+ * is written. See note [templates] in src/output/skeleton.cpp for the markers. */
 /*@@ section banner */
 #ifndef lint
 static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #endif
 #define YYGRELK 1
+/*@@ section prefix */
+#define yyparse @@PREFIX@@parse
+#define yylex @@PREFIX@@lex
+#define yyerror @@PREFIX@@error
+#define yychar @@PREFIX@@char
+#define yyval @@PREFIX@@val
+#define yylval @@PREFIX@@lval
+#define yydebug @@PREFIX@@debug
+#define yynerrs @@PREFIX@@nerrs
+#define yyerrflag @@PREFIX@@errflag
+#define yyss @@PREFIX@@ss
+#define yyssp @@PREFIX@@ssp
+#define yyvs @@PREFIX@@vs
+#define yyvsp @@PREFIX@@vsp
+#define yylhs @@PREFIX@@lhs
+#define yylen @@PREFIX@@len
+#define yydefred @@PREFIX@@defred
+#define yydgoto @@PREFIX@@dgoto
+#define yysindex @@PREFIX@@sindex
+#define yyrindex @@PREFIX@@rindex
+#define yygindex @@PREFIX@@gindex
+#define yytable @@PREFIX@@table
+#define yycheck @@PREFIX@@check
+#define yyname @@PREFIX@@name
+#define yyrule @@PREFIX@@rule
+/*@@ section defines_open */
+#ifndef @@HEADER_GUARD@@
+#define @@HEADER_GUARD@@
+/*@@ section defines_close */
+/*@@ if yylval */
+extern YYSTYPE @@PREFIX@@lval;
+/*@@ end */
+#endif
 /*@@ section stype */
 #ifndef YYSTYPE
 typedef int YYSTYPE;
@@ -21,12 +55,17 @@ extern short yygindex[];
 extern short yytable[];
 extern short yycheck[];
 #if YYDEBUG
-extern char *yyname[];
-extern char *yyrule[];
+extern const char *yyname[];
+extern const char *yyrule[];
 #endif
 /*@@ section header */
+#include <stdlib.h>
+#if YYDEBUG
+#include <stdio.h>
+#endif
 #define yyclearin (yychar=(-1))
 #define yyerrok (yyerrflag=0)
+#define YYRECOVERING() (yyerrflag!=0)
 #ifdef YYSTACKSIZE
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH YYSTACKSIZE
@@ -35,9 +74,12 @@ extern char *yyrule[];
 #ifdef YYMAXDEPTH
 #define YYSTACKSIZE YYMAXDEPTH
 #else
-#define YYSTACKSIZE 500
-#define YYMAXDEPTH 500
+#define YYSTACKSIZE 10000
+#define YYMAXDEPTH 10000
 #endif
+#endif
+#ifndef YYINITSTACK
+#define YYINITSTACK 200
 #endif
 int yydebug;
 int yynerrs;
@@ -47,39 +89,78 @@ short *yyssp;
 YYSTYPE *yyvsp;
 YYSTYPE yyval;
 YYSTYPE yylval;
-short yyss[YYSTACKSIZE];
-YYSTYPE yyvs[YYSTACKSIZE];
+short *yyss;
+YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
+static int yystackcap;
+int yyparse(void);
+/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
+   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+static int yygrowstack(void)
+{
+    int newcap, depth, i;
+    short *newss;
+    YYSTYPE *newvs;
+
+    if (yystackcap >= yystacksize) return 1;
+    newcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yystackcap > yystacksize / 2 || newcap > yystacksize) newcap = yystacksize;
+    newss = (short *) calloc((size_t) newcap, sizeof *newss);
+    newvs = (YYSTYPE *) calloc((size_t) newcap + 1, sizeof *newvs);
+    if (newss == 0 || newvs == 0)
+    {
+        free(newss);
+        free(newvs);
+        return 1;
+    }
+    depth = yystackcap == 0 ? 0 : (int) (yyssp - yyss);
+    for (i = 0; i < yystackcap; ++i)
+    {
+        newss[i] = yyss[i];
+        newvs[i] = yyvs[i];
+    }
+    free(yyss);
+    free(yyvs);
+    yyss = newss;
+    yyvs = newvs;
+    yyssp = yyss + depth;
+    yyvsp = yyvs + depth;
+    yystackcap = newcap;
+    return 0;
+}
 /*@@ section body */
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
 int
-yyparse()
+yyparse(void)
 {
-    register int yym, yyn, yystate;
+    int yym, yyn, yystate;
 #if YYDEBUG
-    register char *yys;
-    extern char *getenv();
+    const char *yys;
 
-    if (yys = getenv("YYDEBUG"))
+    if ((yys = getenv("YYDEBUG")) != 0)
     {
         yyn = *yys;
         if (yyn >= '0' && yyn <= '9')
             yydebug = yyn - '0';
     }
 #endif
+#ifndef lint
+    (void) yysccsid;
+#endif
 
     yynerrs = 0;
     yyerrflag = 0;
     yychar = (-1);
 
+    if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
     *yyssp = yystate = 0;
 
 yyloop:
-    if (yyn = yydefred[yystate]) goto yyreduce;
+    if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
     if (yychar < 0)
     {
         if ((yychar = yylex()) < 0) yychar = 0;
@@ -102,7 +183,7 @@ yyloop:
             printf("yydebug: state %d, shifting to state %d\n",
                     yystate, yytable[yyn]);
 #endif
-        if (yyssp >= yyss + yystacksize - 1)
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
@@ -119,14 +200,10 @@ yyloop:
         goto yyreduce;
     }
     if (yyerrflag) goto yyinrecovery;
-#ifdef lint
     goto yynewerror;
-#endif
 yynewerror:
     yyerror("syntax error");
-#ifdef lint
     goto yyerrlab;
-#endif
 yyerrlab:
     ++yynerrs;
 yyinrecovery:
@@ -143,7 +220,7 @@ yyinrecovery:
                     printf("yydebug: state %d, error recovery shifting\
  to state %d\n", *yyssp, yytable[yyn]);
 #endif
-                if (yyssp >= yyss + yystacksize - 1)
+                if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
@@ -233,7 +310,7 @@ yyreduce:
         printf("yydebug: after reduction, shifting from state %d \
 to state %d\n", *yyssp, yystate);
 #endif
-    if (yyssp >= yyss + yystacksize - 1)
+    if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
     {
         goto yyoverflow;
     }

@@ -1,5 +1,5 @@
 /* An empty rule reduced while the stacks are full: the value copy before its action must stay
- * inside the value stack. Built with a stack of 4 slots and the address sanitizer. */
+ * inside the value stack, when they cannot grow and when they can. */
 %token A
 %%
 s : A s    { $$ = $2 + 1; }

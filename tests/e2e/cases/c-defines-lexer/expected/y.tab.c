@@ -48,7 +48,7 @@ short yycheck[] = {                                     257,
 #endif
 #define YYMAXTOKEN 259
 #if YYDEBUG
-char *yyname[] = {
+const char *yyname[] = {
 "end-of-file",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
@@ -57,7 +57,7 @@ char *yyname[] = {
 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"NUMBER","WORD","\"end\"",
 };
-char *yyrule[] = {
+const char *yyrule[] = {
 "$accept : input",
 "input : list \"end\"",
 "list :",
@@ -65,8 +65,13 @@ char *yyrule[] = {
 "list : list WORD",
 };
 #endif
+#include <stdlib.h>
+#if YYDEBUG
+#include <stdio.h>
+#endif
 #define yyclearin (yychar=(-1))
 #define yyerrok (yyerrflag=0)
+#define YYRECOVERING() (yyerrflag!=0)
 #ifdef YYSTACKSIZE
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH YYSTACKSIZE
@@ -75,9 +80,12 @@ char *yyrule[] = {
 #ifdef YYMAXDEPTH
 #define YYSTACKSIZE YYMAXDEPTH
 #else
-#define YYSTACKSIZE 500
-#define YYMAXDEPTH 500
+#define YYSTACKSIZE 10000
+#define YYMAXDEPTH 10000
 #endif
+#endif
+#ifndef YYINITSTACK
+#define YYINITSTACK 200
 #endif
 int yydebug;
 int yynerrs;
@@ -87,41 +95,80 @@ short *yyssp;
 YYSTYPE *yyvsp;
 YYSTYPE yyval;
 YYSTYPE yylval;
-short yyss[YYSTACKSIZE];
-YYSTYPE yyvs[YYSTACKSIZE];
+short *yyss;
+YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
+static int yystackcap;
+int yyparse(void);
+/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
+   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+static int yygrowstack(void)
+{
+    int newcap, depth, i;
+    short *newss;
+    YYSTYPE *newvs;
+
+    if (yystackcap >= yystacksize) return 1;
+    newcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yystackcap > yystacksize / 2 || newcap > yystacksize) newcap = yystacksize;
+    newss = (short *) calloc((size_t) newcap, sizeof *newss);
+    newvs = (YYSTYPE *) calloc((size_t) newcap + 1, sizeof *newvs);
+    if (newss == 0 || newvs == 0)
+    {
+        free(newss);
+        free(newvs);
+        return 1;
+    }
+    depth = yystackcap == 0 ? 0 : (int) (yyssp - yyss);
+    for (i = 0; i < yystackcap; ++i)
+    {
+        newss[i] = yyss[i];
+        newvs[i] = yyvs[i];
+    }
+    free(yyss);
+    free(yyvs);
+    yyss = newss;
+    yyvs = newvs;
+    yyssp = yyss + depth;
+    yyvsp = yyvs + depth;
+    yystackcap = newcap;
+    return 0;
+}
 #line 19 "input.y"
 int main(void) { return yyparse(); }
-#line 96 "y.tab.c"
+#line 140 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
 int
-yyparse()
+yyparse(void)
 {
-    register int yym, yyn, yystate;
+    int yym, yyn, yystate;
 #if YYDEBUG
-    register char *yys;
-    extern char *getenv();
+    const char *yys;
 
-    if (yys = getenv("YYDEBUG"))
+    if ((yys = getenv("YYDEBUG")) != 0)
     {
         yyn = *yys;
         if (yyn >= '0' && yyn <= '9')
             yydebug = yyn - '0';
     }
 #endif
+#ifndef lint
+    (void) yysccsid;
+#endif
 
     yynerrs = 0;
     yyerrflag = 0;
     yychar = (-1);
 
+    if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
     *yyssp = yystate = 0;
 
 yyloop:
-    if (yyn = yydefred[yystate]) goto yyreduce;
+    if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
     if (yychar < 0)
     {
         if ((yychar = yylex()) < 0) yychar = 0;
@@ -144,7 +191,7 @@ yyloop:
             printf("yydebug: state %d, shifting to state %d\n",
                     yystate, yytable[yyn]);
 #endif
-        if (yyssp >= yyss + yystacksize - 1)
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
@@ -161,14 +208,10 @@ yyloop:
         goto yyreduce;
     }
     if (yyerrflag) goto yyinrecovery;
-#ifdef lint
     goto yynewerror;
-#endif
 yynewerror:
     yyerror("syntax error");
-#ifdef lint
     goto yyerrlab;
-#endif
 yyerrlab:
     ++yynerrs;
 yyinrecovery:
@@ -185,7 +228,7 @@ yyinrecovery:
                     printf("yydebug: state %d, error recovery shifting\
  to state %d\n", *yyssp, yytable[yyn]);
 #endif
-                if (yyssp >= yyss + yystacksize - 1)
+                if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
@@ -248,7 +291,7 @@ case 4:
 #line 16 "input.y"
 { printf("word %s\n", yyvsp[0].word); yyval.number = yyvsp[-1].number; }
 break;
-#line 252 "y.tab.c"
+#line 295 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -291,7 +334,7 @@ break;
         printf("yydebug: after reduction, shifting from state %d \
 to state %d\n", *yyssp, yystate);
 #endif
-    if (yyssp >= yyss + yystacksize - 1)
+    if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
     {
         goto yyoverflow;
     }

@@ -30,11 +30,16 @@ extern short yygindex[];
 extern short yytable[];
 extern short yycheck[];
 #if YYDEBUG
-extern char *yyname[];
-extern char *yyrule[];
+extern const char *yyname[];
+extern const char *yyrule[];
+#endif
+#include <stdlib.h>
+#if YYDEBUG
+#include <stdio.h>
 #endif
 #define yyclearin (yychar=(-1))
 #define yyerrok (yyerrflag=0)
+#define YYRECOVERING() (yyerrflag!=0)
 #ifdef YYSTACKSIZE
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH YYSTACKSIZE
@@ -43,9 +48,12 @@ extern char *yyrule[];
 #ifdef YYMAXDEPTH
 #define YYSTACKSIZE YYMAXDEPTH
 #else
-#define YYSTACKSIZE 500
-#define YYMAXDEPTH 500
+#define YYSTACKSIZE 10000
+#define YYMAXDEPTH 10000
 #endif
+#endif
+#ifndef YYINITSTACK
+#define YYINITSTACK 200
 #endif
 int yydebug;
 int yynerrs;
@@ -55,9 +63,45 @@ short *yyssp;
 YYSTYPE *yyvsp;
 YYSTYPE yyval;
 YYSTYPE yylval;
-short yyss[YYSTACKSIZE];
-YYSTYPE yyvs[YYSTACKSIZE];
+short *yyss;
+YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
+static int yystackcap;
+int yyparse(void);
+/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
+   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+static int yygrowstack(void)
+{
+    int newcap, depth, i;
+    short *newss;
+    YYSTYPE *newvs;
+
+    if (yystackcap >= yystacksize) return 1;
+    newcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yystackcap > yystacksize / 2 || newcap > yystacksize) newcap = yystacksize;
+    newss = (short *) calloc((size_t) newcap, sizeof *newss);
+    newvs = (YYSTYPE *) calloc((size_t) newcap + 1, sizeof *newvs);
+    if (newss == 0 || newvs == 0)
+    {
+        free(newss);
+        free(newvs);
+        return 1;
+    }
+    depth = yystackcap == 0 ? 0 : (int) (yyssp - yyss);
+    for (i = 0; i < yystackcap; ++i)
+    {
+        newss[i] = yyss[i];
+        newvs[i] = yyvs[i];
+    }
+    free(yyss);
+    free(yyvs);
+    yyss = newss;
+    yyvs = newvs;
+    yyssp = yyss + depth;
+    yyvsp = yyvs + depth;
+    yystackcap = newcap;
+    return 0;
+}
 #line 15 "input.y"
 static const char *input = "ababab";
 int yylex(void)
@@ -69,36 +113,39 @@ int yylex(void)
     return c == 'a' ? A : B;
 }
 int main(void) { return yyparse(); }
-#line 73 "y.code.c"
+#line 117 "y.code.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
 int
-yyparse()
+yyparse(void)
 {
-    register int yym, yyn, yystate;
+    int yym, yyn, yystate;
 #if YYDEBUG
-    register char *yys;
-    extern char *getenv();
+    const char *yys;
 
-    if (yys = getenv("YYDEBUG"))
+    if ((yys = getenv("YYDEBUG")) != 0)
     {
         yyn = *yys;
         if (yyn >= '0' && yyn <= '9')
             yydebug = yyn - '0';
     }
 #endif
+#ifndef lint
+    (void) yysccsid;
+#endif
 
     yynerrs = 0;
     yyerrflag = 0;
     yychar = (-1);
 
+    if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
     *yyssp = yystate = 0;
 
 yyloop:
-    if (yyn = yydefred[yystate]) goto yyreduce;
+    if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
     if (yychar < 0)
     {
         if ((yychar = yylex()) < 0) yychar = 0;
@@ -121,7 +168,7 @@ yyloop:
             printf("yydebug: state %d, shifting to state %d\n",
                     yystate, yytable[yyn]);
 #endif
-        if (yyssp >= yyss + yystacksize - 1)
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
@@ -138,14 +185,10 @@ yyloop:
         goto yyreduce;
     }
     if (yyerrflag) goto yyinrecovery;
-#ifdef lint
     goto yynewerror;
-#endif
 yynewerror:
     yyerror("syntax error");
-#ifdef lint
     goto yyerrlab;
-#endif
 yyerrlab:
     ++yynerrs;
 yyinrecovery:
@@ -162,7 +205,7 @@ yyinrecovery:
                     printf("yydebug: state %d, error recovery shifting\
  to state %d\n", *yyssp, yytable[yyn]);
 #endif
-                if (yyssp >= yyss + yystacksize - 1)
+                if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
@@ -221,7 +264,7 @@ case 3:
 #line 12 "input.y"
 { yyval = yyvsp[-2] + 1; }
 break;
-#line 225 "y.code.c"
+#line 268 "y.code.c"
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -264,7 +307,7 @@ break;
         printf("yydebug: after reduction, shifting from state %d \
 to state %d\n", *yyssp, yystate);
 #endif
-    if (yyssp >= yyss + yystacksize - 1)
+    if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
     {
         goto yyoverflow;
     }

@@ -344,6 +344,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -515,7 +524,7 @@ case 12:
 //#line 21 "input.y"
 { yyval.ival = val_peek(1).ival; }
 break;
-//#line 519 "Calc.java"
+//#line 528 "Calc.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -266,6 +266,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -417,7 +426,7 @@ case 3:
 //#line 8 "input.y"
 { yyval = new ParserVal(val_peek(0).ival + 1); yyval.dval = val_peek(0).dval + val_peek(2).ival; }
 break;
-//#line 421 "Parser.java"
+//#line 430 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

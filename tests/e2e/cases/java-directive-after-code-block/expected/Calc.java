@@ -262,6 +262,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -405,7 +414,7 @@ case 2:
 //#line 10 "input.y"
 { seen.add(val_peek(0).ival); System.out.println("seen " + seen); }
 break;
-//#line 409 "Calc.java"
+//#line 418 "Calc.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -257,6 +257,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -400,7 +409,7 @@ case 2:
 //#line 6 "input.y"
 { System.out.println("token " + NUM + " value " + val_peek(0).ival); }
 break;
-//#line 404 "Calc.java"
+//#line 413 "Calc.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -258,6 +258,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -401,7 +410,7 @@ case 2:
 //#line 6 "input.y"
 { System.out.println("token " + NUM + " value " + val_peek(0).ival); }
 break;
-//#line 405 "Parser.java"
+//#line 414 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

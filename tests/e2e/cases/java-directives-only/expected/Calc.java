@@ -273,6 +273,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -420,7 +429,7 @@ case 3:
 //#line 11 "input.y"
 { yyval = new CalcVal(val_peek(2).ival + val_peek(0).ival); }
 break;
-//#line 424 "Calc.java"
+//#line 433 "Calc.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -290,6 +290,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -442,7 +451,7 @@ case 4:
 //#line 15 "input.y"
 { yyval = val_peek(1); }
 break;
-//#line 446 "Calc.java"
+//#line 455 "Calc.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -361,6 +361,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -532,7 +541,7 @@ case 12:
 //#line 35 "input.y"
 { yyval.dval = val_peek(1).dval; }
 break;
-//#line 536 "Calc.java"
+//#line 545 "Calc.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

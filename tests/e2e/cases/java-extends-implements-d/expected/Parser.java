@@ -272,6 +272,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -415,7 +424,7 @@ case 3:
 //#line 8 "input.y"
 { System.out.println("pair " + val_peek(2).sval + " " + val_peek(0).ival); }
 break;
-//#line 419 "Parser.java"
+//#line 428 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -254,6 +254,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -397,7 +406,7 @@ case 1:
 //#line 4 "input.y"
 { System.out.println("value " + val_peek(0).ival); }
 break;
-//#line 401 "Parser.java"
+//#line 410 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -271,6 +271,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -418,7 +427,7 @@ case 2:
 //#line 5 "input.y"
 { yyval = new ParserVal(val_peek(2).ival + val_peek(0).ival); }
 break;
-//#line 422 "Parser.java"
+//#line 431 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -310,6 +310,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -469,7 +478,7 @@ case 7:
 //#line 13 "input.y"
 { yyval = val_peek(1); }
 break;
-//#line 473 "Parser.java"
+//#line 482 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

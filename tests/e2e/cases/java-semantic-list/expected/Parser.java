@@ -274,6 +274,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -421,7 +430,7 @@ case 4:
 //#line 14 "input.y"
 { yyval = new List<String>(); yyval.addAll(val_peek(2)); yyval.addAll(val_peek(0)); }
 break;
-//#line 425 "Parser.java"
+//#line 434 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -311,6 +311,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -458,7 +467,7 @@ case 4:
 //#line 8 "input.y"
 { yyval = val_peek(0) + " " + val_peek(1); }
 break;
-//#line 462 "Parser.java"
+//#line 471 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

@@ -321,6 +321,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -480,7 +489,7 @@ case 6:
 //#line 12 "input.y"
 { yyval = new ParserVal(val_peek(2).ival + val_peek(0).ival); }
 break;
-//#line 484 "Parser.java"
+//#line 493 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####

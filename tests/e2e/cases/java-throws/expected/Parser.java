@@ -259,6 +259,15 @@ String s=null;
   debug("state "+state+", reading "+ch+" ("+s+")");
 }
 
+//###############################################################
+// method: yyrecovering : true from a syntax error until three
+//         tokens are shifted or an action clears yyerrflag
+//###############################################################
+boolean yyrecovering()
+{
+  return yyerrflag != 0;
+}
+
 
 
 
@@ -403,7 +412,7 @@ case 2:
 //#line 6 "input.y"
 { System.out.println("num " + val_peek(0).ival); }
 break;
-//#line 407 "Parser.java"
+//#line 416 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####
