@@ -104,34 +104,34 @@ int yyparse(void);
    value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
 static int yygrowstack(void)
 {
-    int newcap, depth, i;
-    short *newss;
-    YYSTYPE *newvs;
+    int yynewcap, yydepth, yyi;
+    short *yynewss;
+    YYSTYPE *yynewvs;
 
     if (yystackcap >= yystacksize) return 1;
-    newcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
-    if (yystackcap > yystacksize / 2 || newcap > yystacksize) newcap = yystacksize;
-    newss = (short *) calloc((size_t) newcap, sizeof *newss);
-    newvs = (YYSTYPE *) calloc((size_t) newcap + 1, sizeof *newvs);
-    if (newss == 0 || newvs == 0)
+    yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
+    yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
+    yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
+    if (yynewss == 0 || yynewvs == 0)
     {
-        free(newss);
-        free(newvs);
+        free(yynewss);
+        free(yynewvs);
         return 1;
     }
-    depth = yystackcap == 0 ? 0 : (int) (yyssp - yyss);
-    for (i = 0; i < yystackcap; ++i)
+    yydepth = yystackcap == 0 ? 0 : (int) (yyssp - yyss);
+    for (yyi = 0; yyi < yystackcap; ++yyi)
     {
-        newss[i] = yyss[i];
-        newvs[i] = yyvs[i];
+        yynewss[yyi] = yyss[yyi];
+        yynewvs[yyi] = yyvs[yyi];
     }
     free(yyss);
     free(yyvs);
-    yyss = newss;
-    yyvs = newvs;
-    yyssp = yyss + depth;
-    yyvsp = yyvs + depth;
-    yystackcap = newcap;
+    yyss = yynewss;
+    yyvs = yynewvs;
+    yyssp = yyss + yydepth;
+    yyvsp = yyvs + yydepth;
+    yystackcap = yynewcap;
     return 0;
 }
 #line 19 "input.y"
