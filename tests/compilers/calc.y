@@ -20,7 +20,9 @@ input : /* empty */
 stmt  : expr ';'      { printf("value %d, recovering %d\n", $1, YYRECOVERING()); }
       | WORD ';'      { printf("word %s\n", $1); }
       | error ';'     { printf("skipped, recovering %d\n", YYRECOVERING()); }
-      | error RESET   { yyerrok; printf("reset, recovering %d\n", YYRECOVERING()); }
+      | error RESET   { int before = YYRECOVERING();
+                        yyerrok;
+                        printf("reset, recovering %d, then %d\n", before, YYRECOVERING()); }
       ;
 expr  : NUM           { $$ = $1; printf("number %d, recovering %d\n", $1, YYRECOVERING()); }
       | expr '+' expr { $$ = $1 + $3; }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "program.h"
 #include "test_support.h"
 
 namespace grelk {
@@ -230,6 +231,30 @@ TEST_F(ScratchDir, SuccessfulRunMovesOutputsIntoPlace) {
     EXPECT_TRUE(fs::exists("y.output"));
     EXPECT_EQ(files_in("tmp"), 0u);
     EXPECT_EQ(files_in("."), 4u);  // g.y, y.tab.c, y.output, tmp
+}
+
+// A build that keeps generated sources apart: -J -o writes the class, its value class and its
+// token interface into the -o directory and nothing beside the grammar; javac compiles them.
+TEST_F(ScratchDir, JavaOutputDirectoryHoldsTheClassAndItsCompanions) {
+    std::ofstream("calc.y") << "%token NUM\n%%\ns : NUM { $$ = $1; } ;\n%%\n"
+                               "int yylex() { return 0; }\nvoid yyerror(String s) { }\n";
+    const fs::path gen = fs::path("target") / "gen" / "org" / "x";
+    fs::create_directories(gen);
+    std::vector<std::string> args = {"grelk", "-J", "-Jpackage=org.x", "-d", "-v",
+                                     "-o", (gen / "Calc.java").string(), "calc.y"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(run_program(static_cast<int>(args.size()), argv.data()), 0);
+    EXPECT_EQ(files_in(gen), 4u);  // Calc.java, CalcVal.java, CalcTokens.java, Calc.output
+    EXPECT_TRUE(fs::exists(gen / "CalcVal.java"));
+    EXPECT_TRUE(fs::exists(gen / "CalcTokens.java"));
+    EXPECT_TRUE(fs::exists(gen / "Calc.output"));
+    EXPECT_EQ(files_in("."), 4u);  // g.y, calc.y, tmp, target
+    const std::string cmd = std::string(GRELK_JAVAC) + " -d classes " + (gen / "*.java").string() +
+                            " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    EXPECT_TRUE(fs::exists("classes/org/x/Calc.class"));
 }
 
 }  // namespace
