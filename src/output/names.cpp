@@ -93,7 +93,8 @@ void output_debug(Run& run, const Options& o, const Grammar& g, int final_state)
     const std::string end_of_file = "end-of-file";
     names[0] = &end_of_file;
 
-    std::string text = o.jflag ? "final static String yyname[] = {" : "#if YYDEBUG\nconst char *yyname[] = {";
+    std::string text =
+        o.jflag ? "final static String yyname[] = {" : "#if YYDEBUG\nconst char *yyname[] = {";
     int width = name_line_width;
     for (const std::string* name : names) {
         const std::string entry = name != nullptr ? name_entry(*name) : o.jflag ? "null," : "0,";

@@ -26,11 +26,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace grelk {
 

@@ -160,9 +160,7 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
                 o.jflag = true;
                 getJavaArg(o, s + 2);
                 continue;
-            case 'b':
-                o.file_prefix = option_argument(d, argc, argv, i);
-                continue;
+            case 'b': o.file_prefix = option_argument(d, argc, argv, i); continue;
             case 'o':
                 o.output_file_name = option_argument(d, argc, argv, i);
                 if (o.output_file_name.empty()) usage(d);

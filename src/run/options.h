@@ -12,7 +12,7 @@ namespace grelk {
 
 struct Options {
     std::string file_prefix = "y";
-    std::string output_file_name;  // -o: the parser's file, empty when not given
+    std::string output_file_name;      // -o: the parser's file, empty when not given
     std::string symbol_prefix = "yy";  // -p: replaces yy in the parser's external names
     std::string input_file_name;  // empty with the standard input
     bool use_stdin = false;       // a lone dash chose the standard input

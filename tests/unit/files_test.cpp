@@ -36,10 +36,9 @@ Named names_for(const std::vector<std::string>& args,
     for (const std::string& text : directives) getJavaArg(o, text);
     grelk::Run run;
     create_file_names(run, o);
-    return {run.output_file_name, run.code_file_name, run.defines_file_name, o.jimplement_name,
-            run.verbose_file_name, o.jclass_name, run.java_dir};
+    return {run.output_file_name,  run.code_file_name, run.defines_file_name, o.jimplement_name,
+            run.verbose_file_name, o.jclass_name,      run.java_dir};
 }
-
 
 TEST(FileNames, FollowPrefixAndTarget) {
     const Named c = names_for({"grelk", "-b", "out", "-d", "-v", "-r", "g.y"});
@@ -90,7 +89,7 @@ TEST(FileNames, FollowTheOutputOption) {
         {{"grelk", "-o", "bc.c", "-d", "-r", "g.y"}, "bc.c", "bc.code.c", "bc.h"},
         {{"grelk", "-o", "gen/p", "-d", "g.y"}, "gen/p", "gen/p", "gen/p.h"},
         {{"grelk", "-o", "x.cc", "-d", "-r", "g.y"}, "x.cc", "x.cc.code.c", "x.cc.h"},
-        {{"grelk", "-o", ".c", "-d", "g.y"}, ".c", ".c", ".c.h"},  // no stem to keep
+        {{"grelk", "-o", ".c", "-d", "g.y"}, ".c", ".c", ".c.h"},               // no stem to keep
         {{"grelk", "-b", "z", "-o", "a.c", "-d", "g.y"}, "a.c", "a.c", "a.h"},  // -o wins
     };
     for (const Case& c : cases) {
@@ -120,13 +119,17 @@ TEST(FileNames, JavaOutputMustNameItsClass) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"grelk", "-Jclass=Main", "-o", "gen/Calc.java", "g.y"}, {},
+        {{"grelk", "-Jclass=Main", "-o", "gen/Calc.java", "g.y"},
+         {},
          "grelk: e - the output file holds class Calc, but the class is named Main\n"},
-        {{"grelk", "-J", "-o", "gen/Calc.java", "g.y"}, {"class=Main"},
+        {{"grelk", "-J", "-o", "gen/Calc.java", "g.y"},
+         {"class=Main"},
          "grelk: e - the output file holds class Calc, but the class is named Main\n"},
-        {{"grelk", "-J", "-o", "Calc.jav", "g.y"}, {},
+        {{"grelk", "-J", "-o", "Calc.jav", "g.y"},
+         {},
          "grelk: e - the Java output file \"Calc.jav\" does not end in .java\n"},
-        {{"grelk", "-J", "-o", "gen/.java", "g.y"}, {},
+        {{"grelk", "-J", "-o", "gen/.java", "g.y"},
+         {},
          "grelk: e - the Java output file \"gen/.java\" does not end in .java\n"},
     };
     for (const Case& c : cases) {
@@ -240,8 +243,8 @@ TEST_F(ScratchDir, JavaOutputDirectoryHoldsTheClassAndItsCompanions) {
                                "int yylex() { return 0; }\nvoid yyerror(String s) { }\n";
     const fs::path gen = fs::path("target") / "gen" / "org" / "x";
     fs::create_directories(gen);
-    std::vector<std::string> args = {"grelk", "-J", "-Jpackage=org.x", "-d", "-v",
-                                     "-o", (gen / "Calc.java").string(), "calc.y"};
+    std::vector<std::string> args = {
+        "grelk", "-J", "-Jpackage=org.x", "-d", "-v", "-o", (gen / "Calc.java").string(), "calc.y"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -251,8 +254,8 @@ TEST_F(ScratchDir, JavaOutputDirectoryHoldsTheClassAndItsCompanions) {
     EXPECT_TRUE(fs::exists(gen / "CalcTokens.java"));
     EXPECT_TRUE(fs::exists(gen / "Calc.output"));
     EXPECT_EQ(files_in("."), 4u);  // g.y, calc.y, tmp, target
-    const std::string cmd = std::string(GRELK_JAVAC) + " -d classes " + (gen / "*.java").string() +
-                            " 2>&1";
+    const std::string cmd =
+        std::string(GRELK_JAVAC) + " -d classes " + (gen / "*.java").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     EXPECT_TRUE(fs::exists("classes/org/x/Calc.class"));
 }

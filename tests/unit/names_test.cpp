@@ -58,7 +58,8 @@ TEST(NameTables, WriteConstantsNamesAndRulesInC) {
     const std::string constants = "#define YYFINAL 1\n#ifndef YYDEBUG\n#define YYDEBUG 1\n#endif\n"
                                   "#define YYMAXTOKEN 257\n";
     EXPECT_EQ(text.substr(0, constants.size()), constants);
-    EXPECT_NE(text.find("#if YYDEBUG\nconst char *yyname[] = {\n\"end-of-file\",0,0,"), std::string::npos);
+    EXPECT_NE(text.find("#if YYDEBUG\nconst char *yyname[] = {\n\"end-of-file\",0,0,"),
+              std::string::npos);
     EXPECT_NE(text.find("\"'+'\","), std::string::npos);
     EXPECT_EQ(text.find("ZERO"), std::string::npos);  // shadowed by end-of-file
     EXPECT_EQ(text.find("TWIN"), std::string::npos);  // NUM has the lower symbol number
@@ -81,8 +82,8 @@ TEST(NameTables, FillLinesUpToEightyColumns) {
         {{{a, 1}, {b, 2}, {c, 3}, {d, 4}, {e, 5}}, {{"S", {a}}}});
     const std::string text = debug_text(g, Options{});
     const auto q = [](const std::string& s) { return "\"" + s + "\","; };
-    EXPECT_NE(text.find("const char *yyname[] = {\n" + q("end-of-file") + q(a) + "\n" + q(b) + q(c) +
-                        "\n" + q(d) + "\n" + q(e) + "\n};\n"),
+    EXPECT_NE(text.find("const char *yyname[] = {\n" + q("end-of-file") + q(a) + "\n" + q(b) +
+                        q(c) + "\n" + q(d) + "\n" + q(e) + "\n};\n"),
               std::string::npos)
         << text;
 }
@@ -108,7 +109,8 @@ TEST(NameTables, SplitPutsTheTablesAndADebugDefaultApartFromTheConstants) {
                              "#define YYMAXTOKEN 120\n");
     EXPECT_EQ(m.run.code->outline, 5);
     const std::string out = m.output_text();
-    EXPECT_EQ(out.substr(0, 63), "#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n#if YYDEBUG\nconst char");
+    EXPECT_EQ(out.substr(0, 63),
+              "#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n#if YYDEBUG\nconst char");
     EXPECT_NE(out.find("\"S : 'x'\",\n};\n#endif\n"), std::string::npos);
 }
 

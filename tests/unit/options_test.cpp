@@ -68,25 +68,25 @@ TEST(Usage, PrintsTheFixedLines) {
 
 TEST(Getargs, BadCommandLinesPrintUsage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"grelk"},                          // no arguments
-        {"grelk", "-dJclass=X", "g.y"},     // the group reads the c after J
-        {"grelk", "g.y", "-b"},             // options after the file name
-        {"grelk", "-b"},                    // -b without a prefix
-        {"grelk", "-j", "g.y"},             // lower-case j is not a flag
-        {"grelk", "-x", "g.y"},             // unknown letter
-        {"grelk", "-db", "g.y"},            // b inside a group
-        {"grelk", "-", "x"},                // a lone dash that is not last
-        {"grelk", "--"},                    // -- without a file
-        {"grelk", "--", "a.y", "b.y"},      // -- with two files
-        {"grelk", "a.y", "b.y"},            // two grammar files
-        {"grelk", "a.y", "-v"},             // an option after the file
-        {"grelk", "-o"},                    // -o without a file
-        {"grelk", "g.y", "-o", "x.c"},      // -o after the file name
-        {"grelk", "-o", "", "g.y"},         // an empty output name
-        {"grelk", "-p", "", "g.y"},         // an empty symbol prefix
-        {"grelk", "-p"},                    // -p without a prefix
-        {"grelk", "-do", "x.c", "g.y"},     // o inside a group
-        {"grelk", "-Vd", "g.y"},            // V is no group letter
+        {"grelk"},                       // no arguments
+        {"grelk", "-dJclass=X", "g.y"},  // the group reads the c after J
+        {"grelk", "g.y", "-b"},          // options after the file name
+        {"grelk", "-b"},                 // -b without a prefix
+        {"grelk", "-j", "g.y"},          // lower-case j is not a flag
+        {"grelk", "-x", "g.y"},          // unknown letter
+        {"grelk", "-db", "g.y"},         // b inside a group
+        {"grelk", "-", "x"},             // a lone dash that is not last
+        {"grelk", "--"},                 // -- without a file
+        {"grelk", "--", "a.y", "b.y"},   // -- with two files
+        {"grelk", "a.y", "b.y"},         // two grammar files
+        {"grelk", "a.y", "-v"},          // an option after the file
+        {"grelk", "-o"},                 // -o without a file
+        {"grelk", "g.y", "-o", "x.c"},   // -o after the file name
+        {"grelk", "-o", "", "g.y"},      // an empty output name
+        {"grelk", "-p", "", "g.y"},      // an empty symbol prefix
+        {"grelk", "-p"},                 // -p without a prefix
+        {"grelk", "-do", "x.c", "g.y"},  // o inside a group
+        {"grelk", "-Vd", "g.y"},         // V is no group letter
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

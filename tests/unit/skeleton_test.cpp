@@ -135,13 +135,20 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
         const Options& options;
         const char* section;
     } sections[] = {
-        {"banner", c, "banner"},    {"prefix -p calc_", p, "prefix"},
-        {"defines_open -p calc_", p, "defines_open"},  {"jbanner", j, "jbanner"},
-        {"stype", c, "stype"},      {"tables", c, "tables"},
-        {"header", c, "header"},    {"body", c, "body"},
-        {"trailer", c, "trailer"},  {"jheader", j, "jheader"},
-        {"jbody", j, "jbody"},      {"jbody -Jnodebug", n, "jbody"},
-        {"jtrailer", j, "jtrailer"}, {"jtrailer -Jnodebug", n, "jtrailer"},
+        {"banner", c, "banner"},
+        {"prefix -p calc_", p, "prefix"},
+        {"defines_open -p calc_", p, "defines_open"},
+        {"jbanner", j, "jbanner"},
+        {"stype", c, "stype"},
+        {"tables", c, "tables"},
+        {"header", c, "header"},
+        {"body", c, "body"},
+        {"trailer", c, "trailer"},
+        {"jheader", j, "jheader"},
+        {"jbody", j, "jbody"},
+        {"jbody -Jnodebug", n, "jbody"},
+        {"jtrailer", j, "jtrailer"},
+        {"jtrailer -Jnodebug", n, "jtrailer"},
     };
     std::string all;
     for (const auto& s : sections)
@@ -159,7 +166,7 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
 }
 
 const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",
-                                             "tables", "header", "body", "trailer"};
+                                             "tables", "header", "body",         "trailer"};
 const std::vector<const char*> java_sections = {"jbanner", "jheader", "jbody", "jtrailer"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.
