@@ -18,6 +18,15 @@
 // head the output file wait in the packed grammar. Only the report is opened before reading:
 // its name follows the command line alone, and an unwritable report ends the run before the
 // grammar is read.
+//
+// note [signals]
+//
+// Every signal that would end the run from outside (an interrupt, a termination, a hang-up, a
+// closed pipe on the standard error, a CPU time limit, the real-time signals, ...) runs
+// `onintr`, which removes the names in `cleanup_names` and ends the run with status 1. A
+// signal that was ignored when the run began stays ignored. SIGXFSZ is ignored instead: a
+// write past the file size limit then fails, and the run ends with the fatal "cannot write"
+// naming the file, like any other failed write.
 
 #include "run/run.h"
 
@@ -62,6 +71,28 @@ extern "C" void onintr(int) {
     for (auto& slot : cleanup_names)
         if (slot[0] != '\0') unlink(slot);
     _exit(1);
+}
+
+// The signals whose default action would end the run from outside; see note [signals].
+// The faults of the program itself (SIGSEGV, SIGABRT, ...) keep their default action.
+constexpr int ending_signals[] = {
+    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM,
+    SIGPROF,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// The ending signals and the real-time ones, which also end a process by default.
+sigset_t ending_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : ending_signals) sigaddset(&set, sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
+    return set;
 }
 
 // Creates a unique file from a template ending in six X characters and opens it.
@@ -150,9 +181,19 @@ std::string temp_template(const char* tmpdir, char kind) {
     return name;
 }
 
+// see note [signals]
 void set_signals() {
-    for (int sig : {SIGINT, SIGTERM, SIGHUP})
-        if (std::signal(sig, SIG_IGN) != SIG_IGN) std::signal(sig, onintr);
+    struct sigaction handled {};
+    handled.sa_handler = onintr;
+    handled.sa_mask = ending_set();  // the handler is never interrupted by a second signal
+    const sigset_t all = ending_set();
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sigismember(&all, sig) != 1) continue;
+        struct sigaction was {};
+        if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler != SIG_IGN)
+            sigaction(sig, &handled, nullptr);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails, and says so
 }
 
 void create_file_names(Run& run, Options& o) {

@@ -10,6 +10,7 @@ directory exactly as it was (earlier output files included) and the TMPDIR empty
 
 import argparse
 import importlib.util
+import itertools
 import os
 import re
 import shlex
@@ -247,15 +248,18 @@ JAVA_TRAILER = "int yylex() { return 0; }\nvoid yyerror(String s) {}\n"
 BIG_ACTION = "e : NUM { /* " + "a long action " * 400 + "*/ } ;\n"
 
 
-def size_limited(blocks):
-    """A shell that ignores SIGXFSZ and limits every file it writes to `blocks` blocks (512
-    bytes each for sh, 1024 for bash), then runs the command given after it."""
-    return ["sh", "-c", f'trap "" XFSZ; ulimit -f {blocks}; exec "$0" "$@"']
+def size_limited(blocks, ignore_xfsz):
+    """A shell that limits every file it writes to `blocks` blocks (512 bytes each for sh, 1024
+    for bash), ignoring SIGXFSZ or leaving it at its default, then runs the command given
+    after it."""
+    trap = 'trap "" XFSZ; ' if ignore_xfsz else ""
+    return ["sh", "-c", f'{trap}ulimit -f {blocks}; exec "$0" "$@"']
 
 
 class WriteErrors(unittest.TestCase, CleanEnding):
     """A file that cannot be written in full is a fatal error naming it; the run keeps no
-    output and the files of an earlier run stay as they were."""
+    output and the files of an earlier run stay as they were. The file size limit gives the
+    same ending whether the caller ignores SIGXFSZ or not."""
 
     def test_file_size_limit(self):
         # (options, grammar, limit in blocks, the file blamed: the first, in the order the run
@@ -271,8 +275,10 @@ class WriteErrors(unittest.TestCase, CleanEnding):
             # the actions wait in a temporary file until the output phase copies them
             ([], "%token NUM\n%%\n" + BIG_ACTION, 2, tmp_action),
         ]
-        for args, grammar, blocks, failing in cases:
-            with self.subTest(args=args, blocks=blocks, failing=failing), Scratch() as s:
+        for (args, grammar, blocks, failing), ignore_xfsz in itertools.product(cases,
+                                                                            (True, False)):
+            with self.subTest(args=args, blocks=blocks, failing=failing,
+                              ignore_xfsz=ignore_xfsz), Scratch() as s:
                 s.write("g.y", grammar)
                 self.assertEqual(s.grelk(args + ["g.y"]).returncode, 0, "fails without a limit")
                 for name in os.listdir(s.work):
@@ -280,7 +286,7 @@ class WriteErrors(unittest.TestCase, CleanEnding):
                         os.remove(os.path.join(s.work, name))
                 s.seed_earlier_outputs()
                 before = E2E.snapshot(s.work)
-                proc = s.grelk(args + ["g.y"], prefix=size_limited(blocks))
+                proc = s.grelk(args + ["g.y"], prefix=size_limited(blocks, ignore_xfsz))
                 self.assertEqual(proc.returncode, 2, proc.stderr)
                 name = failing.replace(re.escape("@TMP@"), re.escape(s.tmp))
                 self.assertRegex(proc.stderr.decode(errors="replace"),
@@ -288,6 +294,31 @@ class WriteErrors(unittest.TestCase, CleanEnding):
                                  + name + '"\n$')
                 self.assertEqual(E2E.snapshot(s.work), before, "the run changed the directory")
                 self.assertTmpdirEmpty(s)
+
+
+# -- signals ------------------------------------------------------------------------------------
+
+class Signals(unittest.TestCase, CleanEnding):
+    """A signal that ends a run removes every file of the run, leaves earlier outputs as they
+    were and ends it with status 1."""
+
+    def test_closed_error_pipe(self):
+        # 5,000 warnings overfill the pipe long after its reader has gone.
+        grammar = "%%\ns : " + " ".join(f"u{i}" for i in range(5000)) + " ;\n"
+        with Scratch() as s:
+            s.write("undef.y", grammar)
+            s.seed_earlier_outputs()
+            before = E2E.snapshot(s.work)
+            proc = subprocess.Popen([TOOLS.grelk, "-d", "-v", "undef.y"], cwd=s.work,
+                                    env=s.env(), stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            first = proc.stderr.readline()
+            proc.stderr.close()
+            status = proc.wait(timeout=RUN_TIMEOUT)
+            self.assertIn(b"w - the symbol u0 is undefined", first)
+            self.assertEqual(status, 1)
+            self.assertEqual(E2E.snapshot(s.work), before, "the run changed the directory")
+            self.assertTmpdirEmpty(s)
 
 
 # -- file names in line directives ---------------------------------------------------------------
