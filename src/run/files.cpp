@@ -27,6 +27,13 @@
 // signal that was ignored when the run began stays ignored. SIGXFSZ is ignored instead: a
 // write past the file size limit then fails, and the run ends with the fatal "cannot write"
 // naming the file, like any other failed write.
+//
+// The handler must never see a file that is not recorded or a record half written: the
+// ending signals are held back (`SignalsHeld`) from the creation of a file until its name is
+// in `cleanup_names`, while a file and its record are removed, and while the outputs are
+// renamed into place, so that a signal at any moment leaves the outputs all old or all new.
+// A signal held back during the renames is delivered after the last of them; the handler then
+// finds nothing left to remove and ends the run with status 1.
 
 #include "run/run.h"
 
@@ -37,7 +44,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 
 namespace grelk {
@@ -95,23 +101,47 @@ sigset_t ending_set() {
     return set;
 }
 
-// Creates a unique file from a template ending in six X characters and opens it.
+// Holds back the ending signals while it lives; one that arrives meanwhile is delivered when
+// it ends. See note [signals].
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        const sigset_t set = ending_set();
+        sigprocmask(SIG_BLOCK, &set, &was);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &was, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t was;
+};
+
+// Removes a file recorded for cleanup and its record, as one step for the handler.
+void remove_recorded(const std::string& name) {
+    const SignalsHeld held;
+    unlink(name.c_str());
+    forget_for_cleanup(name);
+}
+
+// Creates a unique file from `name`, a template ending in six X characters that becomes the
+// name, and opens it. The file is recorded for cleanup before a signal can end the run.
 std::FILE* create_unique(std::string& name, const char* mode) {
-    std::vector<char> buf(name.begin(), name.end());
-    buf.push_back('\0');
-    const int fd = mkstemp(buf.data());
-    if (fd < 0) return nullptr;
-    name = buf.data();
-    if (remember_for_cleanup(name) < 0) {
-        close(fd);
-        unlink(name.c_str());
-        return nullptr;
+    int fd;
+    {
+        const SignalsHeld held;
+        fd = mkstemp(name.data());
+        if (fd < 0) return nullptr;
+        if (remember_for_cleanup(name) < 0) {
+            close(fd);
+            unlink(name.c_str());
+            return nullptr;
+        }
     }
     std::FILE* fp = fdopen(fd, mode);
     if (fp == nullptr) {
         close(fd);
-        unlink(name.c_str());
-        forget_for_cleanup(name);
+        remove_recorded(name);
     }
     return fp;
 }
@@ -127,8 +157,7 @@ void remove_temp(TempFile& temp) {
     if (temp.fp == nullptr) return;
     std::fclose(temp.fp);
     temp.fp = nullptr;
-    unlink(temp.name.c_str());
-    forget_for_cleanup(temp.name);
+    remove_recorded(temp.name);
 }
 
 // The permission bits a newly created file would get, or those of the file it replaces.
@@ -145,14 +174,14 @@ void discard_outputs(Run& run) {
         if (w.fp != nullptr) std::fclose(w.fp);
         w.fp = nullptr;
         if (!w.temp_name.empty()) {
-            unlink(w.temp_name.c_str());
-            forget_for_cleanup(w.temp_name);
+            remove_recorded(w.temp_name);
             w.temp_name.clear();
         }
     }
 }
 
-// Closes every output, checking each write, then moves them all into place.
+// Closes every output, checking each write, then moves them all into place as one step: a
+// signal during the renames waits for the last of them, so the outputs are all old or all new.
 void commit_outputs(Run& run) {
     for (Writer& w : run.writers) {
         if (w.fp == nullptr || w.temp_name.empty()) continue;
@@ -162,6 +191,7 @@ void commit_outputs(Run& run) {
         w.fp = nullptr;
         if (!ok) write_error(run.diag, w.name);
     }
+    const SignalsHeld held;
     for (Writer& w : run.writers) {
         if (w.temp_name.empty()) continue;
         if (std::rename(w.temp_name.c_str(), w.name.c_str()) != 0) write_error(run.diag, w.name);

@@ -15,6 +15,7 @@ import os
 import re
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -22,7 +23,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.dirname(os.path.dirname(HERE))
-TOOLS = argparse.Namespace(grelk=None, cc=None, javac=None)
+TOOLS = argparse.Namespace(grelk=None, cc=None, javac=None, inject=None)
 RUN_TIMEOUT = 300  # seconds
 
 # Files a run may write; a failing run must leave each of them as it was.
@@ -320,6 +321,68 @@ class Signals(unittest.TestCase, CleanEnding):
             self.assertEqual(E2E.snapshot(s.work), before, "the run changed the directory")
             self.assertTmpdirEmpty(s)
 
+    def injected_run(self, s, args, call, n, sig, ignored):
+        """Runs grelk with `sig` raised after the nth `call`; returns (status, raised)."""
+        log = os.path.join(s.root, "inject.log")
+        if os.path.exists(log):
+            os.remove(log)
+        env = s.env()
+        env["LD_PRELOAD"] = TOOLS.inject
+        env["GRELK_INJECT"] = f"{call}:{n}:{int(sig)}"
+        env["GRELK_INJECT_LOG"] = log
+        # the sanitizer runtime would insist on being loaded first
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                     "verify_asan_link_order=0"]))
+
+        def ignore():
+            if ignored:
+                signal.signal(sig, signal.SIG_IGN)
+        proc = subprocess.run([TOOLS.grelk] + args, cwd=s.work, env=env,
+                              stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=RUN_TIMEOUT, preexec_fn=ignore)
+        with open(log) as f:
+            raised = "raised\n" in f.read().splitlines(keepends=True)
+        return proc, raised
+
+    def test_signal_at_each_step(self):
+        # (signal, ignored by the caller, expected status): a handled signal ends the run with
+        # status 1; an ignored one, and SIGXFSZ, which the run ignores, let it finish.
+        signals = [(signal.SIGTERM, False, 1), (signal.SIGINT, False, 1),
+                   (signal.SIGHUP, False, 1), (signal.SIGPIPE, False, 1),
+                   (signal.SIGUSR1, False, 1), (signal.SIGHUP, True, 0),
+                   (signal.SIGXFSZ, False, 0)]
+        # (options, grammar, files created: temporaries and pending outputs, renames)
+        runs = [(["-d", "-v"], WRITE_GRAMMAR, 6, 3),
+                (["-J", "-d", "-v"], WRITE_GRAMMAR + JAVA_TRAILER, 7, 4)]
+        for args, grammar, creates, renames in runs:
+            with Scratch() as s:
+                s.write("g.y", grammar)
+                self.assertEqual(s.grelk(args + ["g.y"]).returncode, 0)
+                new = E2E.snapshot(s.work)
+            for (sig, ignored, status), (call, steps) in itertools.product(
+                    signals, [("mkstemp", creates), ("rename", renames)]):
+                for n in range(1, steps + 2):
+                    with self.subTest(args=args, signal=sig.name, ignored=ignored, call=call,
+                                      n=n), Scratch() as s:
+                        s.write("g.y", grammar)
+                        s.seed_earlier_outputs()
+                        before = E2E.snapshot(s.work)
+                        proc, raised = self.injected_run(s, args + ["g.y"], call, n, sig,
+                                                         ignored)
+                        # one step past the last: the run is over before the signal
+                        self.assertEqual(raised, n <= steps, "the steps of the run changed")
+                        after = E2E.snapshot(s.work)
+                        self.assertTmpdirEmpty(s)
+                        if not raised:
+                            continue
+                        self.assertEqual(proc.returncode, status,
+                                         proc.stderr.decode(errors="replace"))
+                        expected_new = {**before, **new}
+                        if status == 0:
+                            self.assertEqual(after, expected_new)
+                        elif after != before:
+                            self.assertEqual(after, expected_new, "old and new outputs mixed")
+
 
 # -- file names in line directives ---------------------------------------------------------------
 
@@ -471,10 +534,12 @@ def main():
     parser.add_argument("--grelk", required=True)
     parser.add_argument("--cc", default=shutil.which("cc") or "cc")
     parser.add_argument("--javac", default=shutil.which("javac") or "javac")
+    parser.add_argument("--inject", help="the signal injection library (inject.c)")
     known, rest = parser.parse_known_args()
     TOOLS.grelk = os.path.abspath(known.grelk)
     TOOLS.cc = known.cc
     TOOLS.javac = known.javac
+    TOOLS.inject = known.inject and os.path.abspath(known.inject)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
