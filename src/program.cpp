@@ -58,8 +58,20 @@ int run_phases(Run& run, int argc, char** argv) {
 }  // namespace
 
 int run_program(int argc, char** argv) {
-    Run run;
-    return done(run, run_phases(run, argc, argv));  // outputs into place, or discarded
+    try {
+        Run run;
+        return done(run, run_phases(run, argc, argv));  // outputs into place, or discarded
+    } catch (const std::bad_alloc&) {
+        // The run could not even be set up: it has no file yet, and its messages must not
+        // allocate.
+        Diagnostics d;
+        if (argc > 0) d.myname = argv[0];
+        try {
+            no_space(d);
+        } catch (const RunEnd& end) {
+            return end.status;
+        }
+    }
 }
 
 }  // namespace grelk

@@ -9,25 +9,25 @@ namespace grelk {
 
 namespace {
 
-const char* me(const Diagnostics& d) { return d.myname.c_str(); }
+const char* me(const Diagnostics& d) { return d.myname; }
 const char* file(const Diagnostics& d) { return d.input_file_name.c_str(); }
-std::string str(std::string_view s) { return std::string(s); }
+int len(std::string_view s) { return static_cast<int>(s.size()); }
 
 bool printable(unsigned char c) { return c >= ' ' && c < 127; }
 
 }  // namespace
 
+// Written a character at a time: a message never allocates, so it can report running out.
 void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos) {
     if (line.empty()) return;
-    std::string shown;
     for (unsigned char c : line) {
         if (c == '\n') break;
-        shown += (printable(c) || c == '\t') ? static_cast<char>(c) : '?';
+        std::fputc((printable(c) || c == '\t') ? c : '?', d.err);
     }
-    std::fprintf(d.err, "%s\n", shown.c_str());
-    std::string caret;
-    for (std::size_t i = 0; i < pos && i < line.size(); ++i) caret += line[i] == '\t' ? '\t' : ' ';
-    std::fprintf(d.err, "%s^\n", caret.c_str());
+    std::fputc('\n', d.err);
+    for (std::size_t i = 0; i < pos && i < line.size(); ++i)
+        std::fputc(line[i] == '\t' ? '\t' : ' ', d.err);
+    std::fputs("^\n", d.err);
 }
 
 void fatal(const Diagnostics& d, const char* msg) {
@@ -41,12 +41,12 @@ void no_space(const Diagnostics& d) {
 }
 
 void open_error(const Diagnostics& d, std::string_view filename) {
-    std::fprintf(d.err, "%s: f - cannot open \"%s\"\n", me(d), str(filename).c_str());
+    std::fprintf(d.err, "%s: f - cannot open \"%.*s\"\n", me(d), len(filename), filename.data());
     throw RunEnd{2};
 }
 
 void write_error(const Diagnostics& d, std::string_view filename) {
-    std::fprintf(d.err, "%s: f - cannot write \"%s\"\n", me(d), str(filename).c_str());
+    std::fprintf(d.err, "%s: f - cannot write \"%.*s\"\n", me(d), len(filename), filename.data());
     throw RunEnd{2};
 }
 
@@ -114,37 +114,37 @@ void illegal_character(const Diagnostics& d, int lineno, LineCopy line, std::siz
 }
 
 void used_reserved(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal use of reserved symbol %s\n", me(d),
-                 lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal use of reserved symbol %.*s\n", me(d),
+                 lineno, file(d), len(name), name.data());
     throw RunEnd{1};
 }
 
 void tokenized_start(const Diagnostics& d, int lineno, std::string_view name) {
     std::fprintf(d.err,
-                 "%s: e - line %d of \"%s\", the start symbol %s cannot be declared to be a "
+                 "%s: e - line %d of \"%s\", the start symbol %.*s cannot be declared to be a "
                  "token\n",
-                 me(d), lineno, file(d), str(name).c_str());
+                 me(d), lineno, file(d), len(name), name.data());
     throw RunEnd{1};
 }
 
 void retyped_warning(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: w - line %d of \"%s\", the type of %s has been redeclared\n", me(d),
-                 lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the type of %.*s has been redeclared\n", me(d),
+                 lineno, file(d), len(name), name.data());
 }
 
 void reprec_warning(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: w - line %d of \"%s\", the precedence of %s has been redeclared\n",
-                 me(d), lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the precedence of %.*s has been redeclared\n",
+                 me(d), lineno, file(d), len(name), name.data());
 }
 
 void revalued_warning(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: w - line %d of \"%s\", the value of %s has been redeclared\n",
-                 me(d), lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the value of %.*s has been redeclared\n",
+                 me(d), lineno, file(d), len(name), name.data());
 }
 
 void terminal_start(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", the start symbol %s is a token\n", me(d),
-                 lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", the start symbol %.*s is a token\n", me(d),
+                 lineno, file(d), len(name), name.data());
     throw RunEnd{1};
 }
 
@@ -197,8 +197,8 @@ void untyped_lhs(const Diagnostics& d, int lineno) {
 }
 
 void untyped_rhs(const Diagnostics& d, int lineno, int i, std::string_view name) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d (%s) is untyped\n", me(d), lineno,
-                 file(d), i, str(name).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d (%.*s) is untyped\n", me(d), lineno,
+                 file(d), i, len(name), name.data());
     throw RunEnd{1};
 }
 
@@ -215,12 +215,13 @@ void default_action_warning(const Diagnostics& d, int lineno) {
 }
 
 void undefined_goal(const Diagnostics& d, std::string_view name) {
-    std::fprintf(d.err, "%s: e - the start symbol %s is undefined\n", me(d), str(name).c_str());
+    std::fprintf(d.err, "%s: e - the start symbol %.*s is undefined\n", me(d), len(name),
+                 name.data());
     throw RunEnd{1};
 }
 
 void undefined_symbol_warning(const Diagnostics& d, std::string_view name) {
-    std::fprintf(d.err, "%s: w - the symbol %s is undefined\n", me(d), str(name).c_str());
+    std::fprintf(d.err, "%s: w - the symbol %.*s is undefined\n", me(d), len(name), name.data());
 }
 
 }  // namespace grelk

@@ -16,7 +16,7 @@ struct RunEnd {
 // Where messages go and the names they print.
 struct Diagnostics {
     std::FILE* err = stderr;
-    std::string myname = "yacc";       // argument 0 of the command
+    const char* myname = "yacc";       // argument 0 of the command: set without allocating
     std::string input_file_name;       // empty when the grammar comes from the standard input
 };
 

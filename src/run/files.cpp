@@ -248,14 +248,17 @@ Writer* open_output(Run& run, const std::string& name) {
     const std::size_t slash = name.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : name.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    std::string temp = dir + "." + base + ".XXXXXX";
-    std::FILE* fp = create_unique(temp, "w");
-    if (fp == nullptr) open_error(run.diag, name);
-    std::setvbuf(fp, nullptr, _IOFBF, stream_buffer);
+    // Everything the writer holds is allocated before the file exists: once it is created,
+    // nothing can fail before `done` finds it among the writers.
     Writer& w = run.writers.emplace_back();
-    w.fp = fp;
     w.name = name;
-    w.temp_name = temp;
+    w.temp_name = dir + "." + base + ".XXXXXX";
+    w.fp = create_unique(w.temp_name, "w");
+    if (w.fp == nullptr) {
+        run.writers.pop_back();
+        open_error(run.diag, name);
+    }
+    std::setvbuf(w.fp, nullptr, _IOFBF, stream_buffer);
     return &w;
 }
 

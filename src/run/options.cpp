@@ -68,7 +68,7 @@ void getJavaArg(Options& o, std::string_view text) {
 
 void usage(const Diagnostics& d) {
     std::fprintf(d.err, "usage:\n %s [-dlrtvj] [-b file_prefix] [-Joption] filename\n",
-                 d.myname.c_str());
+                 d.myname);
     static const char* const lines[] = {
         "  where -Joption is one or more of:\n",
         "   -J\n",
@@ -106,9 +106,9 @@ bool set_group_flag(Options& o, char c) {
 }  // namespace
 
 Options getargs(Diagnostics& d, int argc, const char* const* argv) {
+    if (argc > 0) d.myname = argv[0];
     Options o;
     setJavaDefaults(o);
-    if (argc > 0) d.myname = argv[0];
     int i = 1;
     for (; i < argc; ++i) {
         const char* s = argv[i];

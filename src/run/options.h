@@ -44,7 +44,8 @@ void getJavaArg(Options& options, std::string_view text);
 // Prints the usage text and ends the run with status 1.
 [[noreturn]] void usage(const Diagnostics& d);
 
-// Reads the command line; sets d.myname. A bad command line ends the run through usage.
+// Reads the command line; points d.myname at argument 0, so the arguments must outlive d. A
+// bad command line ends the run through usage.
 Options getargs(Diagnostics& d, int argc, const char* const* argv);
 Options getargs(Diagnostics& d, const std::vector<std::string>& args);
 

@@ -37,7 +37,7 @@ std::string usage_text(const std::string& name) {
     MemStream err;
     Diagnostics d;
     d.err = err.fp();
-    d.myname = name;
+    d.myname = name.c_str();
     try {
         usage(d);
     } catch (const RunEnd&) {
@@ -123,8 +123,9 @@ TEST(Getargs, FileArguments) {
 
 TEST(Getargs, ProgramNameIsArgumentZeroUnchanged) {
     Diagnostics d;
-    getargs(d, std::vector<std::string>{"/usr/local/bin/grelk", "g.y"});
-    EXPECT_EQ(d.myname, "/usr/local/bin/grelk");
+    const std::vector<std::string> args = {"/usr/local/bin/grelk", "g.y"};
+    getargs(d, args);
+    EXPECT_STREQ(d.myname, "/usr/local/bin/grelk");
     EXPECT_EQ(d.input_file_name, "g.y");
 }
 
