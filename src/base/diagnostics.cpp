@@ -50,6 +50,15 @@ void write_error(const Diagnostics& d, std::string_view filename) {
     throw RunEnd{2};
 }
 
+void read_error(const Diagnostics& d, std::string_view filename) {
+    if (filename.empty())
+        std::fprintf(d.err, "%s: f - cannot read the standard input\n", me(d));
+    else
+        std::fprintf(d.err, "%s: f - cannot read \"%.*s\"\n", me(d), len(filename),
+                     filename.data());
+    throw RunEnd{2};
+}
+
 void java_split_error(const Diagnostics& d) {
     std::fprintf(d.err, "%s: e - the -r option cannot be used with the Java target\n", me(d));
     throw RunEnd{1};

@@ -31,6 +31,8 @@ void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos);
 [[noreturn]] void no_space(const Diagnostics& d);
 [[noreturn]] void open_error(const Diagnostics& d, std::string_view filename);
 [[noreturn]] void write_error(const Diagnostics& d, std::string_view filename);
+// A file that could not be read to its end; an empty name stands for the standard input.
+[[noreturn]] void read_error(const Diagnostics& d, std::string_view filename);
 // -r with the Java target: a split into a tables file and a code file gives no usable class.
 [[noreturn]] void java_split_error(const Diagnostics& d);
 [[noreturn]] void unexpected_EOF(const Diagnostics& d, int lineno);

@@ -55,6 +55,7 @@ std::string read_temp(Run& run, TempFile& temp) {
     std::vector<char> block(copy_block);
     for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), temp.fp)) > 0;)
         text.append(block.data(), n);
+    if (std::ferror(temp.fp)) read_error(run.diag, temp.name);
     return text;
 }
 
@@ -70,6 +71,7 @@ int copy_temp(Run& run, TempFile& temp, Writer& to) {
         to.put(std::string_view(block.data(), n));
         last = static_cast<unsigned char>(block[n - 1]);
     }
+    if (std::ferror(temp.fp)) read_error(run.diag, temp.name);
     return last;
 }
 
