@@ -79,8 +79,11 @@ void output_stored_text(Run& run, const Options& o, const Grammar& g) {
     if (o.jflag && !g.c_directives.empty()) {
         // Directives written before a %J directive chose Java become "//#line".
         std::string text = read_temp(run, run.text_file);
-        for (auto at = g.c_directives.rbegin(); at != g.c_directives.rend(); ++at)
-            text.insert(static_cast<std::size_t>(*at), "//");
+        for (auto at = g.c_directives.rbegin(); at != g.c_directives.rend(); ++at) {
+            const std::size_t from = static_cast<std::size_t>(*at);
+            const std::size_t length = text.find('\n', from) - from;
+            text.replace(from, length, java_directive(std::string_view(text).substr(from, length)));
+        }
         run.code->put(text);
     } else if (copy_temp(run, run.text_file, *run.code) < 0) {
         return;

@@ -386,8 +386,21 @@ class Signals(unittest.TestCase, CleanEnding):
 
 # -- file names in line directives ---------------------------------------------------------------
 
-def c_escaped(name):
-    return name.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
+def c_escaped(name, ascii=False):
+    """A file name as a line directive quotes it: quotes and backslashes escaped, control
+    characters by letter or in octal, and in the Java comment (`ascii`) every byte above 127."""
+    shown = b""
+    for b in os.fsencode(name):
+        c = bytes([b])
+        if c in (b'"', b"\\"):
+            shown += b"\\" + c
+        elif c in (b"\n", b"\r", b"\t"):
+            shown += {b"\n": b"\\n", b"\r": b"\\r", b"\t": b"\\t"}[c]
+        elif b < 32 or b == 127 or (ascii and b >= 128):
+            shown += b"\\%03o" % b
+        else:
+            shown += c
+    return os.fsdecode(shown)
 
 
 DIRECTIVE_GRAMMAR = """%{
@@ -425,11 +438,12 @@ def cc_accepts_newline_escape():
 
 class LineDirectiveNames(unittest.TestCase):
     """Every line directive names its file as a C string literal: a double quote, a backslash
-    and a newline in the name are escaped, other names appear as they are, and the parser
-    compiles."""
+    and every control character in the name are escaped (in the Java comment every byte above
+    127 as well), other names appear as they are, and the parser compiles."""
 
     def names(self):
-        names = ["plain.y", 'quo"te.y', "back\\slash.y"]
+        names = ["plain.y", 'quo"te.y', "back\\slash.y", "carriage\rreturn.y", "tab\tbed.y",
+                 "bell\x07.y", "utf\u00e9.y", "latin" + os.fsdecode(b"\xe9") + ".y"]
         if cc_accepts_newline_escape():
             names.append("new\nline.y")
         return names
@@ -451,7 +465,7 @@ class LineDirectiveNames(unittest.TestCase):
                     s.write(name, DIRECTIVE_GRAMMAR)
                     proc = s.grelk(args + [name])
                     self.assertEqual(proc.returncode, 0, proc.stderr)
-                    text = s.read(output).decode()
+                    text = s.read(output).decode(errors="surrogateescape")
                     shown = self.directive_names(text, "#line")
                     self.assertIn(c_escaped(name), shown)
                     self.assertIn(c_escaped(output), shown)
@@ -463,14 +477,21 @@ class LineDirectiveNames(unittest.TestCase):
                     self.assertEqual(cc.returncode, 0, cc.stderr.decode(errors="replace"))
 
     def test_java_target(self):
-        # The directive is a comment line there: an unescaped newline would end the comment.
-        for name in self.names():
-            with self.subTest(name=name), Scratch() as s:
-                s.write(name, JAVA_DIRECTIVE_GRAMMAR)
-                proc = s.grelk(["-J", name])
+        # The directive is a comment line there: an unescaped newline or carriage return would
+        # end the comment, and javac reads the file as UTF-8. The Java target is chosen on the
+        # command line, or by a directive after a code block whose directive was written for C.
+        late = JAVA_DIRECTIVE_GRAMMAR.replace("%token NUM", "%Jclass Parser\n%token NUM")
+        for name, (args, grammar) in itertools.product(
+                self.names(), [(["-J"], JAVA_DIRECTIVE_GRAMMAR), ([], late)]):
+            with self.subTest(name=name, args=args), Scratch() as s:
+                s.write(name, grammar)
+                proc = s.grelk(args + [name])
                 self.assertEqual(proc.returncode, 0, proc.stderr)
-                shown = self.directive_names(s.read("Parser.java").decode(), "//#line")
-                self.assertEqual(set(shown), {c_escaped(name), "Parser.java"})
+                text = s.read("Parser.java")
+                self.assertTrue(text.isascii(), "a byte above 127 in Parser.java")
+                self.assertNotIn(b"\r", text)
+                shown = self.directive_names(text.decode(), "//#line")
+                self.assertEqual(set(shown), {c_escaped(name, ascii=True), "Parser.java"})
                 javac = subprocess.run([TOOLS.javac, "-d", "classes", "Parser.java",
                                         "ParserVal.java"], cwd=s.work, capture_output=True)
                 self.assertEqual(javac.returncode, 0, javac.stderr.decode(errors="replace"))
