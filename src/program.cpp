@@ -35,6 +35,7 @@ int run_phases(Run& run, int argc, char** argv) {
             open_files(run, options);                        // grammar, temporaries, report
             Grammar grammar = reader(run, options);          // declarations, rules, packing
             refuse_java_split(run, options);                 // a %J directive may switch
+            check_java_names(run.diag, options);             // they name the Java files
             name_outputs(run, options);                      // every name final: %J was read
             write_banner(run, options, grammar);             // the heads of the code and output
             if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing

@@ -89,6 +89,18 @@ void read_error(const Diagnostics& d, std::string_view filename) {
     throw RunEnd{2};
 }
 
+void bad_class_name(const Diagnostics& d, std::string_view name) {
+    std::fprintf(d.err, "%s: e - \"%s\" is not a valid Java class name\n", me(d),
+                 Shown(name).c_str());
+    throw RunEnd{1};
+}
+
+void bad_package_name(const Diagnostics& d, std::string_view name) {
+    std::fprintf(d.err, "%s: e - \"%s\" is not a valid Java package name\n", me(d),
+                 Shown(name).c_str());
+    throw RunEnd{1};
+}
+
 void java_split_error(const Diagnostics& d) {
     std::fprintf(d.err, "%s: e - the -r option cannot be used with the Java target\n", me(d));
     throw RunEnd{1};

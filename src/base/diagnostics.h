@@ -33,6 +33,9 @@ void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos);
 [[noreturn]] void write_error(const Diagnostics& d, std::string_view filename);
 // A file that could not be read to its end; an empty name stands for the standard input.
 [[noreturn]] void read_error(const Diagnostics& d, std::string_view filename);
+// A Java class or package name that is not an identifier or a dotted one.
+[[noreturn]] void bad_class_name(const Diagnostics& d, std::string_view name);
+[[noreturn]] void bad_package_name(const Diagnostics& d, std::string_view name);
 // -r with the Java target: a split into a tables file and a code file gives no usable class.
 [[noreturn]] void java_split_error(const Diagnostics& d);
 [[noreturn]] void unexpected_EOF(const Diagnostics& d, int lineno);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "base/chars.h"
+
 namespace grelk {
 
 void setJavaDefaults(Options& o) {
@@ -64,6 +66,57 @@ void getJavaArg(Options& o, std::string_view text) {
         return;
     }
     valued(text, "throws=", o.jyyparse_throws);
+}
+
+namespace {
+
+// The reserved words and literals of Java, which no identifier may spell.
+constexpr std::string_view java_reserved[] = {
+    "_", "abstract", "assert", "boolean", "break", "byte", "case", "catch", "char", "class",
+    "const", "continue", "default", "do", "double", "else", "enum", "extends", "false",
+    "final", "finally", "float", "for", "goto", "if", "implements", "import", "instanceof",
+    "int", "interface", "long", "native", "new", "null", "package", "private", "protected",
+    "public", "return", "short", "static", "strictfp", "super", "switch", "synchronized",
+    "this", "throw", "throws", "transient", "true", "try", "void", "volatile", "while",
+};
+
+// Words that are identifiers but cannot name a class.
+constexpr std::string_view java_restricted_types[] = {"permits", "record", "sealed", "var",
+                                                      "yield"};
+
+// A Java identifier of ASCII letters, digits, underscores and dollars: file names made of it
+// stay in the current directory and need no escaping anywhere.
+bool java_identifier(std::string_view s) {
+    if (s.empty() || !starts_identifier(static_cast<unsigned char>(s[0]))) return false;
+    for (unsigned char c : s)
+        if (!continues_identifier(c)) return false;
+    for (std::string_view word : java_reserved)
+        if (s == word) return false;
+    return true;
+}
+
+bool java_class_name(std::string_view s) {
+    for (std::string_view word : java_restricted_types)
+        if (s == word) return false;
+    return java_identifier(s);
+}
+
+bool java_package_name(std::string_view s) {
+    for (;;) {
+        const std::size_t dot = s.find('.');
+        if (!java_identifier(s.substr(0, dot))) return false;
+        if (dot == std::string_view::npos) return true;
+        s.remove_prefix(dot + 1);
+    }
+}
+
+}  // namespace
+
+void check_java_names(const Diagnostics& d, const Options& o) {
+    if (!o.jflag) return;
+    if (!java_class_name(o.jclass_name)) bad_class_name(d, o.jclass_name);
+    if (!o.jpackage_name.empty() && !java_package_name(o.jpackage_name))
+        bad_package_name(d, o.jpackage_name);
 }
 
 void usage(const Diagnostics& d) {

@@ -41,6 +41,10 @@ void setJavaDefaults(Options& options);
 // Interprets one Java sub-option (the text after -J, or a Java directive's text).
 void getJavaArg(Options& options, std::string_view text);
 
+// Once reading is over: the class name must be a Java identifier, since the output files are
+// named after it, and the package name empty or dotted identifiers; otherwise an error.
+void check_java_names(const Diagnostics& d, const Options& options);
+
 // Prints the usage text and ends the run with status 1.
 [[noreturn]] void usage(const Diagnostics& d);
 

@@ -176,3 +176,58 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
 
 }  // namespace
 }  // namespace grelk
+
+namespace grelk {
+namespace {
+
+// The message check_java_names gives for the Java settings `args`, or "" when it accepts them.
+std::string java_names_message(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"grelk"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    argv.push_back("g.y");
+    test::MemStream err;
+    Diagnostics d;
+    d.err = err.fp();
+    const Options o = getargs(d, argv);
+    try {
+        check_java_names(d, o);
+    } catch (const RunEnd& end) {
+        EXPECT_EQ(end.status, 1);
+    }
+    return err.text();
+}
+
+TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
+    const std::vector<std::vector<std::string>> good = {
+        {"-J"},           {"-Jclass=Calc"},       {"-Jclass=_x1"},        {"-Jclass=$Y"},
+        {"-Jclass=Var"},  {"-Jclass=ParserTokens"}, {"-Jpackage=org.calc"},
+        {"-Jpackage=a.b_2.$c"}, {"-Jpackage=var"},  // a restricted word names a package
+    };
+    for (const auto& args : good) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_EQ(java_names_message(args), "");
+    }
+    // (value, as the message shows it)
+    const std::pair<const char*, const char*> bad_classes[] = {
+        {"../../escaped", "../../escaped"}, {"/tmp/abs", "/tmp/abs"}, {"A B", "A B"},
+        {"Calc  ", "Calc  "}, {"1st", "1st"}, {"a-b", "a-b"}, {"a.b", "a.b"},
+        {"class", "class"}, {"int", "int"}, {"true", "true"}, {"null", "null"}, {"_", "_"},
+        {"var", "var"}, {"record", "record"}, {"Caf\xc3\xa9", "Caf\xc3\xa9"},
+        {"new\nline", "new\\nline"},
+    };
+    for (const auto& [name, shown] : bad_classes) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(java_names_message({std::string("-Jclass=") + name}),
+                  std::string("grelk: e - \"") + shown + "\" is not a valid Java class name\n");
+    }
+    const char* const bad_packages[] = {"org..calc", ".org", "org.", "org/calc", "org.class",
+                                        "a b", "org.calc;", "1.x"};
+    for (const char* name : bad_packages) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(java_names_message({"-J", std::string("-Jpackage=") + name}),
+                  std::string("grelk: e - \"") + name + "\" is not a valid Java package name\n");
+    }
+}
+
+}  // namespace
+}  // namespace grelk
