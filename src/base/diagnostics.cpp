@@ -89,6 +89,14 @@ void read_error(const Diagnostics& d, std::string_view filename) {
     throw RunEnd{2};
 }
 
+void bad_stack_size(const Diagnostics& d, int lineno, std::string_view value) {
+    std::fprintf(d.err,
+                 "%s: e - line %d of \"%s\", the stack size \"%s\" is not a number from 1 to "
+                 "2147483647\n",
+                 me(d), lineno, file(d).c_str(), Shown(value).c_str());
+    throw RunEnd{1};
+}
+
 void bad_class_name(const Diagnostics& d, std::string_view name) {
     std::fprintf(d.err, "%s: e - \"%s\" is not a valid Java class name\n", me(d),
                  Shown(name).c_str());

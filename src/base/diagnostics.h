@@ -33,6 +33,8 @@ void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos);
 [[noreturn]] void write_error(const Diagnostics& d, std::string_view filename);
 // A file that could not be read to its end; an empty name stands for the standard input.
 [[noreturn]] void read_error(const Diagnostics& d, std::string_view filename);
+// A Java directive's stack size that is not a number from 1 to INT_MAX.
+[[noreturn]] void bad_stack_size(const Diagnostics& d, int lineno, std::string_view value);
 // A Java class or package name that is not an identifier or a dotted one.
 [[noreturn]] void bad_class_name(const Diagnostics& d, std::string_view name);
 [[noreturn]] void bad_package_name(const Diagnostics& d, std::string_view name);

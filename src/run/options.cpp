@@ -3,6 +3,7 @@
 #include "run/options.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "base/chars.h"
 
@@ -34,38 +35,53 @@ bool valued(std::string_view text, std::string_view key, std::string& into) {
     return false;
 }
 
+// A stack size: decimal digits for a number from 1 to INT_MAX, perhaps followed by blanks (a
+// directive keeps the white space before a comment). The generated parser indexes an array
+// of that size from its first push, so 0, a sign or an overflow would give one that crashes.
+bool stack_size(std::string_view text, int& into) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.empty()) return false;
+    long long value = 0;
+    for (char c : text) {
+        if (!is_digit(c)) return false;
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<int>::max()) return false;
+    }
+    if (value == 0) return false;
+    into = static_cast<int>(value);
+    return true;
+}
+
 }  // namespace
 
-void getJavaArg(Options& o, std::string_view text) {
+bool getJavaArg(Options& o, std::string_view text) {
     o.jflag = true;
-    if (text.empty()) return;
+    if (text.empty()) return true;
     std::string stack;
-    if (valued(text, "class=", o.jclass_name)) return;
-    if (valued(text, "package=", o.jpackage_name)) return;
-    if (valued(text, "extends=", o.jextend_name)) return;
-    if (valued(text, "implements=", o.jimplement_name)) return;
-    if (valued(text, "semantic=", o.jsemantic_type)) return;
+    if (valued(text, "class=", o.jclass_name)) return true;
+    if (valued(text, "package=", o.jpackage_name)) return true;
+    if (valued(text, "extends=", o.jextend_name)) return true;
+    if (valued(text, "implements=", o.jimplement_name)) return true;
+    if (valued(text, "semantic=", o.jsemantic_type)) return true;
     if (text == "norun") {
         o.jrun = false;
-        return;
+        return true;
     }
     if (text == "noconstruct") {
         o.jconstruct = false;
-        return;
+        return true;
     }
-    if (valued(text, "stack=", stack)) {
-        o.jstack_size = std::atoi(stack.c_str());
-        return;
-    }
+    if (valued(text, "stack=", stack)) return stack_size(stack, o.jstack_size);
     if (text.starts_with("nodebug")) {
         o.jdebug = 0;
-        return;
+        return true;
     }
     if (text.starts_with("final")) {
         o.jfinal_class = 1;
-        return;
+        return true;
     }
     valued(text, "throws=", o.jyyparse_throws);
+    return true;
 }
 
 namespace {
@@ -176,7 +192,7 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
                 goto file_name;
             case 'J':
                 o.jflag = true;
-                getJavaArg(o, s + 2);
+                if (!getJavaArg(o, s + 2)) usage(d);
                 continue;
             case 'b':
                 if (s[2] != '\0') {

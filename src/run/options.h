@@ -38,8 +38,9 @@ struct Options {
 // Puts jflag and every Java option to its default.
 void setJavaDefaults(Options& options);
 
-// Interprets one Java sub-option (the text after -J, or a Java directive's text).
-void getJavaArg(Options& options, std::string_view text);
+// Interprets one Java sub-option (the text after -J, or a Java directive's text). Returns
+// false, changing nothing, for a stack size that is not a positive int.
+bool getJavaArg(Options& options, std::string_view text);
 
 // Once reading is over: the class name must be a Java identifier, since the output files are
 // named after it, and the package name empty or dotted identifiers; otherwise an error.

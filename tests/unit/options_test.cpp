@@ -78,6 +78,16 @@ TEST(Getargs, BadCommandLinesPrintUsage) {
         {"grelk", "--", "a.y", "b.y"},      // -- with two files
         {"grelk", "a.y", "b.y"},            // two grammar files
         {"grelk", "a.y", "-v"},             // an option after the file
+        // a stack size that is not a number from 1 to INT_MAX
+        {"grelk", "-Jstack=0", "g.y"},
+        {"grelk", "-Jstack=abc", "g.y"},
+        {"grelk", "-Jstack=-1", "g.y"},
+        {"grelk", "-Jstack=+5", "g.y"},
+        {"grelk", "-Jstack= 5", "g.y"},
+        {"grelk", "-Jstack=12abc", "g.y"},
+        {"grelk", "-Jstack=2147483648", "g.y"},
+        {"grelk", "-Jstack=99999999999", "g.y"},
+        {"grelk", "-Jstack=  ", "g.y"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -148,8 +158,11 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
         {{"-Jnorunning"}, [](const Options& o) { EXPECT_TRUE(o.jrun); }},
         {{"-Jnoconstruct"}, [](const Options& o) { EXPECT_FALSE(o.jconstruct); }},
         {{"-Jstack=1000"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 1000); }},
-        {{"-Jstack=abc"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 0); }},
-        {{"-Jstack=-5"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, -5); }},
+        {{"-Jstack=1"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 1); }},
+        {{"-Jstack=0010"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 10); }},
+        {{"-Jstack=2147483647"},
+         [](const Options& o) { EXPECT_EQ(o.jstack_size, 2147483647); }},
+        {{"-Jstack=20 \t"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 20); }},
         {{"-Jstack="}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 500); }},
         {{"-Jnodebugger"}, [](const Options& o) { EXPECT_EQ(o.jdebug, 0); }},
         {{"-Jfinalize"}, [](const Options& o) { EXPECT_EQ(o.jfinal_class, 1); }},
