@@ -45,7 +45,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 namespace grelk {
 
 namespace {
