@@ -36,8 +36,10 @@ void* allocate(std::size_t n) {
 
 }  // namespace
 
-// These operators pair malloc with free themselves, which the compiler cannot see through.
+// These operators pair malloc with free themselves, which GCC cannot see through.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 void* operator new(std::size_t n) {
     if (void* p = allocate(n)) return p;
