@@ -24,9 +24,10 @@
 // Every signal that would end the run from outside (an interrupt, a termination, a hang-up, a
 // closed pipe on the standard error, a CPU time limit, the real-time signals, ...) runs
 // `onintr`, which removes the names in `cleanup_names` and ends the run with status 1. A
-// signal that was ignored when the run began stays ignored. SIGXFSZ is ignored instead: a
-// write past the file size limit then fails, and the run ends with the fatal "cannot write"
-// naming the file, like any other failed write.
+// signal that was ignored when the run began stays ignored, and one that a program running
+// the generator in-process already handles keeps its handler (the fuzzer's alarm). SIGXFSZ is
+// ignored instead: a write past the file size limit then fails, and the run ends with the
+// fatal "cannot write" naming the file, like any other failed write.
 //
 // The handler must never see a file that is not recorded or a record half written: the
 // ending signals are held back (`SignalsHeld`) from the creation of a file until its name is
@@ -98,6 +99,14 @@ sigset_t ending_set() {
     for (int sig : ending_signals) sigaddset(&set, sig);
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
     return set;
+}
+
+// Whether `sig` still has its default action: neither ignored nor handled by the program
+// that runs the generator.
+bool at_default(int sig) {
+    struct sigaction was {};
+    return sigaction(sig, nullptr, &was) == 0 && (was.sa_flags & SA_SIGINFO) == 0 &&
+           was.sa_handler == SIG_DFL;
 }
 
 // Holds back the ending signals while it lives; one that arrives meanwhile is delivered when
@@ -216,13 +225,10 @@ void set_signals() {
     handled.sa_handler = onintr;
     handled.sa_mask = ending_set();  // the handler is never interrupted by a second signal
     const sigset_t all = ending_set();
-    for (int sig = 1; sig < NSIG; ++sig) {
-        if (sigismember(&all, sig) != 1) continue;
-        struct sigaction was {};
-        if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler != SIG_IGN)
-            sigaction(sig, &handled, nullptr);
-    }
-    std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails, and says so
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (sigismember(&all, sig) == 1 && at_default(sig)) sigaction(sig, &handled, nullptr);
+    // a write past the file size limit fails, and says so
+    if (at_default(SIGXFSZ)) std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void create_file_names(Run& run, Options& o) {
