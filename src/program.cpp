@@ -35,6 +35,7 @@ int run_phases(Run& run, int argc, char** argv) {
             open_files(run, options);                        // grammar, temporaries, report
             Grammar grammar = reader(run, options);          // declarations, rules, packing
             refuse_java_split(run, options);                 // a %J directive may switch
+            check_java_names(run.diag, options);             // they name the Java files
             name_outputs(run, options);                      // every name final: %J was read
             write_banner(run, options, grammar);             // the heads of the code and output
             if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
@@ -58,8 +59,20 @@ int run_phases(Run& run, int argc, char** argv) {
 }  // namespace
 
 int run_program(int argc, char** argv) {
-    Run run;
-    return done(run, run_phases(run, argc, argv));  // outputs into place, or discarded
+    try {
+        Run run;
+        return done(run, run_phases(run, argc, argv));  // outputs into place, or discarded
+    } catch (const std::bad_alloc&) {
+        // The run could not even be set up: it has no file yet, and its messages must not
+        // allocate.
+        Diagnostics d;
+        if (argc > 0) d.myname = argv[0];
+        try {
+            no_space(d);
+        } catch (const RunEnd& end) {
+            return end.status;
+        }
+    }
 }
 
 }  // namespace grelk

@@ -192,14 +192,14 @@ void ActionBuilder::unused_rules() {
         if (p.rules_used[r] == 0) ++p.nunused;
     }
     if (p.nunused == 1) {
-        std::fprintf(d.err, "%s: 1 rule never reduced\n", d.myname.c_str());
+        std::fprintf(d.err, "%s: 1 rule never reduced\n", d.myname);
     } else if (p.nunused > 1) {
-        std::fprintf(d.err, "%s: %d rules never reduced\n", d.myname.c_str(), p.nunused);
+        std::fprintf(d.err, "%s: %d rules never reduced\n", d.myname, p.nunused);
     }
 }
 
 void ActionBuilder::total_conflicts() const {
-    std::fprintf(d.err, "%s: ", d.myname.c_str());
+    std::fprintf(d.err, "%s: ", d.myname);
     if (p.SRtotal == 1) {
         std::fprintf(d.err, "1 shift/reduce conflict");
     } else if (p.SRtotal > 1) {

@@ -20,4 +20,23 @@ inline bool is_name_char(int c) { return is_name_start(c) || is_digit(c); }
 inline bool starts_identifier(int c) { return is_letter(c) || c == '_' || c == '$'; }
 inline bool continues_identifier(int c) { return starts_identifier(c) || is_digit(c); }
 
+// The escape that stands for byte `c` in a name shown in a message, a line directive or a
+// comment: a newline, a carriage return and a tab by their letters, other control characters
+// and DEL (with `ascii`, the bytes above 127 too) as three octal digits, which no digit after
+// them can extend. Writes it to `out` and returns its length, or 0 for a byte kept as it is.
+inline int escape_byte(unsigned char c, bool ascii, char out[4]) {
+    out[0] = '\\';
+    switch (c) {
+    case '\n': out[1] = 'n'; return 2;
+    case '\r': out[1] = 'r'; return 2;
+    case '\t': out[1] = 't'; return 2;
+    default: break;
+    }
+    if (c >= ' ' && c != 127 && (c < 128 || !ascii)) return 0;
+    out[1] = static_cast<char>('0' + (c >> 6));
+    out[2] = static_cast<char>('0' + ((c >> 3) & 7));
+    out[3] = static_cast<char>('0' + (c & 7));
+    return 4;
+}
+
 }  // namespace grelk

@@ -3,31 +3,62 @@
 
 #include "base/diagnostics.h"
 
+#include <cstring>
 #include <string>
+
+#include "base/chars.h"
 
 namespace grelk {
 
 namespace {
 
-const char* me(const Diagnostics& d) { return d.myname.c_str(); }
-const char* file(const Diagnostics& d) { return d.input_file_name.c_str(); }
-std::string str(std::string_view s) { return std::string(s); }
+// A name as a message shows it: its control characters escaped, so that the message stays on
+// its one line. Built on the stack, since a message never allocates; a name too long for it
+// is cut and ends in "...".
+class Shown {
+public:
+    explicit Shown(std::string_view name) {
+        std::size_t n = 0;
+        for (unsigned char c : name) {
+            char escape[4];
+            const int e = escape_byte(c, false, escape);
+            if (n + 4 + 3 >= sizeof text) {
+                std::memcpy(text + n, "...", 3);
+                n += 3;
+                break;
+            }
+            if (e == 0)
+                text[n++] = static_cast<char>(c);
+            else
+                for (int i = 0; i < e; ++i) text[n++] = escape[i];
+        }
+        text[n] = '\0';
+    }
+    const char* c_str() const { return text; }
+
+private:
+    char text[4 * 4096 + 8];
+};
+
+const char* me(const Diagnostics& d) { return d.myname; }
+Shown file(const Diagnostics& d) { return Shown(d.input_file_name); }
+int len(std::string_view s) { return static_cast<int>(s.size()); }
 
 bool printable(unsigned char c) { return c >= ' ' && c < 127; }
 
 }  // namespace
 
+// Written a character at a time: a message never allocates, so it can report running out.
 void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos) {
     if (line.empty()) return;
-    std::string shown;
     for (unsigned char c : line) {
         if (c == '\n') break;
-        shown += (printable(c) || c == '\t') ? static_cast<char>(c) : '?';
+        std::fputc((printable(c) || c == '\t') ? c : '?', d.err);
     }
-    std::fprintf(d.err, "%s\n", shown.c_str());
-    std::string caret;
-    for (std::size_t i = 0; i < pos && i < line.size(); ++i) caret += line[i] == '\t' ? '\t' : ' ';
-    std::fprintf(d.err, "%s^\n", caret.c_str());
+    std::fputc('\n', d.err);
+    for (std::size_t i = 0; i < pos && i < line.size(); ++i)
+        std::fputc(line[i] == '\t' ? '\t' : ' ', d.err);
+    std::fputs("^\n", d.err);
 }
 
 void fatal(const Diagnostics& d, const char* msg) {
@@ -41,25 +72,53 @@ void no_space(const Diagnostics& d) {
 }
 
 void open_error(const Diagnostics& d, std::string_view filename) {
-    std::fprintf(d.err, "%s: f - cannot open \"%s\"\n", me(d), str(filename).c_str());
+    std::fprintf(d.err, "%s: f - cannot open \"%s\"\n", me(d), Shown(filename).c_str());
     throw RunEnd{2};
 }
 
 void write_error(const Diagnostics& d, std::string_view filename) {
-    std::fprintf(d.err, "%s: f - cannot write \"%s\"\n", me(d), str(filename).c_str());
+    std::fprintf(d.err, "%s: f - cannot write \"%s\"\n", me(d), Shown(filename).c_str());
     throw RunEnd{2};
 }
 
 void java_class_error(const Diagnostics& d, std::string_view file_class,
                       std::string_view named_class) {
     std::fprintf(d.err, "%s: e - the output file holds class %s, but the class is named %s\n",
-                 me(d), str(file_class).c_str(), str(named_class).c_str());
+                 me(d), Shown(file_class).c_str(), Shown(named_class).c_str());
     throw RunEnd{1};
 }
 
 void java_file_error(const Diagnostics& d, std::string_view filename) {
     std::fprintf(d.err, "%s: e - the Java output file \"%s\" does not end in .java\n", me(d),
-                 str(filename).c_str());
+                 Shown(filename).c_str());
+    throw RunEnd{1};
+}
+
+void read_error(const Diagnostics& d, std::string_view filename) {
+    if (filename.empty())
+        std::fprintf(d.err, "%s: f - cannot read the standard input\n", me(d));
+    else
+        std::fprintf(d.err, "%s: f - cannot read \"%s\"\n", me(d), Shown(filename).c_str());
+    throw RunEnd{2};
+}
+
+void bad_stack_size(const Diagnostics& d, int lineno, std::string_view value) {
+    std::fprintf(d.err,
+                 "%s: e - line %d of \"%s\", the stack size \"%s\" is not a number from 1 to "
+                 "2147483647\n",
+                 me(d), lineno, file(d).c_str(), Shown(value).c_str());
+    throw RunEnd{1};
+}
+
+void bad_class_name(const Diagnostics& d, std::string_view name) {
+    std::fprintf(d.err, "%s: e - \"%s\" is not a valid Java class name\n", me(d),
+                 Shown(name).c_str());
+    throw RunEnd{1};
+}
+
+void bad_package_name(const Diagnostics& d, std::string_view name) {
+    std::fprintf(d.err, "%s: e - \"%s\" is not a valid Java package name\n", me(d),
+                 Shown(name).c_str());
     throw RunEnd{1};
 }
 
@@ -70,123 +129,126 @@ void java_split_error(const Diagnostics& d) {
 
 void unexpected_EOF(const Diagnostics& d, int lineno) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", unexpected end-of-file\n", me(d), lineno,
-                 file(d));
+                 file(d).c_str());
     throw RunEnd{1};
 }
 
 void syntax_error(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", syntax error\n", me(d), lineno, file(d));
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", syntax error\n",
+                 me(d), lineno, file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void unterminated_comment(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched /*\n", me(d), lineno, file(d));
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched /*\n",
+                 me(d), lineno, file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void unterminated_string(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated string\n", me(d), lineno,
-                 file(d));
+                 file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void unterminated_text(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched %%{\n", me(d), lineno, file(d));
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched %%{\n",
+                 me(d), lineno, file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void unterminated_union(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated %%union declaration\n", me(d),
-                 lineno, file(d));
+                 lineno, file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void over_unionized(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", too many %%union declarations\n", me(d),
-                 lineno, file(d));
+                 lineno, file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void illegal_tag(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal tag\n", me(d), lineno, file(d));
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal tag\n", me(d), lineno, file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void illegal_character(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal character\n", me(d), lineno,
-                 file(d));
+                 file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void used_reserved(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal use of reserved symbol %s\n", me(d),
-                 lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal use of reserved symbol %.*s\n", me(d),
+                 lineno, file(d).c_str(), len(name), name.data());
     throw RunEnd{1};
 }
 
 void tokenized_start(const Diagnostics& d, int lineno, std::string_view name) {
     std::fprintf(d.err,
-                 "%s: e - line %d of \"%s\", the start symbol %s cannot be declared to be a "
+                 "%s: e - line %d of \"%s\", the start symbol %.*s cannot be declared to be a "
                  "token\n",
-                 me(d), lineno, file(d), str(name).c_str());
+                 me(d), lineno, file(d).c_str(), len(name), name.data());
     throw RunEnd{1};
 }
 
 void retyped_warning(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: w - line %d of \"%s\", the type of %s has been redeclared\n", me(d),
-                 lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the type of %.*s has been redeclared\n", me(d),
+                 lineno, file(d).c_str(), len(name), name.data());
 }
 
 void reprec_warning(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: w - line %d of \"%s\", the precedence of %s has been redeclared\n",
-                 me(d), lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the precedence of %.*s has been redeclared\n",
+                 me(d), lineno, file(d).c_str(), len(name), name.data());
 }
 
 void revalued_warning(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: w - line %d of \"%s\", the value of %s has been redeclared\n",
-                 me(d), lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the value of %.*s has been redeclared\n",
+                 me(d), lineno, file(d).c_str(), len(name), name.data());
 }
 
 void terminal_start(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", the start symbol %s is a token\n", me(d),
-                 lineno, file(d), str(name).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", the start symbol %.*s is a token\n", me(d),
+                 lineno, file(d).c_str(), len(name), name.data());
     throw RunEnd{1};
 }
 
 void restarted_warning(const Diagnostics& d, int lineno) {
     std::fprintf(d.err, "%s: w - line %d of \"%s\", the start symbol has been redeclared\n",
-                 me(d), lineno, file(d));
+                 me(d), lineno, file(d).c_str());
 }
 
 void no_grammar(const Diagnostics& d, int lineno) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", no grammar has been specified\n", me(d),
-                 lineno, file(d));
+                 lineno, file(d).c_str());
     throw RunEnd{1};
 }
 
 void terminal_lhs(const Diagnostics& d, int lineno) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", a token appears on the lhs of a production\n",
-                 me(d), lineno, file(d));
+                 me(d), lineno, file(d).c_str());
     throw RunEnd{1};
 }
 
 void prec_redeclared(const Diagnostics& d, int lineno) {
     // Two blanks after "of": the message has always read this way.
     std::fprintf(d.err, "%s: w - line %d of  \"%s\", conflicting %%prec specifiers\n", me(d),
-                 lineno, file(d));
+                 lineno, file(d).c_str());
 }
 
 void unterminated_action(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated action\n", me(d), lineno,
-                 file(d));
+                 file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
@@ -195,28 +257,31 @@ void dollar_warning(const Diagnostics& d, int lineno, int i) {
     std::fprintf(d.err,
                  "%s: w - line %d of \"%s\", $%d references beyond the end of the current "
                  "rule\n",
-                 me(d), lineno, file(d), i);
+                 me(d), lineno, file(d).c_str(), i);
 }
 
 void dollar_error(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal $-name\n", me(d), lineno, file(d));
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal $-name\n",
+                 me(d), lineno, file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void untyped_lhs(const Diagnostics& d, int lineno) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", $$ is untyped\n", me(d), lineno, file(d));
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $$ is untyped\n",
+                 me(d), lineno, file(d).c_str());
     throw RunEnd{1};
 }
 
 void untyped_rhs(const Diagnostics& d, int lineno, int i, std::string_view name) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d (%s) is untyped\n", me(d), lineno,
-                 file(d), i, str(name).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d (%.*s) is untyped\n", me(d), lineno,
+                 file(d).c_str(), i, len(name), name.data());
     throw RunEnd{1};
 }
 
 void unknown_rhs(const Diagnostics& d, int lineno, int i) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d is untyped\n", me(d), lineno, file(d), i);
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d is untyped\n",
+                 me(d), lineno, file(d).c_str(), i);
     throw RunEnd{1};
 }
 
@@ -224,16 +289,17 @@ void default_action_warning(const Diagnostics& d, int lineno) {
     std::fprintf(d.err,
                  "%s: w - line %d of \"%s\", the default action assigns an undefined value to "
                  "$$\n",
-                 me(d), lineno, file(d));
+                 me(d), lineno, file(d).c_str());
 }
 
 void undefined_goal(const Diagnostics& d, std::string_view name) {
-    std::fprintf(d.err, "%s: e - the start symbol %s is undefined\n", me(d), str(name).c_str());
+    std::fprintf(d.err, "%s: e - the start symbol %.*s is undefined\n", me(d), len(name),
+                 name.data());
     throw RunEnd{1};
 }
 
 void undefined_symbol_warning(const Diagnostics& d, std::string_view name) {
-    std::fprintf(d.err, "%s: w - the symbol %s is undefined\n", me(d), str(name).c_str());
+    std::fprintf(d.err, "%s: w - the symbol %.*s is undefined\n", me(d), len(name), name.data());
 }
 
 }  // namespace grelk

@@ -17,7 +17,7 @@ struct RunEnd {
 struct Diagnostics {
     std::FILE* err = stderr;
     std::FILE* out = stdout;           // --help and --version
-    std::string myname = "yacc";       // argument 0 of the command
+    const char* myname = "yacc";       // argument 0 of the command: set without allocating
     std::string input_file_name;       // empty when the grammar comes from the standard input
 };
 
@@ -37,6 +37,13 @@ void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos);
                                    std::string_view named_class);
 // -J -o: the output file of a Java class must end in .java.
 [[noreturn]] void java_file_error(const Diagnostics& d, std::string_view filename);
+// A file that could not be read to its end; an empty name stands for the standard input.
+[[noreturn]] void read_error(const Diagnostics& d, std::string_view filename);
+// A Java directive's stack size that is not a number from 1 to INT_MAX.
+[[noreturn]] void bad_stack_size(const Diagnostics& d, int lineno, std::string_view value);
+// A Java class or package name that is not an identifier or a dotted one.
+[[noreturn]] void bad_class_name(const Diagnostics& d, std::string_view name);
+[[noreturn]] void bad_package_name(const Diagnostics& d, std::string_view name);
 // -r with the Java target: a split into a tables file and a code file gives no usable class.
 [[noreturn]] void java_split_error(const Diagnostics& d);
 [[noreturn]] void unexpected_EOF(const Diagnostics& d, int lineno);

@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <vector>
 
+#include "base/chars.h"
+
 namespace grelk {
 
 void Writer::put(std::string_view text) {
@@ -41,17 +43,24 @@ void Writer::print(const char* format, ...) {
     put(std::string_view(big.data(), static_cast<std::size_t>(n)));
 }
 
-std::string quoted_file_name(std::string_view name) {
+namespace {
+
+void append_escaped(std::string& to, unsigned char c, bool ascii) {
+    char escape[4];
+    const int n = escape_byte(c, ascii, escape);
+    if (n == 0)
+        to += static_cast<char>(c);
+    else
+        to.append(escape, static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+std::string quoted_file_name(std::string_view name, bool ascii) {
     std::string quoted;
-    for (char c : name) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (c == '\n') {
-            quoted += "\\n";
-        } else {
-            quoted += c;
-        }
+    for (unsigned char c : name) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        append_escaped(quoted, c, ascii);
     }
     return quoted;
 }
@@ -60,8 +69,20 @@ std::string line_directive_text(bool java, int lineno, std::string_view file) {
     std::string text = java ? "//#line " : "#line ";
     text += std::to_string(lineno);
     text += " \"";
-    text += quoted_file_name(file);
+    text += quoted_file_name(file, java);
     text += "\"\n";
+    return text;
+}
+
+std::string java_directive(std::string_view c_directive) {
+    // Both forms escape the same bytes below 128; only the bytes above differ.
+    std::string text = "//";
+    for (unsigned char c : c_directive) {
+        if (c < 128)
+            text += static_cast<char>(c);
+        else
+            append_escaped(text, c, true);
+    }
     return text;
 }
 

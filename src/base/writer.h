@@ -21,12 +21,18 @@ public:
     std::string temp_name;      // where it is written until the run succeeds (empty: no rename)
 };
 
-// A file name as it stands between the quotes of a line directive: a double quote, a backslash
-// and a newline are escaped as in a C string literal; other names come out unchanged.
-std::string quoted_file_name(std::string_view name);
+// A file name as it stands between the quotes of a line directive: a double quote and a
+// backslash are escaped as in a C string literal, and so is every control character (see
+// escape_byte). With `ascii`, for a Java comment, so are the bytes above 127: javac reads the
+// source as UTF-8, and a carriage return would end the comment. Other names come out unchanged.
+std::string quoted_file_name(std::string_view name, bool ascii);
 
 // A line directive naming line `lineno` of `file`: "#line N \"FILE\"" in C, the same behind
 // "//" in Java, with its newline.
 std::string line_directive_text(bool java, int lineno, std::string_view file);
+
+// The Java form of the C line directive `c_directive` (its newline excluded), for directives
+// written before a Java directive chose the target.
+std::string java_directive(std::string_view c_directive);
 
 }  // namespace grelk

@@ -55,6 +55,7 @@ std::string read_temp(Run& run, TempFile& temp) {
     std::vector<char> block(copy_block);
     for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), temp.fp)) > 0;)
         text.append(block.data(), n);
+    if (std::ferror(temp.fp)) read_error(run.diag, temp.name);
     return text;
 }
 
@@ -70,6 +71,7 @@ int copy_temp(Run& run, TempFile& temp, Writer& to) {
         to.put(std::string_view(block.data(), n));
         last = static_cast<unsigned char>(block[n - 1]);
     }
+    if (std::ferror(temp.fp)) read_error(run.diag, temp.name);
     return last;
 }
 
@@ -77,8 +79,11 @@ void output_stored_text(Run& run, const Options& o, const Grammar& g) {
     if (o.jflag && !g.c_directives.empty()) {
         // Directives written before a %J directive chose Java become "//#line".
         std::string text = read_temp(run, run.text_file);
-        for (auto at = g.c_directives.rbegin(); at != g.c_directives.rend(); ++at)
-            text.insert(static_cast<std::size_t>(*at), "//");
+        for (auto at = g.c_directives.rbegin(); at != g.c_directives.rend(); ++at) {
+            const std::size_t from = static_cast<std::size_t>(*at);
+            const std::size_t length = text.find('\n', from) - from;
+            text.replace(from, length, java_directive(std::string_view(text).substr(from, length)));
+        }
         run.code->put(text);
     } else if (copy_temp(run, run.text_file, *run.code) < 0) {
         return;

@@ -150,7 +150,9 @@ void Reader::declare_java_arg() {
             }
         }
     }
-    getJavaArg(options, cache);
+    // only the value of "stack=" is ever refused
+    if (!getJavaArg(options, cache))
+        bad_stack_size(diag, lineno, std::string_view(cache).substr(sizeof "stack=" - 1));
 }
 
 void Reader::copy_text() {

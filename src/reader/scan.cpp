@@ -23,6 +23,8 @@ void Reader::read_input() {
         if (n == 0) break;
         text.append(block, n);
     }
+    // A grammar cut short by a read error is never taken for a whole one.
+    if (std::ferror(run.input_file)) read_error(diag, options.input_file_name);
     set_input(std::move(text));
 }
 

@@ -19,6 +19,23 @@
 // its name follows the command line alone, and an unwritable report ends the run before the
 // grammar is read. With -o the report is named after the -o file whatever the target, and with
 // -J -o the class is named after the file once reading has told whether the target is Java.
+//
+// note [signals]
+//
+// Every signal that would end the run from outside (an interrupt, a termination, a hang-up, a
+// closed pipe on the standard error, a CPU time limit, the real-time signals, ...) runs
+// `onintr`, which removes the names in `cleanup_names` and ends the run with status 1. A
+// signal that was ignored when the run began stays ignored, and one that a program running
+// the generator in-process already handles keeps its handler (the fuzzer's alarm). SIGXFSZ is
+// ignored instead: a write past the file size limit then fails, and the run ends with the
+// fatal "cannot write" naming the file, like any other failed write.
+//
+// The handler must never see a file that is not recorded or a record half written: the
+// ending signals are held back (`SignalsHeld`) from the creation of a file until its name is
+// in `cleanup_names`, while a file and its record are removed, and while the outputs are
+// renamed into place, so that a signal at any moment leaves the outputs all old or all new.
+// A signal held back during the renames is delivered after the last of them; the handler then
+// finds nothing left to remove and ends the run with status 1.
 
 #include "run/run.h"
 
@@ -65,23 +82,77 @@ extern "C" void onintr(int) {
     _exit(1);
 }
 
-// Creates a unique file from a template ending in six X characters and opens it.
+// The signals whose default action would end the run from outside; see note [signals].
+// The faults of the program itself (SIGSEGV, SIGABRT, ...) keep their default action.
+constexpr int ending_signals[] = {
+    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM,
+    SIGPROF,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// The ending signals and the real-time ones, which also end a process by default.
+sigset_t ending_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : ending_signals) sigaddset(&set, sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
+    return set;
+}
+
+// Whether `sig` still has its default action: neither ignored nor handled by the program
+// that runs the generator.
+bool at_default(int sig) {
+    struct sigaction was {};
+    return sigaction(sig, nullptr, &was) == 0 && (was.sa_flags & SA_SIGINFO) == 0 &&
+           was.sa_handler == SIG_DFL;
+}
+
+// Holds back the ending signals while it lives; one that arrives meanwhile is delivered when
+// it ends. See note [signals].
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        const sigset_t set = ending_set();
+        sigprocmask(SIG_BLOCK, &set, &was);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &was, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t was;
+};
+
+// Removes a file recorded for cleanup and its record, as one step for the handler.
+void remove_recorded(const std::string& name) {
+    const SignalsHeld held;
+    unlink(name.c_str());
+    forget_for_cleanup(name);
+}
+
+// Creates a unique file from `name`, a template ending in six X characters that becomes the
+// name, and opens it. The file is recorded for cleanup before a signal can end the run.
 std::FILE* create_unique(std::string& name, const char* mode) {
-    std::vector<char> buf(name.begin(), name.end());
-    buf.push_back('\0');
-    const int fd = mkstemp(buf.data());
-    if (fd < 0) return nullptr;
-    name = buf.data();
-    if (remember_for_cleanup(name) < 0) {
-        close(fd);
-        unlink(name.c_str());
-        return nullptr;
+    int fd;
+    {
+        const SignalsHeld held;
+        fd = mkstemp(name.data());
+        if (fd < 0) return nullptr;
+        if (remember_for_cleanup(name) < 0) {
+            close(fd);
+            unlink(name.c_str());
+            return nullptr;
+        }
     }
     std::FILE* fp = fdopen(fd, mode);
     if (fp == nullptr) {
         close(fd);
-        unlink(name.c_str());
-        forget_for_cleanup(name);
+        remove_recorded(name);
     }
     return fp;
 }
@@ -97,8 +168,7 @@ void remove_temp(TempFile& temp) {
     if (temp.fp == nullptr) return;
     std::fclose(temp.fp);
     temp.fp = nullptr;
-    unlink(temp.name.c_str());
-    forget_for_cleanup(temp.name);
+    remove_recorded(temp.name);
 }
 
 // The permission bits a newly created file would get, or those of the file it replaces.
@@ -115,14 +185,14 @@ void discard_outputs(Run& run) {
         if (w.fp != nullptr) std::fclose(w.fp);
         w.fp = nullptr;
         if (!w.temp_name.empty()) {
-            unlink(w.temp_name.c_str());
-            forget_for_cleanup(w.temp_name);
+            remove_recorded(w.temp_name);
             w.temp_name.clear();
         }
     }
 }
 
-// Closes every output, checking each write, then moves them all into place.
+// Closes every output, checking each write, then moves them all into place as one step: a
+// signal during the renames waits for the last of them, so the outputs are all old or all new.
 void commit_outputs(Run& run) {
     for (Writer& w : run.writers) {
         if (w.fp == nullptr || w.temp_name.empty()) continue;
@@ -132,6 +202,7 @@ void commit_outputs(Run& run) {
         w.fp = nullptr;
         if (!ok) write_error(run.diag, w.name);
     }
+    const SignalsHeld held;
     for (Writer& w : run.writers) {
         if (w.temp_name.empty()) continue;
         if (std::rename(w.temp_name.c_str(), w.name.c_str()) != 0) write_error(run.diag, w.name);
@@ -151,9 +222,16 @@ std::string temp_template(const char* tmpdir, char kind) {
     return name;
 }
 
+// see note [signals]
 void set_signals() {
-    for (int sig : {SIGINT, SIGTERM, SIGHUP})
-        if (std::signal(sig, SIG_IGN) != SIG_IGN) std::signal(sig, onintr);
+    struct sigaction handled {};
+    handled.sa_handler = onintr;
+    handled.sa_mask = ending_set();  // the handler is never interrupted by a second signal
+    const sigset_t all = ending_set();
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (sigismember(&all, sig) == 1 && at_default(sig)) sigaction(sig, &handled, nullptr);
+    // a write past the file size limit fails, and says so
+    if (at_default(SIGXFSZ)) std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace {
@@ -215,14 +293,17 @@ Writer* open_output(Run& run, const std::string& name) {
     const std::size_t slash = name.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : name.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    std::string temp = dir + "." + base + ".XXXXXX";
-    std::FILE* fp = create_unique(temp, "w");
-    if (fp == nullptr) open_error(run.diag, name);
-    std::setvbuf(fp, nullptr, _IOFBF, stream_buffer);
+    // Everything the writer holds is allocated before the file exists: once it is created,
+    // nothing can fail before `done` finds it among the writers.
     Writer& w = run.writers.emplace_back();
-    w.fp = fp;
     w.name = name;
-    w.temp_name = temp;
+    w.temp_name = dir + "." + base + ".XXXXXX";
+    w.fp = create_unique(w.temp_name, "w");
+    if (w.fp == nullptr) {
+        run.writers.pop_back();
+        open_error(run.diag, name);
+    }
+    std::setvbuf(w.fp, nullptr, _IOFBF, stream_buffer);
     return &w;
 }
 

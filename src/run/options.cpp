@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+
+#include "base/chars.h"
 
 namespace grelk {
 
@@ -34,45 +37,111 @@ bool valued(std::string_view text, std::string_view key, std::string& into) {
     return false;
 }
 
+// A stack size: decimal digits for a number from 1 to INT_MAX, perhaps followed by blanks (a
+// directive keeps the white space before a comment). The generated parser indexes an array
+// of that size from its first push, so 0, a sign or an overflow would give one that crashes.
+bool stack_size(std::string_view text, int& into) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.empty()) return false;
+    long long value = 0;
+    for (char c : text) {
+        if (!is_digit(c)) return false;
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<int>::max()) return false;
+    }
+    if (value == 0) return false;
+    into = static_cast<int>(value);
+    return true;
+}
+
 }  // namespace
 
-void getJavaArg(Options& o, std::string_view text) {
+bool getJavaArg(Options& o, std::string_view text) {
     o.jflag = true;
-    if (text.empty()) return;
+    if (text.empty()) return true;
     std::string stack;
     if (valued(text, "class=", o.jclass_name)) {
         o.jclass_given = true;
-        return;
+        return true;
     }
-    if (valued(text, "package=", o.jpackage_name)) return;
-    if (valued(text, "extends=", o.jextend_name)) return;
-    if (valued(text, "implements=", o.jimplement_name)) return;
-    if (valued(text, "semantic=", o.jsemantic_type)) return;
+    if (valued(text, "package=", o.jpackage_name)) return true;
+    if (valued(text, "extends=", o.jextend_name)) return true;
+    if (valued(text, "implements=", o.jimplement_name)) return true;
+    if (valued(text, "semantic=", o.jsemantic_type)) return true;
     if (text == "norun") {
         o.jrun = false;
-        return;
+        return true;
     }
     if (text == "noconstruct") {
         o.jconstruct = false;
-        return;
+        return true;
     }
-    if (valued(text, "stack=", stack)) {
-        o.jstack_size = std::atoi(stack.c_str());
-        return;
-    }
+    if (valued(text, "stack=", stack)) return stack_size(stack, o.jstack_size);
     if (text.starts_with("nodebug")) {
         o.jdebug = 0;
-        return;
+        return true;
     }
     if (text.starts_with("final")) {
         o.jfinal_class = 1;
-        return;
+        return true;
     }
     valued(text, "throws=", o.jyyparse_throws);
+    return true;
+}
+
+namespace {
+
+// The reserved words and literals of Java, which no identifier may spell.
+constexpr std::string_view java_reserved[] = {
+    "_", "abstract", "assert", "boolean", "break", "byte", "case", "catch", "char", "class",
+    "const", "continue", "default", "do", "double", "else", "enum", "extends", "false",
+    "final", "finally", "float", "for", "goto", "if", "implements", "import", "instanceof",
+    "int", "interface", "long", "native", "new", "null", "package", "private", "protected",
+    "public", "return", "short", "static", "strictfp", "super", "switch", "synchronized",
+    "this", "throw", "throws", "transient", "true", "try", "void", "volatile", "while",
+};
+
+// Words that are identifiers but cannot name a class.
+constexpr std::string_view java_restricted_types[] = {"permits", "record", "sealed", "var",
+                                                      "yield"};
+
+// A Java identifier of ASCII letters, digits, underscores and dollars: file names made of it
+// stay in the current directory and need no escaping anywhere.
+bool java_identifier(std::string_view s) {
+    if (s.empty() || !starts_identifier(static_cast<unsigned char>(s[0]))) return false;
+    for (unsigned char c : s)
+        if (!continues_identifier(c)) return false;
+    for (std::string_view word : java_reserved)
+        if (s == word) return false;
+    return true;
+}
+
+bool java_class_name(std::string_view s) {
+    for (std::string_view word : java_restricted_types)
+        if (s == word) return false;
+    return java_identifier(s);
+}
+
+bool java_package_name(std::string_view s) {
+    for (;;) {
+        const std::size_t dot = s.find('.');
+        if (!java_identifier(s.substr(0, dot))) return false;
+        if (dot == std::string_view::npos) return true;
+        s.remove_prefix(dot + 1);
+    }
+}
+
+}  // namespace
+
+void check_java_names(const Diagnostics& d, const Options& o) {
+    if (!o.jflag) return;
+    if (!java_class_name(o.jclass_name)) bad_class_name(d, o.jclass_name);
+    if (!o.jpackage_name.empty() && !java_package_name(o.jpackage_name))
+        bad_package_name(d, o.jpackage_name);
 }
 
 void print_usage(const Diagnostics& d, std::FILE* to) {
-    const char* me = d.myname.c_str();
+    const char* me = d.myname;
     std::fprintf(to,
                  "usage:\n %s [-dlrtvj] [-b file_prefix] [-o output_file] [-p symbol_prefix]"
                  " [-Joption] filename\n %s -V | --version | --help\n",
@@ -136,9 +205,9 @@ bool set_group_flag(Options& o, char c) {
 }  // namespace
 
 Options getargs(Diagnostics& d, int argc, const char* const* argv) {
+    if (argc > 0) d.myname = argv[0];
     Options o;
     setJavaDefaults(o);
-    if (argc > 0) d.myname = argv[0];
     int i = 1;
     for (; i < argc; ++i) {
         const char* s = argv[i];
@@ -158,7 +227,7 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
                 print_and_end(d, false);
             case 'J':
                 o.jflag = true;
-                getJavaArg(o, s + 2);
+                if (!getJavaArg(o, s + 2)) usage(d);
                 continue;
             case 'b': o.file_prefix = option_argument(d, argc, argv, i); continue;
             case 'o':

@@ -42,8 +42,13 @@ struct Options {
 // Puts jflag and every Java option to its default.
 void setJavaDefaults(Options& options);
 
-// Interprets one Java sub-option (the text after -J, or a Java directive's text).
-void getJavaArg(Options& options, std::string_view text);
+// Interprets one Java sub-option (the text after -J, or a Java directive's text). Returns
+// false, changing nothing, for a stack size that is not a positive int.
+bool getJavaArg(Options& options, std::string_view text);
+
+// Once reading is over: the class name must be a Java identifier, since the output files are
+// named after it, and the package name empty or dotted identifiers; otherwise an error.
+void check_java_names(const Diagnostics& d, const Options& options);
 
 // Writes the usage text to `to`.
 void print_usage(const Diagnostics& d, std::FILE* to);
@@ -54,8 +59,9 @@ void print_usage(const Diagnostics& d, std::FILE* to);
 // The version of this build, "X.Y.Z".
 const char* version();
 
-// Reads the command line; sets d.myname. A bad command line ends the run through usage;
-// -V, --version and --help print on d.out and end it with status 0.
+// Reads the command line; points d.myname at argument 0, so the arguments must outlive d. A
+// bad command line ends the run through usage; -V, --version and --help print on d.out and
+// end it with status 0.
 Options getargs(Diagnostics& d, int argc, const char* const* argv);
 Options getargs(Diagnostics& d, const std::vector<std::string>& args);
 

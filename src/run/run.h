@@ -54,7 +54,7 @@ struct Run {
 // The template of a temporary name: the directory, a slash when needed, "yacc." + kind + six X.
 std::string temp_template(const char* tmpdir, char kind);
 
-// Signals remove the temporary files and end the run with status 1.
+// The signals that end a run remove its files and end it with status 1; see note [signals].
 void set_signals();
 
 // Before reading: opens the grammar, the temporaries and, with -v, the report, in that order.

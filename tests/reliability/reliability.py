@@ -10,10 +10,12 @@ directory exactly as it was (earlier output files included) and the TMPDIR empty
 
 import argparse
 import importlib.util
+import itertools
 import os
 import re
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -21,7 +23,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.dirname(os.path.dirname(HERE))
-TOOLS = argparse.Namespace(grelk=None, cc=None, javac=None)
+TOOLS = argparse.Namespace(grelk=None, cc=None, javac=None, inject=None)
 RUN_TIMEOUT = 300  # seconds
 
 # Files a run may write; a failing run must leave each of them as it was.
@@ -247,15 +249,18 @@ JAVA_TRAILER = "int yylex() { return 0; }\nvoid yyerror(String s) {}\n"
 BIG_ACTION = "e : NUM { /* " + "a long action " * 400 + "*/ } ;\n"
 
 
-def size_limited(blocks):
-    """A shell that ignores SIGXFSZ and limits every file it writes to `blocks` blocks (512
-    bytes each for sh, 1024 for bash), then runs the command given after it."""
-    return ["sh", "-c", f'trap "" XFSZ; ulimit -f {blocks}; exec "$0" "$@"']
+def size_limited(blocks, ignore_xfsz):
+    """A shell that limits every file it writes to `blocks` blocks (512 bytes each for sh, 1024
+    for bash), ignoring SIGXFSZ or leaving it at its default, then runs the command given
+    after it."""
+    trap = 'trap "" XFSZ; ' if ignore_xfsz else ""
+    return ["sh", "-c", f'{trap}ulimit -f {blocks}; exec "$0" "$@"']
 
 
 class WriteErrors(unittest.TestCase, CleanEnding):
     """A file that cannot be written in full is a fatal error naming it; the run keeps no
-    output and the files of an earlier run stay as they were."""
+    output and the files of an earlier run stay as they were. The file size limit gives the
+    same ending whether the caller ignores SIGXFSZ or not."""
 
     def test_file_size_limit(self):
         # (options, grammar, limit in blocks, the file blamed: the first, in the order the run
@@ -271,8 +276,10 @@ class WriteErrors(unittest.TestCase, CleanEnding):
             # the actions wait in a temporary file until the output phase copies them
             ([], "%token NUM\n%%\n" + BIG_ACTION, 2, tmp_action),
         ]
-        for args, grammar, blocks, failing in cases:
-            with self.subTest(args=args, blocks=blocks, failing=failing), Scratch() as s:
+        for (args, grammar, blocks, failing), ignore_xfsz in itertools.product(cases,
+                                                                            (True, False)):
+            with self.subTest(args=args, blocks=blocks, failing=failing,
+                              ignore_xfsz=ignore_xfsz), Scratch() as s:
                 s.write("g.y", grammar)
                 self.assertEqual(s.grelk(args + ["g.y"]).returncode, 0, "fails without a limit")
                 for name in os.listdir(s.work):
@@ -280,7 +287,7 @@ class WriteErrors(unittest.TestCase, CleanEnding):
                         os.remove(os.path.join(s.work, name))
                 s.seed_earlier_outputs()
                 before = E2E.snapshot(s.work)
-                proc = s.grelk(args + ["g.y"], prefix=size_limited(blocks))
+                proc = s.grelk(args + ["g.y"], prefix=size_limited(blocks, ignore_xfsz))
                 self.assertEqual(proc.returncode, 2, proc.stderr)
                 name = failing.replace(re.escape("@TMP@"), re.escape(s.tmp))
                 self.assertRegex(proc.stderr.decode(errors="replace"),
@@ -290,10 +297,110 @@ class WriteErrors(unittest.TestCase, CleanEnding):
                 self.assertTmpdirEmpty(s)
 
 
+# -- signals ------------------------------------------------------------------------------------
+
+class Signals(unittest.TestCase, CleanEnding):
+    """A signal that ends a run removes every file of the run, leaves earlier outputs as they
+    were and ends it with status 1."""
+
+    def test_closed_error_pipe(self):
+        # 5,000 warnings overfill the pipe long after its reader has gone.
+        grammar = "%%\ns : " + " ".join(f"u{i}" for i in range(5000)) + " ;\n"
+        with Scratch() as s:
+            s.write("undef.y", grammar)
+            s.seed_earlier_outputs()
+            before = E2E.snapshot(s.work)
+            proc = subprocess.Popen([TOOLS.grelk, "-d", "-v", "undef.y"], cwd=s.work,
+                                    env=s.env(), stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            first = proc.stderr.readline()
+            proc.stderr.close()
+            status = proc.wait(timeout=RUN_TIMEOUT)
+            self.assertIn(b"w - the symbol u0 is undefined", first)
+            self.assertEqual(status, 1)
+            self.assertEqual(E2E.snapshot(s.work), before, "the run changed the directory")
+            self.assertTmpdirEmpty(s)
+
+    def injected_run(self, s, args, call, n, sig, ignored):
+        """Runs grelk with `sig` raised after the nth `call`; returns (status, raised)."""
+        log = os.path.join(s.root, "inject.log")
+        if os.path.exists(log):
+            os.remove(log)
+        env = s.env()
+        env["LD_PRELOAD"] = TOOLS.inject
+        env["GRELK_INJECT"] = f"{call}:{n}:{int(sig)}"
+        env["GRELK_INJECT_LOG"] = log
+        # the sanitizer runtime would insist on being loaded first
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                     "verify_asan_link_order=0"]))
+
+        def ignore():
+            if ignored:
+                signal.signal(sig, signal.SIG_IGN)
+        proc = subprocess.run([TOOLS.grelk] + args, cwd=s.work, env=env,
+                              stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=RUN_TIMEOUT, preexec_fn=ignore)
+        with open(log) as f:
+            raised = "raised\n" in f.read().splitlines(keepends=True)
+        return proc, raised
+
+    def test_signal_at_each_step(self):
+        # (signal, ignored by the caller, expected status): a handled signal ends the run with
+        # status 1; an ignored one, and SIGXFSZ, which the run ignores, let it finish.
+        signals = [(signal.SIGTERM, False, 1), (signal.SIGINT, False, 1),
+                   (signal.SIGHUP, False, 1), (signal.SIGPIPE, False, 1),
+                   (signal.SIGUSR1, False, 1), (signal.SIGHUP, True, 0),
+                   (signal.SIGXFSZ, False, 0)]
+        # (options, grammar, files created: temporaries and pending outputs, renames)
+        runs = [(["-d", "-v"], WRITE_GRAMMAR, 6, 3),
+                (["-J", "-d", "-v"], WRITE_GRAMMAR + JAVA_TRAILER, 7, 4)]
+        for args, grammar, creates, renames in runs:
+            with Scratch() as s:
+                s.write("g.y", grammar)
+                self.assertEqual(s.grelk(args + ["g.y"]).returncode, 0)
+                new = E2E.snapshot(s.work)
+            for (sig, ignored, status), (call, steps) in itertools.product(
+                    signals, [("mkstemp", creates), ("rename", renames)]):
+                for n in range(1, steps + 2):
+                    with self.subTest(args=args, signal=sig.name, ignored=ignored, call=call,
+                                      n=n), Scratch() as s:
+                        s.write("g.y", grammar)
+                        s.seed_earlier_outputs()
+                        before = E2E.snapshot(s.work)
+                        proc, raised = self.injected_run(s, args + ["g.y"], call, n, sig,
+                                                         ignored)
+                        # one step past the last: the run is over before the signal
+                        self.assertEqual(raised, n <= steps, "the steps of the run changed")
+                        after = E2E.snapshot(s.work)
+                        self.assertTmpdirEmpty(s)
+                        if not raised:
+                            continue
+                        self.assertEqual(proc.returncode, status,
+                                         proc.stderr.decode(errors="replace"))
+                        expected_new = {**before, **new}
+                        if status == 0:
+                            self.assertEqual(after, expected_new)
+                        elif after != before:
+                            self.assertEqual(after, expected_new, "old and new outputs mixed")
+
+
 # -- file names in line directives ---------------------------------------------------------------
 
-def c_escaped(name):
-    return name.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
+def c_escaped(name, ascii=False):
+    """A file name as a line directive quotes it: quotes and backslashes escaped, control
+    characters by letter or in octal, and in the Java comment (`ascii`) every byte above 127."""
+    shown = b""
+    for b in os.fsencode(name):
+        c = bytes([b])
+        if c in (b'"', b"\\"):
+            shown += b"\\" + c
+        elif c in (b"\n", b"\r", b"\t"):
+            shown += {b"\n": b"\\n", b"\r": b"\\r", b"\t": b"\\t"}[c]
+        elif b < 32 or b == 127 or (ascii and b >= 128):
+            shown += b"\\%03o" % b
+        else:
+            shown += c
+    return os.fsdecode(shown)
 
 
 DIRECTIVE_GRAMMAR = """%{
@@ -331,11 +438,12 @@ def cc_accepts_newline_escape():
 
 class LineDirectiveNames(unittest.TestCase):
     """Every line directive names its file as a C string literal: a double quote, a backslash
-    and a newline in the name are escaped, other names appear as they are, and the parser
-    compiles."""
+    and every control character in the name are escaped (in the Java comment every byte above
+    127 as well), other names appear as they are, and the parser compiles."""
 
     def names(self):
-        names = ["plain.y", 'quo"te.y', "back\\slash.y"]
+        names = ["plain.y", 'quo"te.y', "back\\slash.y", "carriage\rreturn.y", "tab\tbed.y",
+                 "bell\x07.y", "utf\u00e9.y", "latin" + os.fsdecode(b"\xe9") + ".y"]
         if cc_accepts_newline_escape():
             names.append("new\nline.y")
         return names
@@ -357,7 +465,7 @@ class LineDirectiveNames(unittest.TestCase):
                     s.write(name, DIRECTIVE_GRAMMAR)
                     proc = s.grelk(args + [name])
                     self.assertEqual(proc.returncode, 0, proc.stderr)
-                    text = s.read(output).decode()
+                    text = s.read(output).decode(errors="surrogateescape")
                     shown = self.directive_names(text, "#line")
                     self.assertIn(c_escaped(name), shown)
                     self.assertIn(c_escaped(output), shown)
@@ -369,14 +477,21 @@ class LineDirectiveNames(unittest.TestCase):
                     self.assertEqual(cc.returncode, 0, cc.stderr.decode(errors="replace"))
 
     def test_java_target(self):
-        # The directive is a comment line there: an unescaped newline would end the comment.
-        for name in self.names():
-            with self.subTest(name=name), Scratch() as s:
-                s.write(name, JAVA_DIRECTIVE_GRAMMAR)
-                proc = s.grelk(["-J", name])
+        # The directive is a comment line there: an unescaped newline or carriage return would
+        # end the comment, and javac reads the file as UTF-8. The Java target is chosen on the
+        # command line, or by a directive after a code block whose directive was written for C.
+        late = JAVA_DIRECTIVE_GRAMMAR.replace("%token NUM", "%Jclass Parser\n%token NUM")
+        for name, (args, grammar) in itertools.product(
+                self.names(), [(["-J"], JAVA_DIRECTIVE_GRAMMAR), ([], late)]):
+            with self.subTest(name=name, args=args), Scratch() as s:
+                s.write(name, grammar)
+                proc = s.grelk(args + [name])
                 self.assertEqual(proc.returncode, 0, proc.stderr)
-                shown = self.directive_names(s.read("Parser.java").decode(), "//#line")
-                self.assertEqual(set(shown), {c_escaped(name), "Parser.java"})
+                text = s.read("Parser.java")
+                self.assertTrue(text.isascii(), "a byte above 127 in Parser.java")
+                self.assertNotIn(b"\r", text)
+                shown = self.directive_names(text.decode(), "//#line")
+                self.assertEqual(set(shown), {c_escaped(name, ascii=True), "Parser.java"})
                 javac = subprocess.run([TOOLS.javac, "-d", "classes", "Parser.java",
                                         "ParserVal.java"], cwd=s.work, capture_output=True)
                 self.assertEqual(javac.returncode, 0, javac.stderr.decode(errors="replace"))
@@ -440,10 +555,12 @@ def main():
     parser.add_argument("--grelk", required=True)
     parser.add_argument("--cc", default=shutil.which("cc") or "cc")
     parser.add_argument("--javac", default=shutil.which("javac") or "javac")
+    parser.add_argument("--inject", help="the signal injection library (inject.c)")
     known, rest = parser.parse_known_args()
     TOOLS.grelk = os.path.abspath(known.grelk)
     TOOLS.cc = known.cc
     TOOLS.javac = known.javac
+    TOOLS.inject = known.inject and os.path.abspath(known.inject)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

@@ -136,6 +136,7 @@ TEST(Declarations, JavaDirectives) {
         EXPECT_EQ(r.options.*c.field, c.value);
     }
     EXPECT_FALSE(read_clean("%Jnorun\n%%\ns : ;\n").options.jrun);
+    EXPECT_EQ(read_clean("%Jstack 20  /* c */\n%%\ns : ;\n").options.jstack_size, 20);
     const auto unknown = read_clean("%Jnorun/* c */\n%%\ns : ;\n");
     EXPECT_TRUE(unknown.options.jrun);
     EXPECT_TRUE(unknown.options.jflag);

@@ -91,6 +91,26 @@ TEST(Messages, SeverityDecidesTheStatus) {
     }
 }
 
+TEST(Messages, FileNamesStayOnTheMessageLine) {
+    // Control characters are escaped; quotes, backslashes and bytes above 127 stay as they are.
+    const std::string name = "a\nb\rc\td\x01" "e\x7f\"q\\\xe9.y";
+    const std::string shown = "a\\nb\\rc\\td\\001e\\177\"q\\\xe9.y";
+    const Captured in_line = capture([](const Diagnostics& d) { unexpected_EOF(d, 2); }, name);
+    EXPECT_EQ(in_line.err, "grelk: e - line 2 of \"" + shown + "\", unexpected end-of-file\n");
+    const Captured opened = capture([&](const Diagnostics& d) { open_error(d, name); });
+    EXPECT_EQ(opened.err, "grelk: f - cannot open \"" + shown + "\"\n");
+    const Captured written = capture([&](const Diagnostics& d) { write_error(d, name); });
+    EXPECT_EQ(written.err, "grelk: f - cannot write \"" + shown + "\"\n");
+    const Captured read = capture([&](const Diagnostics& d) { read_error(d, name); });
+    EXPECT_EQ(read.err, "grelk: f - cannot read \"" + shown + "\"\n");
+
+    // A name longer than any path is cut, still on one line.
+    const std::string long_name(20000, '\n');
+    const Captured cut = capture([&](const Diagnostics& d) { open_error(d, long_name); });
+    EXPECT_EQ(cut.err.find('\n'), cut.err.size() - 1);
+    EXPECT_NE(cut.err.find("\\n\\n...\"\n"), std::string::npos);
+}
+
 TEST(Messages, StandardInputShowsAnEmptyFileName) {
     const Captured c = capture([](const Diagnostics& d) { unexpected_EOF(d, 1); }, "");
     EXPECT_EQ(c.err, "grelk: e - line 1 of \"\", unexpected end-of-file\n");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,32 @@ TEST(FileNames, JavaOutputMustNameItsClass) {
         EXPECT_EQ(status, 1);
         EXPECT_EQ(err.text(), c.message);
     }
+}
+
+extern "C" void host_handler(int) {}
+
+TEST(SetSignals, TakesOnlyTheSignalsLeftAtTheirDefault) {
+    // A program running the generator in-process (the fuzzer) keeps the handlers it has, and
+    // a signal ignored at the start stays ignored.
+    const int sigs[] = {SIGALRM, SIGUSR1, SIGUSR2, SIGXFSZ};
+    struct sigaction saved[4];
+    for (int i = 0; i < 4; ++i) sigaction(sigs[i], nullptr, &saved[i]);
+    std::signal(SIGALRM, host_handler);
+    std::signal(SIGUSR1, SIG_IGN);
+    std::signal(SIGUSR2, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_DFL);
+    set_signals();
+    auto handler = [](int sig) {
+        struct sigaction now {};
+        sigaction(sig, nullptr, &now);
+        return now.sa_handler;
+    };
+    EXPECT_EQ(handler(SIGALRM), &host_handler);
+    EXPECT_EQ(handler(SIGUSR1), SIG_IGN);
+    EXPECT_NE(handler(SIGUSR2), SIG_DFL);  // the run's own handler
+    EXPECT_NE(handler(SIGUSR2), SIG_IGN);
+    EXPECT_EQ(handler(SIGXFSZ), SIG_IGN);
+    for (int i = 0; i < 4; ++i) sigaction(sigs[i], &saved[i], nullptr);
 }
 
 // A scratch directory that is the current directory and TMPDIR while the test runs.

@@ -37,7 +37,7 @@ std::string usage_text(const std::string& name) {
     MemStream err;
     Diagnostics d;
     d.err = err.fp();
-    d.myname = name;
+    d.myname = name.c_str();
     try {
         usage(d);
     } catch (const RunEnd&) {
@@ -87,6 +87,16 @@ TEST(Getargs, BadCommandLinesPrintUsage) {
         {"grelk", "-p"},                 // -p without a prefix
         {"grelk", "-do", "x.c", "g.y"},  // o inside a group
         {"grelk", "-Vd", "g.y"},         // V is no group letter
+        // a stack size that is not a number from 1 to INT_MAX
+        {"grelk", "-Jstack=0", "g.y"},
+        {"grelk", "-Jstack=abc", "g.y"},
+        {"grelk", "-Jstack=-1", "g.y"},
+        {"grelk", "-Jstack=+5", "g.y"},
+        {"grelk", "-Jstack= 5", "g.y"},
+        {"grelk", "-Jstack=12abc", "g.y"},
+        {"grelk", "-Jstack=2147483648", "g.y"},
+        {"grelk", "-Jstack=99999999999", "g.y"},
+        {"grelk", "-Jstack=  ", "g.y"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -181,8 +191,9 @@ TEST(Getargs, FileArguments) {
 
 TEST(Getargs, ProgramNameIsArgumentZeroUnchanged) {
     Diagnostics d;
-    getargs(d, std::vector<std::string>{"/usr/local/bin/grelk", "g.y"});
-    EXPECT_EQ(d.myname, "/usr/local/bin/grelk");
+    const std::vector<std::string> args = {"/usr/local/bin/grelk", "g.y"};
+    getargs(d, args);
+    EXPECT_STREQ(d.myname, "/usr/local/bin/grelk");
     EXPECT_EQ(d.input_file_name, "g.y");
 }
 
@@ -205,8 +216,11 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
         {{"-Jnorunning"}, [](const Options& o) { EXPECT_TRUE(o.jrun); }},
         {{"-Jnoconstruct"}, [](const Options& o) { EXPECT_FALSE(o.jconstruct); }},
         {{"-Jstack=1000"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 1000); }},
-        {{"-Jstack=abc"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 0); }},
-        {{"-Jstack=-5"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, -5); }},
+        {{"-Jstack=1"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 1); }},
+        {{"-Jstack=0010"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 10); }},
+        {{"-Jstack=2147483647"},
+         [](const Options& o) { EXPECT_EQ(o.jstack_size, 2147483647); }},
+        {{"-Jstack=20 \t"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 20); }},
         {{"-Jstack="}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 500); }},
         {{"-Jnodebugger"}, [](const Options& o) { EXPECT_EQ(o.jdebug, 0); }},
         {{"-Jfinalize"}, [](const Options& o) { EXPECT_EQ(o.jfinal_class, 1); }},
@@ -228,6 +242,61 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
         const Options o = parse(args);
         EXPECT_TRUE(o.jflag);
         c.check(o);
+    }
+}
+
+}  // namespace
+}  // namespace grelk
+
+namespace grelk {
+namespace {
+
+// The message check_java_names gives for the Java settings `args`, or "" when it accepts them.
+std::string java_names_message(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"grelk"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    argv.push_back("g.y");
+    test::MemStream err;
+    Diagnostics d;
+    d.err = err.fp();
+    const Options o = getargs(d, argv);
+    try {
+        check_java_names(d, o);
+    } catch (const RunEnd& end) {
+        EXPECT_EQ(end.status, 1);
+    }
+    return err.text();
+}
+
+TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
+    const std::vector<std::vector<std::string>> good = {
+        {"-J"},           {"-Jclass=Calc"},       {"-Jclass=_x1"},        {"-Jclass=$Y"},
+        {"-Jclass=Var"},  {"-Jclass=ParserTokens"}, {"-Jpackage=org.calc"},
+        {"-Jpackage=a.b_2.$c"}, {"-Jpackage=var"},  // a restricted word names a package
+    };
+    for (const auto& args : good) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_EQ(java_names_message(args), "");
+    }
+    // (value, as the message shows it)
+    const std::pair<const char*, const char*> bad_classes[] = {
+        {"../../escaped", "../../escaped"}, {"/tmp/abs", "/tmp/abs"}, {"A B", "A B"},
+        {"Calc  ", "Calc  "}, {"1st", "1st"}, {"a-b", "a-b"}, {"a.b", "a.b"},
+        {"class", "class"}, {"int", "int"}, {"true", "true"}, {"null", "null"}, {"_", "_"},
+        {"var", "var"}, {"record", "record"}, {"Caf\xc3\xa9", "Caf\xc3\xa9"},
+        {"new\nline", "new\\nline"},
+    };
+    for (const auto& [name, shown] : bad_classes) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(java_names_message({std::string("-Jclass=") + name}),
+                  std::string("grelk: e - \"") + shown + "\" is not a valid Java class name\n");
+    }
+    const char* const bad_packages[] = {"org..calc", ".org", "org.", "org/calc", "org.class",
+                                        "a b", "org.calc;", "1.x"};
+    for (const char* name : bad_packages) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(java_names_message({"-J", std::string("-Jpackage=") + name}),
+                  std::string("grelk: e - \"") + name + "\" is not a valid Java package name\n");
     }
 }
 

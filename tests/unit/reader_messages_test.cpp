@@ -87,6 +87,14 @@ const std::vector<Message> messages = {
      "yacc: e - line 1 of \"g.y\", illegal character\n%token '\\x100'\n        ^\n"},
     {"%token 'a\\xg'\n", 1,
      "yacc: e - line 1 of \"g.y\", illegal character\n%token 'a\\xg'\n         ^\n"},
+    // a Java directive's stack size
+    {"%Jstack 0\n", 1,
+     "yacc: e - line 1 of \"g.y\", the stack size \"0\" is not a number from 1 to 2147483647\n"},
+    {"%token A\n%Jstack=-1 /* c */\n", 1,
+     "yacc: e - line 2 of \"g.y\", the stack size \"-1\" is not a number from 1 to 2147483647\n"},
+    {"%Jstack 2147483648\n", 1,
+     "yacc: e - line 1 of \"g.y\", the stack size \"2147483648\" is not a number from 1 to "
+     "2147483647\n"},
     // reserved names
     {"%token $end\n", 1, "yacc: e - line 1 of \"g.y\", illegal use of reserved symbol $end\n"},
     {"%token .\n", 1, "yacc: e - line 1 of \"g.y\", illegal use of reserved symbol .\n"},

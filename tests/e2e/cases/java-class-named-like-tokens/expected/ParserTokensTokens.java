@@ -1,0 +1,3 @@
+public interface ParserTokensTokens {
+public final static short NUM=257;
+}
