@@ -43,6 +43,7 @@ int run_phases(Run& run, int argc, char** argv) {
             const Lalr lookaheads = lalr(run.diag, grammar, automaton);  // LALR(1) lookaheads
             const ParseActions actions =                     // resolved actions, conflicts
                 make_parser(run.diag, grammar, automaton, lookaheads);
+            check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
             const Tables tables =                            // table packing
                 compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
             if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions);

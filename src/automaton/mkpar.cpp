@@ -198,18 +198,22 @@ void ActionBuilder::unused_rules() {
     }
 }
 
+// A kind whose count a %expect directive names exactly is left out of the summary.
 void ActionBuilder::total_conflicts() const {
+    const int sr = p.SRtotal == g.expect_sr.count ? 0 : p.SRtotal;
+    const int rr = p.RRtotal == g.expect_rr.count ? 0 : p.RRtotal;
+    if (sr + rr == 0) return;
     std::fprintf(d.err, "%s: ", d.myname);
-    if (p.SRtotal == 1) {
+    if (sr == 1) {
         std::fprintf(d.err, "1 shift/reduce conflict");
-    } else if (p.SRtotal > 1) {
-        std::fprintf(d.err, "%d shift/reduce conflicts", p.SRtotal);
+    } else if (sr > 1) {
+        std::fprintf(d.err, "%d shift/reduce conflicts", sr);
     }
-    if (p.SRtotal && p.RRtotal) std::fprintf(d.err, ", ");
-    if (p.RRtotal == 1) {
+    if (sr && rr) std::fprintf(d.err, ", ");
+    if (rr == 1) {
         std::fprintf(d.err, "1 reduce/reduce conflict");
-    } else if (p.RRtotal > 1) {
-        std::fprintf(d.err, "%d reduce/reduce conflicts", p.RRtotal);
+    } else if (rr > 1) {
+        std::fprintf(d.err, "%d reduce/reduce conflicts", rr);
     }
     std::fprintf(d.err, ".\n");
 }
@@ -244,6 +248,18 @@ void ActionBuilder::run() {
 }
 
 }  // namespace
+
+void check_expected_conflicts(const Diagnostics& d, const Grammar& grammar,
+                              const ParseActions& actions) {
+    const ExpectedConflicts& sr = grammar.expect_sr;
+    const ExpectedConflicts& rr = grammar.expect_rr;
+    if (sr.count >= 0 && sr.count != actions.SRtotal) {
+        wrong_conflict_count(d, sr.lineno, sr.count, actions.SRtotal, "shift/reduce");
+    }
+    if (rr.count >= 0 && rr.count != actions.RRtotal) {
+        wrong_conflict_count(d, rr.lineno, rr.count, actions.RRtotal, "reduce/reduce");
+    }
+}
 
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
                          const Lalr& lookaheads) {

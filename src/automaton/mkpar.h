@@ -36,8 +36,13 @@ struct ParseActions {
     std::vector<int16_t> defred;       // nstates; 0: no default reduction
 };
 
-// Writes the never-reduced and conflict summaries to d.err.
+// Writes the never-reduced and conflict summaries to d.err; a kind of conflict whose count a
+// %expect directive names is left out.
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
                          const Lalr& lookaheads);
+
+// An error, naming the directive's line, when a %expect or %expect-rr count is not met.
+void check_expected_conflicts(const Diagnostics& d, const Grammar& grammar,
+                              const ParseActions& actions);
 
 }  // namespace grelk

@@ -13,7 +13,9 @@ enum SymbolClass : uint8_t { UNKNOWN = 0, TERM = 1, NONTERM = 2 };
 enum class Assoc : uint8_t { TOKEN = 0, LEFT = 1, RIGHT = 2, NONASSOC = 3 };
 
 // The percent directives of the grammar text.
-enum class Keyword { TOKEN = 0, LEFT, RIGHT, NONASSOC, MARK, TEXT, TYPE, START, UNION, IDENT };
+enum class Keyword {
+    TOKEN = 0, LEFT, RIGHT, NONASSOC, MARK, TEXT, TYPE, START, UNION, IDENT, EXPECT, EXPECT_RR
+};
 
 // Parse action kinds.
 enum ActionCode : uint8_t { SHIFT = 1, REDUCE = 2 };

@@ -302,4 +302,11 @@ void undefined_symbol_warning(const Diagnostics& d, std::string_view name) {
     std::fprintf(d.err, "%s: w - the symbol %.*s is undefined\n", me(d), len(name), name.data());
 }
 
+void wrong_conflict_count(const Diagnostics& d, int lineno, int expected, int found,
+                          const char* kind) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", expected %d %s conflict%s, found %d\n", me(d),
+                 lineno, file(d).c_str(), expected, kind, expected == 1 ? "" : "s", found);
+    throw RunEnd{1};
+}
+
 }  // namespace grelk

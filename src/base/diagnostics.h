@@ -81,5 +81,8 @@ void dollar_warning(const Diagnostics& d, int lineno, int i);
 void default_action_warning(const Diagnostics& d, int lineno);
 [[noreturn]] void undefined_goal(const Diagnostics& d, std::string_view name);
 void undefined_symbol_warning(const Diagnostics& d, std::string_view name);
+// kind: "shift/reduce" or "reduce/reduce"
+[[noreturn]] void wrong_conflict_count(const Diagnostics& d, int lineno, int expected, int found,
+                                       const char* kind);
 
 }  // namespace grelk

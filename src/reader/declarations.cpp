@@ -39,6 +39,8 @@ void Reader::read_declarations() {
         case Keyword::START: declare_start(); break;
         case Keyword::UNION: copy_union(); break;
         case Keyword::IDENT: copy_ident(); break;
+        case Keyword::EXPECT: declare_expect(g.expect_sr); break;
+        case Keyword::EXPECT_RR: declare_expect(g.expect_rr); break;
         }
     }
 }
@@ -116,6 +118,17 @@ void Reader::declare_start() {
     if (symtab[sym].symbol_class == TERM) terminal_start(diag, lineno, symtab[sym].name);
     if (goal != no_symbol && goal != sym) restarted_warning(diag, lineno);
     goal = sym;
+}
+
+// The number of conflicts of one kind that the grammar's author accepts, and its line.
+void Reader::declare_expect(ExpectedConflicts& expected) {
+    const int c = nextc();
+    if (c == -1) unexpected_EOF(diag, lineno);
+    if (!is_digit(c)) syntax_error(diag, lineno, line, cptr);
+    const int n = get_number();
+    if (n < 0 || n > MAXSHORT) syntax_error(diag, lineno, line, cptr);  // a typing error
+    expected.count = n;
+    expected.lineno = lineno;
 }
 
 // The first word, then "=" and the rest of the line when more follows; comments are skipped

@@ -12,6 +12,12 @@
 
 namespace grelk {
 
+// A %expect or %expect-rr directive: the number of conflicts of its kind the author accepts.
+struct ExpectedConflicts {
+    int count = -1;  // -1: no directive
+    int lineno = 0;  // the directive's line
+};
+
 struct Grammar {
     int nsyms = 0;
     int ntokens = 0;
@@ -35,6 +41,9 @@ struct Grammar {
     bool unionized = false;  // a %union was read
     int ntags = 0;           // distinct tags seen anywhere (declarations or $<tag> references)
     std::string ident_text;  // the #ident lines, which head the output file after the banner
+
+    ExpectedConflicts expect_sr;  // %expect
+    ExpectedConflicts expect_rr;  // %expect-rr
     // Where the text temporary holds a line directive in the C form, written before a %J
     // directive switched the target to Java: the output turns each into a Java comment.
     std::vector<long> c_directives;  // byte offsets, ascending

@@ -113,6 +113,15 @@ Keyword Reader::keyword() {
         if (cache == "start") return Keyword::START;
         if (cache == "union") return Keyword::UNION;
         if (cache == "ident") return Keyword::IDENT;
+        if (cache == "expect") {
+            // "%expect-rr": the one keyword with a dash, folded like the others.
+            if (c == '-' && to_lower(at(cptr + 1)) == 'r' && to_lower(at(cptr + 2)) == 'r' &&
+                !is_name_char(at(cptr + 3))) {
+                cptr += 3;
+                return Keyword::EXPECT_RR;
+            }
+            return Keyword::EXPECT;
+        }
     } else {
         ++cptr;
         switch (c) {

@@ -142,5 +142,38 @@ TEST(Declarations, JavaDirectives) {
     EXPECT_TRUE(unknown.options.jflag);
 }
 
+// The keyword folds case like every other and keeps its dash; a later directive of a kind
+// replaces an earlier one, whose line the count's messages then name.
+TEST(Declarations, ExpectedConflictCounts) {
+    struct Case {
+        const char* text;
+        int sr, sr_line, rr, rr_line;
+    };
+    const std::vector<Case> cases = {
+        {"%expect 3\n", 3, 1, -1, 0},
+        {"%expect-rr 2\n", -1, 0, 2, 1},
+        {"%EXPECT 0\n%Expect-RR 1\n", 0, 1, 1, 2},
+        {"%expect 1\n%expect-rr 4\n%expect  /* c */ 7\n", 7, 3, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Grammar g = read_clean(std::string(c.text) + "%%\ns : ;\n").g;
+        EXPECT_EQ(g.expect_sr.count, c.sr);
+        EXPECT_EQ(g.expect_sr.lineno, c.sr_line);
+        EXPECT_EQ(g.expect_rr.count, c.rr);
+        EXPECT_EQ(g.expect_rr.lineno, c.rr_line);
+    }
+    // A count must follow, and no other keyword begins with "expect".
+    for (const char* bad : {"%expect x\n", "%expect-rr -1\n", "%expect-r 1\n", "%expectrr 1\n",
+                            "%expect-rrr 1\n"}) {
+        SCOPED_TRACE(bad);
+        const auto r = read_text(std::string(bad) + "%%\ns : ;\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.starts_with("yacc: e - line 1 of \"g.y\", syntax error\n")) << r.err;
+    }
+    // In the rules section the directive has no place.
+    EXPECT_EQ(read_text("%%\n%expect 1\ns : ;\n").status, 1);
+}
+
 }  // namespace
 }  // namespace grelk

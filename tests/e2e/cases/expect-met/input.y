@@ -1,0 +1,12 @@
+%token ID IF ELSE
+%expect 1
+%%
+stmt : IF ID stmt
+     | IF ID stmt ELSE stmt
+     | expr ';'
+     ;
+expr : ID
+     | name
+     ;
+name : ID
+     ;
