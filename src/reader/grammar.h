@@ -36,6 +36,7 @@ struct Grammar {
     std::vector<int16_t> rrhs;    // nrules + 1; rrhs[nrules] == nitems
     std::vector<int16_t> rprec;   // nrules
     std::vector<uint8_t> rassoc;  // nrules
+    std::vector<int16_t> rprec_token;  // nrules: the symbol a %prec names; 0: none
 
     // What the output phase needs from the reading.
     bool unionized = false;  // a %union was read

@@ -111,6 +111,7 @@ void Reader::pack_grammar() {
     g.rrhs.assign(nr + 1, 0);
     g.rprec.assign(nr, 0);
     g.rassoc.assign(nr, static_cast<uint8_t>(Assoc::TOKEN));
+    g.rprec_token.assign(nr, 0);
 
     g.ritem[0] = -1;
     g.ritem[1] = symtab[goal].index;
@@ -135,6 +136,7 @@ void Reader::pack_grammar() {
         }
         g.ritem[j] = static_cast<int16_t>(-static_cast<int>(r));
         ++j;
+        if (prec_symbol[r] != no_symbol) g.rprec_token[r] = symtab[prec_symbol[r]].index;
         if (rprec[r] == UNDEFINED) {
             g.rprec[r] = last_prec;
             g.rassoc[r] = static_cast<uint8_t>(last_assoc);

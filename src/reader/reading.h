@@ -133,6 +133,7 @@ public:
     std::vector<int> plhs;
     std::vector<int> rprec;        // UNDEFINED: no precedence override
     std::vector<Assoc> rassoc;
+    std::vector<int> prec_symbol;  // the symbol a %prec names; no_symbol: none
     int nitems = 0;
     int nrules = 0;
     bool last_was_action = false;

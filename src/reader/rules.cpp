@@ -24,17 +24,19 @@ void Reader::initialize_grammar() {
     plhs.assign(4, no_symbol);
     rprec.assign(4, 0);
     rassoc.assign(4, Assoc::TOKEN);
+    prec_symbol.assign(4, no_symbol);
     nrules = 3;
 }
 
 // Keeps the per-rule arrays one entry longer than the rule being read.
 static void grow_rules(std::vector<int>& plhs, std::vector<int>& rprec, std::vector<Assoc>& rassoc,
-                       int nrules) {
+                       std::vector<int>& prec_symbol, int nrules) {
     const auto want = static_cast<std::size_t>(nrules) + 1;
     if (plhs.size() < want) {
         plhs.resize(want, no_symbol);
         rprec.resize(want, 0);
         rassoc.resize(want, Assoc::TOKEN);
+        prec_symbol.resize(want, no_symbol);
     }
 }
 
@@ -95,11 +97,12 @@ void Reader::start_rule(int sym, int s_lineno) {
     bucket& bp = symtab[sym];
     if (bp.symbol_class == TERM) terminal_lhs(diag, s_lineno);
     bp.symbol_class = NONTERM;
-    grow_rules(plhs, rprec, rassoc, nrules);
+    grow_rules(plhs, rprec, rassoc, prec_symbol, nrules);
     const auto r = static_cast<std::size_t>(nrules);
     plhs[r] = sym;
     rprec[r] = UNDEFINED;
     rassoc[r] = Assoc::TOKEN;
+    prec_symbol[r] = no_symbol;
 }
 
 void Reader::end_rule() {
@@ -157,14 +160,16 @@ void Reader::insert_empty_rule() {
 
     // The empty rule takes the current rule's number; the current rule moves up by one.
     ++nrules;
-    grow_rules(plhs, rprec, rassoc, nrules);
+    grow_rules(plhs, rprec, rassoc, prec_symbol, nrules);
     const auto r = static_cast<std::size_t>(nrules);
     plhs[r] = plhs[r - 1];
     rprec[r] = rprec[r - 1];
     rassoc[r] = rassoc[r - 1];
+    prec_symbol[r] = prec_symbol[r - 1];
     plhs[r - 1] = sym;
     rprec[r - 1] = 0;
     rassoc[r - 1] = Assoc::TOKEN;
+    prec_symbol[r - 1] = no_symbol;
 }
 
 int Reader::mark_symbol() {
@@ -198,6 +203,7 @@ int Reader::mark_symbol() {
     if (rprec[r] != UNDEFINED && bp.prec != rprec[r]) prec_redeclared(diag, lineno);
     rprec[r] = bp.prec;
     rassoc[r] = bp.assoc;
+    prec_symbol[r] = sym;
     return 0;
 }
 

@@ -192,6 +192,7 @@ inline Grammar build_grammar(std::string_view rules_text,
     g.rrhs = {0, 0, 1};
     g.rprec = {0, 0, 0};
     g.rassoc = {0, 0, 0};
+    g.rprec_token = {0, 0, 0};
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const Rule& rule = rules[r];
         g.rlhs.push_back(static_cast<int16_t>(list[rule.lhs].number));
@@ -205,7 +206,9 @@ inline Grammar build_grammar(std::string_view rules_text,
                 assoc = list[s].assoc;
             }
         }
+        g.rprec_token.push_back(0);
         if (rule.prec_symbol >= 0) {
+            g.rprec_token.back() = static_cast<int16_t>(list[rule.prec_symbol].number);
             prec = list[rule.prec_symbol].prec;
             assoc = list[rule.prec_symbol].assoc;
         }

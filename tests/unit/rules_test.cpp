@@ -25,10 +25,14 @@ TEST(Rules, PrecedenceOverrideForms) {
         // '-' is level 1 and UMINUS level 2.
         EXPECT_EQ(g.rprec[3], form == "%prec'-'" ? 1 : 2);
         EXPECT_EQ(g.rprec[4], 0);
+        // The named token is kept, for the precedence a later declaration would give it.
+        EXPECT_EQ(g.rprec_token[3], symbol(g, form == "%prec'-'" ? "'-'" : "UMINUS"));
+        EXPECT_EQ(g.rprec_token[4], 0);
     }
     // The override stays with its rule when an earlier action becomes an empty rule.
     const Grammar g = read_clean("%token N\n%left UMINUS\n%%\ne : N %prec UMINUS { } N ;\n").g;
     EXPECT_EQ(g.rprec, (V{0, 0, 0, 0, 1}));
+    EXPECT_EQ(g.rprec_token, (V{0, 0, 0, 0, static_cast<int16_t>(symbol(g, "UMINUS"))}));
 }
 
 TEST(Rules, DefaultActionCheck) {
