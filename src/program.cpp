@@ -12,6 +12,7 @@
 #include "output/compact.h"
 #include "output/output.h"
 #include "reader/reader.h"
+#include "report/explain.h"
 #include "report/listing.h"
 #include "report/verbose.h"
 #include "run/options.h"
@@ -43,10 +44,14 @@ int run_phases(Run& run, int argc, char** argv) {
             const Lalr lookaheads = lalr(run.diag, grammar, automaton);  // LALR(1) lookaheads
             const ParseActions actions =                     // resolved actions, conflicts
                 make_parser(run.diag, grammar, automaton, lookaheads);
+            const Explanations explanations =                // -x: after the summary
+                options.xflag ? explain(run.diag, grammar, automaton, actions) : Explanations{};
             check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
             const Tables tables =                            // table packing
                 compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
-            if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions);
+            if (options.vflag) {
+                verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
+            }
             output(run, options, grammar, actions, tables);  // tables, user text, parser text
         } catch (const std::bad_alloc&) {
             no_space(run.diag);                              // "out of space", status 2

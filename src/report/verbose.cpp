@@ -16,8 +16,8 @@ namespace {
 class Report {
 public:
     Report(Writer& out, const Grammar& grammar, const Lr0& automaton, const Lalr& lookaheads,
-           const ParseActions& actions)
-        : w(out), g(grammar), a(automaton), la(lookaheads), p(actions) {}
+           const ParseActions& actions, const Explanations& explanations)
+        : w(out), g(grammar), a(automaton), la(lookaheads), p(actions), ex(explanations) {}
 
     void run();
 
@@ -39,6 +39,8 @@ private:
     const Lr0& a;
     const Lalr& la;
     const ParseActions& p;
+    const Explanations& ex;
+    std::size_t next_explained = 0;  // into ex.conflicts
     std::vector<int> null_rules;
 };
 
@@ -144,6 +146,10 @@ void Report::print_actions(int state) {
 void Report::print_state(int state) {
     if (state != 0) w.put("\n\n");
     if (p.SRconflicts[state] || p.RRconflicts[state]) print_conflicts(state);
+    for (; next_explained < ex.conflicts.size() && ex.conflicts[next_explained].state == state;
+         ++next_explained) {
+        w.put(ex.conflicts[next_explained].text);
+    }
     w.print("state %d\n", state);
     print_core(state);
     print_nulls(state);
@@ -195,8 +201,8 @@ void Report::run() {
 }  // namespace
 
 void verbose(Writer& out, const Grammar& grammar, const Lr0& automaton, const Lalr& lookaheads,
-             const ParseActions& actions) {
-    Report(out, grammar, automaton, lookaheads, actions).run();
+             const ParseActions& actions, const Explanations& explanations) {
+    Report(out, grammar, automaton, lookaheads, actions, explanations).run();
 }
 
 }  // namespace grelk

@@ -143,10 +143,12 @@ void check_java_names(const Diagnostics& d, const Options& o) {
 void print_usage(const Diagnostics& d, std::FILE* to) {
     const char* me = d.myname;
     std::fprintf(to,
-                 "usage:\n %s [-dlrtvj] [-b file_prefix] [-o output_file] [-p symbol_prefix]"
+                 "usage:\n %s [-dglrtvxj] [-b file_prefix] [-o output_file] [-p symbol_prefix]"
                  " [-Joption] filename\n %s -V | --version | --help\n",
                  me, me);
     static const char* const lines[] = {
+        "   -g (writes the automaton as a Graphviz graph to file_prefix.dot)\n",
+        "   -x or --explain (explains every conflict with examples and fixes)\n",
         "  where -Joption is one or more of:\n",
         "   -J\n",
         "   -Jclass=className\n",
@@ -197,6 +199,8 @@ bool set_group_flag(Options& o, char c) {
         case 'r': o.rflag = true; return true;
         case 't': o.tflag = true; return true;
         case 'v': o.vflag = true; return true;
+        case 'x': o.xflag = true; return true;
+        case 'g': o.gflag = true; return true;
         case 'J': o.jflag = true; return true;
         default: return false;
     }
@@ -220,6 +224,10 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
             case '-':
                 if (std::strcmp(s, "--version") == 0) print_and_end(d, false);
                 if (std::strcmp(s, "--help") == 0) print_and_end(d, true);
+                if (std::strcmp(s, "--explain") == 0) {
+                    o.xflag = true;
+                    continue;
+                }
                 ++i;
                 goto file_name;
             case 'V':
@@ -238,7 +246,7 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
                 o.symbol_prefix = option_argument(d, argc, argv, i);
                 if (o.symbol_prefix.empty()) usage(d);
                 continue;
-            case 'd': case 'l': case 'r': case 't': case 'v':
+            case 'd': case 'g': case 'l': case 'r': case 't': case 'v': case 'x':
                 for (const char* c = s + 1; *c != '\0'; ++c)
                     if (!set_group_flag(o, *c)) usage(d);
                 continue;

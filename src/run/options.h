@@ -23,6 +23,8 @@ struct Options {
     bool tflag = false;  // -t: tracing on by default
     bool vflag = false;  // -v: verbose report
     bool jflag = false;  // the target is Java
+    bool xflag = false;  // -x, --explain: every conflict explained on the standard error
+    bool gflag = false;  // -g: the automaton as a Graphviz graph
 
     // Java target settings (setJavaDefaults; changed only by getJavaArg).
     std::string jclass_name;

@@ -47,9 +47,11 @@ std::string usage_text(const std::string& name) {
 
 TEST(Usage, PrintsTheFixedLines) {
     EXPECT_EQ(usage_text("grelk"),
-              "usage:\n grelk [-dlrtvj] [-b file_prefix] [-o output_file] [-p symbol_prefix]"
+              "usage:\n grelk [-dglrtvxj] [-b file_prefix] [-o output_file] [-p symbol_prefix]"
               " [-Joption] filename\n"
               " grelk -V | --version | --help\n"
+              "   -g (writes the automaton as a Graphviz graph to file_prefix.dot)\n"
+              "   -x or --explain (explains every conflict with examples and fixes)\n"
               "  where -Joption is one or more of:\n"
               "   -J\n"
               "   -Jclass=className\n"
@@ -73,7 +75,8 @@ TEST(Getargs, BadCommandLinesPrintUsage) {
         {"grelk", "g.y", "-b"},          // options after the file name
         {"grelk", "-b"},                 // -b without a prefix
         {"grelk", "-j", "g.y"},          // lower-case j is not a flag
-        {"grelk", "-x", "g.y"},          // unknown letter
+        {"grelk", "-q", "g.y"},          // unknown letter
+        {"grelk", "-vxq", "g.y"},        // unknown letter in a group
         {"grelk", "-db", "g.y"},         // b inside a group
         {"grelk", "-", "x"},             // a lone dash that is not last
         {"grelk", "--"},                 // -- without a file
@@ -120,6 +123,21 @@ TEST(Getargs, FlagsAlone_AndGrouped) {
     const Options vj = parse({"yacc", "-vJ", "g.y"});
     EXPECT_TRUE(vj.vflag && vj.jflag);
     EXPECT_EQ(vj.jclass_name, "Parser");
+}
+
+TEST(Getargs, ExplainAndGraphFlags) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"yacc", "-xg", "g.y"}, {"yacc", "-g", "--explain", "g.y"}, {"yacc", "-gx", "g.y"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const Options o = parse(args);
+        EXPECT_TRUE(o.xflag && o.gflag);
+        EXPECT_EQ(o.input_file_name, "g.y");
+    }
+    const Options plain = parse({"yacc", "-v", "g.y"});
+    EXPECT_FALSE(plain.xflag || plain.gflag);
+    // Only the whole word is the long option; after "--" it is a file name.
+    EXPECT_EQ(parse({"yacc", "--", "--explain"}).input_file_name, "--explain");
+    EXPECT_FALSE(parse({"yacc", "--", "--explain"}).xflag);
 }
 
 TEST(Getargs, PrefixForms) {
