@@ -59,6 +59,8 @@ private:
     bool operator_shaped(int rule) const;
     void shift_reduce(int rule);
     void reductions_compete();
+    std::string competing_rules() const;
+    void shift_competes();
     std::string name(int symbol) const { return g.symbol_name[symbol]; }
     std::string rule_number(int rule) const { return std::to_string(rule - 2); }
     std::string expect_sr() const { return "%expect " + std::to_string(p.SRtotal); }
@@ -211,7 +213,8 @@ void Advisor::shift_reduce(int rule) {
     }
 }
 
-void Advisor::reductions_compete() {
+// "rule 10 (expr : ID) and rule 12 (name : ID)"
+std::string Advisor::competing_rules() const {
     std::vector<int> rules;
     for (const ConflictAction& act : conflict) {
         if (!act.shift) rules.push_back(act.rule);
@@ -221,10 +224,23 @@ void Advisor::reductions_compete() {
         if (k > 0) text += k + 1 == rules.size() ? " and " : ", ";
         text += "rule " + rule_number(rules[k]) + " (" + rule_text(g, rules[k]) + ")";
     }
-    text += rules.size() == 2 ? " are both complete before " : " are all complete before ";
-    text += name(token) + "; the parser reduces rule " + rule_number(rules[0]) +
-            ", the first in the grammar; " + expect_rr() + " keeps that default";
-    advice.notes.push_back(text);
+    return text;
+}
+
+void Advisor::reductions_compete() {
+    const std::size_t n = conflict.size();
+    advice.notes.push_back(competing_rules() +
+                           (n == 2 ? " are both complete before " : " are all complete before ") +
+                           name(token) + "; the parser reduces rule " +
+                           rule_number(conflict[0].rule) + ", the first in the grammar; " +
+                           expect_rr() + " keeps that default");
+}
+
+void Advisor::shift_competes() {
+    advice.notes.push_back("the shift competes with " + competing_rules() +
+                           "; no precedence declarations alone make it win over all, and the "
+                           "parser shifts by default: " +
+                           expect_sr() + " keeps that");
 }
 
 ConflictAdvice Advisor::run() {
@@ -251,7 +267,7 @@ ConflictAdvice Advisor::run() {
         if (g.rprec[r] != 0) continue;
         const int u = carrier(r);
         if (!declarable(u)) {
-            reductions_compete();
+            shift_competes();
             return advice;
         }
         if (u != token && std::find(below.begin(), below.end(), u) == below.end()) {
@@ -262,7 +278,7 @@ ConflictAdvice Advisor::run() {
     if (!below.empty()) lines.push_back(below);
     if (g.symbol_prec[token] == 0) lines.push_back({token});
     if (lines.empty() || resolve(lines) != Outcome::SHIFTS) {
-        reductions_compete();
+        shift_competes();
         return advice;
     }
     propose(lines, Outcome::SHIFTS,
