@@ -13,6 +13,7 @@
 #include "output/output.h"
 #include "reader/reader.h"
 #include "report/explain.h"
+#include "report/graph.h"
 #include "report/listing.h"
 #include "report/verbose.h"
 #include "run/options.h"
@@ -52,6 +53,7 @@ int run_phases(Run& run, int argc, char** argv) {
             if (options.vflag) {
                 verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
             }
+            if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
             output(run, options, grammar, actions, tables);  // tables, user text, parser text
         } catch (const std::bad_alloc&) {
             no_space(run.diag);                              // "out of space", status 2
