@@ -8,7 +8,7 @@
 //            `grammar_names`, some of which need escaping in line directives)
 //   byte 1   with -J: bit 0 class=, 1 package=, 2 extends=, 3 implements=, 4 semantic=,
 //            5 norun and noconstruct, 6 nodebug and final, 7 stack= and throws=;
-//            bit 7 without -J: -b with a prefix
+//            without -J: bit 0 -x, 1 -g, 7 -b with a prefix
 //
 // The run enters through run_program, as the program does, so the fuzzer always drives the
 // same phases as the program; its standard error stream is captured for the checks.
@@ -102,8 +102,10 @@ std::vector<std::string> command_line(uint8_t flags, uint8_t java, const char* g
             for (const char* s : sub[bit])
                 if (s != nullptr) args.push_back(s);
         }
-    } else if (java & 0x80) {
-        args.push_back("-bout");
+    } else {
+        if (java & 0x01) args.push_back("-x");
+        if (java & 0x02) args.push_back("-g");
+        if (java & 0x80) args.push_back("-bout");
     }
     args.push_back(grammar);
     return args;

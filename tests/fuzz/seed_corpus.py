@@ -17,6 +17,7 @@ PREFIXES = [
     (0x31, 0xFF),  # -d -v -J with every Java sub-option
     (0x84, 0x00),  # -r, a name with a backslash
     (0xC1, 0x00),  # -d, a name with a newline
+    (0x10, 0x03),  # -v -x -g
 ]
 
 
