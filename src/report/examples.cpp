@@ -60,8 +60,9 @@ std::string node_key(int state, const std::vector<int16_t>& items) {
 struct ExampleFinder::Walk {
     const std::vector<int>& prefix;
     std::vector<int> path;  // path[i]: the state after prefix[0 .. i-1]
-    std::unordered_map<int64_t, int64_t> up;  // node -> the node it was reached from; -1: root
-    bool built = false;
+    // up[i][k]: for item k of the closure of path[i], the node it was reached from, as
+    // position * nitems + item; -1 for the accept item at position 0, -2 not reached
+    std::vector<std::vector<int64_t>> up;
 };
 
 ExampleFinder::ExampleFinder(const Grammar& grammar, const Lr0& automaton)
@@ -87,7 +88,8 @@ ExampleFinder::ExampleFinder(const Grammar& grammar, const Lr0& automaton)
     succ_target.assign(succ_start[a.nstates], 0);
     pred_state.assign(pred_start[a.nstates], 0);
     for (const shifts& sp : a.shift_list) {
-        std::copy(sp.targets.begin(), sp.targets.end(), succ_target.begin() + succ_start[sp.number]);
+        std::copy(sp.targets.begin(), sp.targets.end(),
+                  succ_target.begin() + succ_start[sp.number]);
         for (int16_t t : sp.targets) pred_state[npred[t]++] = sp.number;
     }
 
@@ -325,38 +327,52 @@ Derivation ExampleFinder::derive(Walk& walk, int item, int token, bool shift) {
     const int n = static_cast<int>(prefix.size());
     const int64_t width = g.nitems;
     auto key = [&](int i, int it) { return static_cast<int64_t>(i) * width + it; };
-    if (!walk.built) {
+    // The link of a node: where it is in its position's closure.
+    auto link = [&](int i, int it) -> int64_t& {
+        const std::vector<int16_t>& items = closure_of(path[i]);
+        const auto at = std::lower_bound(items.begin(), items.end(), static_cast<int16_t>(it));
+        assert(at != items.end() && *at == it);
+        return walk.up[i][static_cast<std::size_t>(at - items.begin())];
+    };
+    if (walk.up.empty()) {
+        for (int i = 0; i <= n; ++i) walk.up.emplace_back(closure_of(path[i]).size(), -2);
         std::vector<int64_t> queue{key(0, g.rrhs[2])};
-        walk.up.emplace(queue[0], -1);
+        link(0, g.rrhs[2]) = -1;
+        // per position, the nonterminals whose rules are reached already: once is enough
+        std::vector<uint8_t> expanded(static_cast<std::size_t>(n + 1) * g.nvars, 0);
         for (std::size_t k = 0; k < queue.size(); ++k) {
             const int i = static_cast<int>(queue[k] / width);
             const int K = static_cast<int>(queue[k] % width);
             const int X = g.ritem[K];
-            auto reach = [&](int64_t child) {
-                if (walk.up.emplace(child, queue[k]).second) queue.push_back(child);
+            auto reach = [&](int at, int child) {
+                int64_t& up = link(at, child);
+                if (up != -2) return;
+                up = queue[k];
+                queue.push_back(key(at, child));
             };
-            if (X >= g.start_symbol) {
+            uint8_t* once = expanded.data() + static_cast<std::size_t>(i) * g.nvars;
+            if (X >= g.start_symbol && !once[X - g.start_symbol]) {
+                once[X - g.start_symbol] = 1;
                 for (int d = a.derives[X]; a.derives_pool[d] >= 0; ++d) {
-                    reach(key(i, g.rrhs[a.derives_pool[d]]));
+                    reach(i, g.rrhs[a.derives_pool[d]]);
                 }
             }
-            if (X >= 0 && i < n && X == prefix[i]) reach(key(i + 1, K + 1));
+            if (X >= 0 && i < n && X == prefix[i]) reach(i + 1, K + 1);
         }
-        walk.built = true;
     }
     // The contexts below a node: what follows the left side in each enclosing item.
     auto completion_below = [&](int i, int it, std::vector<int>& out) {
         for (int64_t k = key(i, it);;) {
-            const auto up = walk.up.find(k);
-            assert(up != walk.up.end());
-            if (up->second < 0) return;
-            const int upper = static_cast<int>(up->second % width);
-            if (up->second / width == k / width) {  // a context, not a symbol of the prefix
+            const int64_t up = link(static_cast<int>(k / width), static_cast<int>(k % width));
+            assert(up != -2);
+            if (up < 0) return;
+            const int upper = static_cast<int>(up % width);
+            if (up / width == k / width) {  // a context, not a symbol of the prefix
                 for (int j = upper + 1; g.ritem[j] >= 0; ++j) {
                     if (g.ritem[j] != 0) out.push_back(g.ritem[j]);  // not $end
                 }
             }
-            k = up->second;
+            k = up;
         }
     };
 
@@ -425,7 +441,7 @@ ConflictExamples ExampleFinder::find(int state, int token, std::vector<ConflictA
     std::vector<Walk> walks;
     walks.reserve(result.examples.size());
     for (const Example& example : result.examples) {
-        Walk& walk = walks.emplace_back(Walk{example.prefix, {0}, {}, false});
+        Walk& walk = walks.emplace_back(Walk{example.prefix, {0}, {}});
         for (int X : example.prefix) walk.path.push_back(goto_on(walk.path.back(), X));
         assert(walk.path.back() == state);
     }
