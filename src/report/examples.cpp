@@ -410,6 +410,55 @@ Derivation ExampleFinder::derive(Walk& walk, int item, int token, bool shift) {
     return d;  // no context on this prefix gives the token: the completion stays empty
 }
 
+// The examples of a conflict, and which one each action is derived on. A shift is possible
+// on every prefix of the state, so it shares the first reduction's example.
+std::vector<int> ExampleFinder::choose_examples(int state, int token,
+                                                const std::vector<ConflictAction>& actions,
+                                                const std::vector<int16_t>& reduce_items,
+                                                ConflictExamples& result) {
+    const int bound = reduce_items.size() > 1 ? joint_bound : single_bound;
+    std::vector<int> joint = joint_prefix(state, token, reduce_items, bound, result.coverage);
+    std::vector<int> example_of(actions.size(), 0);
+    if (result.coverage == Coverage::ONE_EXAMPLE) {
+        result.examples.push_back({std::move(joint), {}});
+        return example_of;
+    }
+    std::size_t next_reduction = 0;
+    for (std::size_t k = 0; k < actions.size(); ++k) {
+        if (actions[k].shift) continue;
+        Coverage alone = Coverage::ONE_EXAMPLE;
+        std::vector<int> prefix =
+            joint_prefix(state, token, {reduce_items[next_reduction++]}, single_bound, alone);
+        if (alone != Coverage::ONE_EXAMPLE) {
+            result.coverage = Coverage::BOUND;  // no prefix that shows the reduction
+            prefix = access_path(state);
+        }
+        example_of[k] = static_cast<int>(result.examples.size());
+        result.examples.push_back({std::move(prefix), {}});
+    }
+    return example_of;
+}
+
+// Of the items that shift the token, the first whose derivation completes the example as
+// `reduction` does, else the first.
+Derivation ExampleFinder::derive_shift(Walk& walk, int state, int token,
+                                       const Derivation& reduction) {
+    Derivation chosen;
+    bool have = false;
+    for (int16_t I : closure_of(state)) {
+        if (g.ritem[I] != token) continue;
+        Derivation d = derive(walk, I, token, true);
+        const bool agrees = d.completion == reduction.completion;
+        if (!have || agrees) {
+            chosen = std::move(d);
+            have = true;
+        }
+        if (agrees) break;
+    }
+    assert(have);
+    return chosen;
+}
+
 ConflictExamples ExampleFinder::find(int state, int token, std::vector<ConflictAction>& actions) {
     ConflictExamples result;
     std::vector<int16_t> reduce_items;
@@ -417,26 +466,8 @@ ConflictExamples ExampleFinder::find(int state, int token, std::vector<ConflictA
         if (!act.shift) reduce_items.push_back(static_cast<int16_t>(g.rrhs[act.rule + 1] - 1));
     }
     assert(!reduce_items.empty());
-    const int bound = reduce_items.size() > 1 ? joint_bound : single_bound;
-    std::vector<int> joint = joint_prefix(state, token, reduce_items, bound, result.coverage);
-
-    // The examples, and which one each action is derived on. A shift is possible on every
-    // prefix of the state, so it shares the first reduction's example.
-    std::vector<int> example_of(actions.size(), 0);
-    if (result.coverage == Coverage::ONE_EXAMPLE) {
-        result.examples.push_back({std::move(joint), {}});
-    } else {
-        for (std::size_t k = 0; k < actions.size(); ++k) {
-            if (actions[k].shift) continue;
-            Coverage alone = Coverage::ONE_EXAMPLE;
-            std::vector<int> prefix =
-                joint_prefix(state, token, {reduce_items[result.examples.size()]}, single_bound,
-                             alone);
-            if (alone != Coverage::ONE_EXAMPLE) prefix = access_path(state);
-            example_of[k] = static_cast<int>(result.examples.size());
-            result.examples.push_back({std::move(prefix), {}});
-        }
-    }
+    const std::vector<int> example_of =
+        choose_examples(state, token, actions, reduce_items, result);
 
     std::vector<Walk> walks;
     walks.reserve(result.examples.size());
@@ -447,37 +478,22 @@ ConflictExamples ExampleFinder::find(int state, int token, std::vector<ConflictA
     }
     result.derivations.resize(actions.size());
     std::size_t next_reduction = 0;
+    int first_reduction = -1;
     for (std::size_t k = 0; k < actions.size(); ++k) {
         if (actions[k].shift) continue;
-        const int e = example_of[k];
-        Derivation& d = result.derivations[k];
-        d = derive(walks[e], reduce_items[next_reduction++], token, false);
-        d.example = e;
+        if (first_reduction < 0) first_reduction = static_cast<int>(k);
+        result.derivations[k] =
+            derive(walks[example_of[k]], reduce_items[next_reduction++], token, false);
     }
     for (std::size_t k = 0; k < actions.size(); ++k) {
         if (!actions[k].shift) continue;
-        // Of the items that shift the token, the first that completes the example as the
-        // first reduction does, else the first.
-        const int e = example_of[k];
-        const Derivation* reduction = nullptr;
-        for (std::size_t j = 0; j < actions.size() && reduction == nullptr; ++j) {
-            if (!actions[j].shift) reduction = &result.derivations[j];
-        }
-        bool have = false;
-        for (int16_t I : closure_of(state)) {
-            if (g.ritem[I] != token) continue;
-            Derivation d = derive(walks[e], I, token, true);
-            d.example = e;
-            const bool agrees = reduction != nullptr && d.completion == reduction->completion;
-            if (!have || agrees) {
-                result.derivations[k] = std::move(d);
-                have = true;
-            }
-            if (agrees) break;
-        }
-        assert(have);
+        result.derivations[k] = derive_shift(walks[example_of[k]], state, token,
+                                             result.derivations[first_reduction]);
         actions[k].rule = result.derivations[k].rule;
     }
+    for (std::size_t k = 0; k < actions.size(); ++k) result.derivations[k].example = example_of[k];
+
+    // An example is completed when the actions derived on it agree on the completion.
     for (std::size_t e = 0; e < result.examples.size(); ++e) {
         const std::vector<int>* common = nullptr;
         bool agree = true;

@@ -86,6 +86,11 @@ private:
                                   Coverage& outcome);
     // The derivation of the walk's prefix with `item` on top, and for a reduction `token` next.
     Derivation derive(Walk& walk, int item, int token, bool shift);
+    Derivation derive_shift(Walk& walk, int state, int token, const Derivation& reduction);
+    std::vector<int> choose_examples(int state, int token,
+                                     const std::vector<ConflictAction>& actions,
+                                     const std::vector<int16_t>& reduce_items,
+                                     ConflictExamples& result);
 
     const Grammar& g;
     const Lr0& a;
