@@ -14,7 +14,18 @@ enum class Assoc : uint8_t { TOKEN = 0, LEFT = 1, RIGHT = 2, NONASSOC = 3 };
 
 // The percent directives of the grammar text.
 enum class Keyword {
-    TOKEN = 0, LEFT, RIGHT, NONASSOC, MARK, TEXT, TYPE, START, UNION, IDENT, EXPECT, EXPECT_RR
+    TOKEN = 0,
+    LEFT,
+    RIGHT,
+    NONASSOC,
+    MARK,
+    TEXT,
+    TYPE,
+    START,
+    UNION,
+    IDENT,
+    EXPECT,
+    EXPECT_RR
 };
 
 // Parse action kinds.

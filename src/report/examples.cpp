@@ -114,8 +114,8 @@ ExampleFinder::ExampleFinder(const Grammar& grammar, const Lr0& automaton)
     for (bool changed = true; changed;) {
         changed = false;
         for (int r = 2; r < g.nrules; ++r) {
-            uint32_t* row = first.data() + static_cast<std::size_t>(g.rlhs[r] - g.start_symbol) *
-                                               tokensetsize;
+            uint32_t* row =
+                first.data() + static_cast<std::size_t>(g.rlhs[r] - g.start_symbol) * tokensetsize;
             for (int i = g.rrhs[r]; g.ritem[i] >= 0; ++i) {
                 const int X = g.ritem[i];
                 if (X < g.start_symbol) {
@@ -487,8 +487,8 @@ ConflictExamples ExampleFinder::find(int state, int token, std::vector<ConflictA
     }
     for (std::size_t k = 0; k < actions.size(); ++k) {
         if (!actions[k].shift) continue;
-        result.derivations[k] = derive_shift(walks[example_of[k]], state, token,
-                                             result.derivations[first_reduction]);
+        result.derivations[k] =
+            derive_shift(walks[example_of[k]], state, token, result.derivations[first_reduction]);
         actions[k].rule = result.derivations[k].rule;
     }
     for (std::size_t k = 0; k < actions.size(); ++k) result.derivations[k].example = example_of[k];

@@ -30,7 +30,7 @@ struct Example {
 // begins at prefix[begin]; for a shift it ends with the first `rule_rest` symbols of
 // `completion` (the rest of the rule after the token), for a reduction at the conflict.
 struct Derivation {
-    int example = 0;              // index into ConflictExamples::examples
+    int example = 0;  // index into ConflictExamples::examples
     int rule = 0;
     int begin = 0;
     int rule_rest = 0;
@@ -105,8 +105,8 @@ private:
     std::vector<int> depth;                      // symbols on a shortest path from state 0
     std::vector<int> parent;                     // the state before on that path; -1 at 0
     int tokensetsize = 0;
-    std::vector<uint32_t> first;                 // per nonterminal: the tokens it starts with
-    std::vector<std::vector<int>> cost_cache;    // per token, see first_costs
+    std::vector<uint32_t> first;               // per nonterminal: the tokens it starts with
+    std::vector<std::vector<int>> cost_cache;  // per token, see first_costs
 };
 
 }  // namespace grelk

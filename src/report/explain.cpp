@@ -143,12 +143,14 @@ std::string BlockWriter::run(const std::string& myname) {
     }
     if (!c.fix.empty()) text += "  fix: " + c.fix + "\n";
     if (c.examples.coverage == Coverage::MERGED) {
-        text += "  note: no one input reaches every reduction: their lookaheads come from "
-                "different contexts, merged in this state (an LR(1) parser would not conflict "
-                "here); one example per rule\n";
+        text +=
+            "  note: no one input reaches every reduction: their lookaheads come from "
+            "different contexts, merged in this state (an LR(1) parser would not conflict "
+            "here); one example per rule\n";
     } else if (c.examples.coverage == Coverage::BOUND) {
-        text += "  note: the search for one example of every action stopped at its bound; "
-                "one example per rule\n";
+        text +=
+            "  note: the search for one example of every action stopped at its bound; "
+            "one example per rule\n";
     }
     for (const std::string& note : c.notes) text += "  note: " + note + "\n";
     return text;
@@ -171,8 +173,8 @@ Explanations explain(const Diagnostics& d, const Grammar& grammar, const Lr0& au
         int shift_dot = 0;
         if (c.actions[0].shift) {
             const Derivation& first = c.examples.derivations[0];
-            shift_dot = static_cast<int>(c.examples.examples[first.example].prefix.size()) -
-                        first.begin;
+            shift_dot =
+                static_cast<int>(c.examples.examples[first.example].prefix.size()) - first.begin;
         }
         ConflictAdvice advice = advise(grammar, actions, c.state, c.token, c.actions, shift_dot);
         c.fix = std::move(advice.fix);

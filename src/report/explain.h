@@ -20,9 +20,9 @@ struct ConflictExplanation {
     int token = 0;
     std::vector<ConflictAction> actions;  // the shift (or accept) first, then by rule
     ConflictExamples examples;
-    std::string fix;                      // empty: no declarations resolve it
+    std::string fix;  // empty: no declarations resolve it
     std::vector<std::string> notes;
-    std::string text;                     // the block as printed, lines ending in newlines
+    std::string text;  // the block as printed, lines ending in newlines
 };
 
 struct Explanations {

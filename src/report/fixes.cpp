@@ -47,7 +47,11 @@ class Advisor {
 public:
     Advisor(const Grammar& grammar, const ParseActions& actions, int state, int token,
             const std::vector<ConflictAction>& conflict, int shift_dot)
-        : g(grammar), p(actions), state(state), token(token), conflict(conflict),
+        : g(grammar),
+          p(actions),
+          state(state),
+          token(token),
+          conflict(conflict),
           shift_dot(shift_dot) {}
 
     ConflictAdvice run();
@@ -156,8 +160,8 @@ bool Advisor::operator_shaped(int rule) const {
 void Advisor::propose(const std::vector<std::vector<int>>& lines, Outcome wanted,
                       const std::string& note) {
     if (resolve(lines) != wanted) {
-        advice.notes.push_back("no precedence declaration resolves this conflict; " +
-                               expect_sr() + " keeps the default, which shifts");
+        advice.notes.push_back("no precedence declaration resolves this conflict; " + expect_sr() +
+                               " keeps the default, which shifts");
         return;
     }
     for (const std::vector<int>& line : lines) {
@@ -193,9 +197,8 @@ void Advisor::shift_reduce(int rule) {
                     "%left " + T + " reduces (left-associative); %right " + T + " would shift");
         } else if (operator_shaped(rule)) {
             propose({{u, token}}, Outcome::REDUCES,
-                    "%left " + U + " " + T + " reduces (one level, left-associative); %right " +
-                        U + " " + T + " would shift, and so would " + T + " on a line after " +
-                        U);
+                    "%left " + U + " " + T + " reduces (one level, left-associative); %right " + U +
+                        " " + T + " would shift, and so would " + T + " on a line after " + U);
         } else {
             propose({{u}, {token}}, Outcome::SHIFTS,
                     "%left " + U + " ; %left " + T + " shifts (" + T + " above " + from +
@@ -208,8 +211,8 @@ void Advisor::shift_reduce(int rule) {
                     ", " + T + " would reduce; " + keeps);
     } else {
         propose({{u}}, Outcome::REDUCES,
-                "%left " + U + " reduces (" + from + ", above " + T + "); declared before " +
-                    T + ", " + U + " would shift");
+                "%left " + U + " reduces (" + from + ", above " + T + "); declared before " + T +
+                    ", " + U + " would shift");
     }
 }
 
@@ -229,11 +232,10 @@ std::string Advisor::competing_rules() const {
 
 void Advisor::reductions_compete() {
     const std::size_t n = conflict.size();
-    advice.notes.push_back(competing_rules() +
-                           (n == 2 ? " are both complete before " : " are all complete before ") +
-                           name(token) + "; the parser reduces rule " +
-                           rule_number(conflict[0].rule) + ", the first in the grammar; " +
-                           expect_rr() + " keeps that default");
+    advice.notes.push_back(
+        competing_rules() + (n == 2 ? " are both complete before " : " are all complete before ") +
+        name(token) + "; the parser reduces rule " + rule_number(conflict[0].rule) +
+        ", the first in the grammar; " + expect_rr() + " keeps that default");
 }
 
 void Advisor::shift_competes() {

@@ -12,7 +12,7 @@
 namespace grelk {
 
 struct ConflictAdvice {
-    std::string fix;                 // declarations joined by " ; "; empty: none can resolve it
+    std::string fix;  // declarations joined by " ; "; empty: none can resolve it
     std::vector<std::string> notes;
 };
 

@@ -246,7 +246,13 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
                 o.symbol_prefix = option_argument(d, argc, argv, i);
                 if (o.symbol_prefix.empty()) usage(d);
                 continue;
-            case 'd': case 'g': case 'l': case 'r': case 't': case 'v': case 'x':
+            case 'd':
+            case 'g':
+            case 'l':
+            case 'r':
+            case 't':
+            case 'v':
+            case 'x':
                 for (const char* c = s + 1; *c != '\0'; ++c)
                     if (!set_group_flag(o, *c)) usage(d);
                 continue;

@@ -164,8 +164,8 @@ TEST(Declarations, ExpectedConflictCounts) {
         EXPECT_EQ(g.expect_rr.lineno, c.rr_line);
     }
     // A count must follow, and no other keyword begins with "expect".
-    for (const char* bad : {"%expect x\n", "%expect-rr -1\n", "%expect-r 1\n", "%expectrr 1\n",
-                            "%expect-rrr 1\n"}) {
+    for (const char* bad :
+         {"%expect x\n", "%expect-rr -1\n", "%expect-r 1\n", "%expectrr 1\n", "%expect-rrr 1\n"}) {
         SCOPED_TRACE(bad);
         const auto r = read_text(std::string(bad) + "%%\ns : ;\n");
         EXPECT_EQ(r.status, 1);

@@ -51,8 +51,8 @@ std::vector<int> run_prefix(const Phases& ph, const std::vector<int>& prefix) {
 // Whether the parser, its stack holding `stack`, can go on from `act` to shift `token`. After
 // the action every action on the token is tried, whether the parser builder kept it or not,
 // so that the conflicts of later states do not hide a way on.
-bool shifts_token(const Phases& ph, std::vector<int> stack, const ConflictAction& act,
-                  int token, int budget = 200) {
+bool shifts_token(const Phases& ph, std::vector<int> stack, const ConflictAction& act, int token,
+                  int budget = 200) {
     if (act.shift) {
         const int top = stack.back();
         return successor(ph, top, token) >= 0 || (top == ph.p.final_state && token == 0);
@@ -174,7 +174,8 @@ TEST(Explain, ExamplesHoldForEveryAction) {
     };
     const std::vector<Case> cases = {
         {"operators", "e : e '+' e | e '*' e | '-' e | x", {}},
-        {"operators with one level", "e : e '+' e | e '*' e | '-' e %prec U | x",
+        {"operators with one level",
+         "e : e '+' e | e '*' e | '-' e %prec U | x",
          {"%left '*'", "%right U"}},
         {"dangling else", "s : IF c s | IF c s ELSE s | x ; c : y", {}},
         {"nested lists", "p : p s | ; s : l ';' | x ; l : l ',' i | i | ; i : y | l x", {}},
@@ -184,7 +185,8 @@ TEST(Explain, ExamplesHoldForEveryAction) {
          "expr : expr '+' expr | expr '<' expr | ID | name ; name : ID",
          {"%left '+'", "%nonassoc '<'"}},
         {"lookahead through empty rules",
-         "s : a o 'z' | b 'z' | a 'o' 'o' ; a : 'q' ; b : 'q' ; o : | 'o'", {}},
+         "s : a o 'z' | b 'z' | a 'o' 'o' ; a : 'q' ; b : 'q' ; o : | 'o'",
+         {}},
         {"shift against two reductions", "s : e ';' ; e : e '+' e | a '+' e | x ; a : e", {}},
         {"acceptance", "s : t | u | 'x' ; t : s ; u : s", {}},
         {"merged contexts", "S : a A d | b B d | a B e | b A e ; A : c ; B : c", {}},
@@ -234,8 +236,8 @@ TEST(Explain, BoundedSearchFallsBackToOneExamplePerAction) {
 // A sentence the parser takes apart only through a long chain of states: the examples stay
 // the shortest, and the search does not wander into the rest of the grammar.
 TEST(Explain, ExamplesAreShortest) {
-    const Phases ph(build_grammar(
-        "s : a s | IF c s | IF c s ELSE s | x ; a : y | a z ; c : w | w w"));
+    const Phases ph(
+        build_grammar("s : a s | IF c s | IF c s ELSE s | x ; a : y | a z ; c : w | w w"));
     const Explanations ex = explain_quietly(ph);
     ASSERT_EQ(ex.conflicts.size(), 1u);
     const Example& e = ex.conflicts[0].examples.examples.at(0);
