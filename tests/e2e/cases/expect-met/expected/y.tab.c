@@ -40,7 +40,7 @@ short yycheck[] = {                                       6,
 #endif
 #define YYMAXTOKEN 259
 #if YYDEBUG
-char *yyname[] = {
+const char *yyname[] = {
 "end-of-file",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"';'",0,0,0,0,0,0,0,0,0,0,0,0,
 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
@@ -49,7 +49,7 @@ char *yyname[] = {
 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"ID","IF","ELSE",
 };
-char *yyrule[] = {
+const char *yyrule[] = {
 "$accept : stmt",
 "stmt : IF ID stmt",
 "stmt : IF ID stmt ELSE stmt",
@@ -62,8 +62,13 @@ char *yyrule[] = {
 #ifndef YYSTYPE
 typedef int YYSTYPE;
 #endif
+#include <stdlib.h>
+#if YYDEBUG
+#include <stdio.h>
+#endif
 #define yyclearin (yychar=(-1))
 #define yyerrok (yyerrflag=0)
+#define YYRECOVERING() (yyerrflag!=0)
 #ifdef YYSTACKSIZE
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH YYSTACKSIZE
@@ -72,9 +77,12 @@ typedef int YYSTYPE;
 #ifdef YYMAXDEPTH
 #define YYSTACKSIZE YYMAXDEPTH
 #else
-#define YYSTACKSIZE 500
-#define YYMAXDEPTH 500
+#define YYSTACKSIZE 10000
+#define YYMAXDEPTH 10000
 #endif
+#endif
+#ifndef YYINITSTACK
+#define YYINITSTACK 200
 #endif
 int yydebug;
 int yynerrs;
@@ -84,38 +92,77 @@ short *yyssp;
 YYSTYPE *yyvsp;
 YYSTYPE yyval;
 YYSTYPE yylval;
-short yyss[YYSTACKSIZE];
-YYSTYPE yyvs[YYSTACKSIZE];
+short *yyss;
+YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
+static int yystackcap;
+int yyparse(void);
+/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
+   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+static int yygrowstack(void)
+{
+    int yynewcap, yydepth, yyi;
+    short *yynewss;
+    YYSTYPE *yynewvs;
+
+    if (yystackcap >= yystacksize) return 1;
+    yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
+    yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
+    yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
+    if (yynewss == 0 || yynewvs == 0)
+    {
+        free(yynewss);
+        free(yynewvs);
+        return 1;
+    }
+    yydepth = yystackcap == 0 ? 0 : (int) (yyssp - yyss);
+    for (yyi = 0; yyi < yystackcap; ++yyi)
+    {
+        yynewss[yyi] = yyss[yyi];
+        yynewvs[yyi] = yyvs[yyi];
+    }
+    free(yyss);
+    free(yyvs);
+    yyss = yynewss;
+    yyvs = yynewvs;
+    yyssp = yyss + yydepth;
+    yyvsp = yyvs + yydepth;
+    yystackcap = yynewcap;
+    return 0;
+}
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
 int
-yyparse()
+yyparse(void)
 {
-    register int yym, yyn, yystate;
+    int yym, yyn, yystate;
 #if YYDEBUG
-    register char *yys;
-    extern char *getenv();
+    const char *yys;
 
-    if (yys = getenv("YYDEBUG"))
+    if ((yys = getenv("YYDEBUG")) != 0)
     {
         yyn = *yys;
         if (yyn >= '0' && yyn <= '9')
             yydebug = yyn - '0';
     }
 #endif
+#ifndef lint
+    (void) yysccsid;
+#endif
 
     yynerrs = 0;
     yyerrflag = 0;
     yychar = (-1);
 
+    if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
     *yyssp = yystate = 0;
 
 yyloop:
-    if (yyn = yydefred[yystate]) goto yyreduce;
+    if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
     if (yychar < 0)
     {
         if ((yychar = yylex()) < 0) yychar = 0;
@@ -138,7 +185,7 @@ yyloop:
             printf("yydebug: state %d, shifting to state %d\n",
                     yystate, yytable[yyn]);
 #endif
-        if (yyssp >= yyss + yystacksize - 1)
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
@@ -155,14 +202,10 @@ yyloop:
         goto yyreduce;
     }
     if (yyerrflag) goto yyinrecovery;
-#ifdef lint
     goto yynewerror;
-#endif
 yynewerror:
     yyerror("syntax error");
-#ifdef lint
     goto yyerrlab;
-#endif
 yyerrlab:
     ++yynerrs;
 yyinrecovery:
@@ -179,7 +222,7 @@ yyinrecovery:
                     printf("yydebug: state %d, error recovery shifting\
  to state %d\n", *yyssp, yytable[yyn]);
 #endif
-                if (yyssp >= yyss + yystacksize - 1)
+                if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
@@ -268,7 +311,7 @@ yyreduce:
         printf("yydebug: after reduction, shifting from state %d \
 to state %d\n", *yyssp, yystate);
 #endif
-    if (yyssp >= yyss + yystacksize - 1)
+    if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
     {
         goto yyoverflow;
     }
