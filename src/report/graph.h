@@ -1,4 +1,4 @@
-// graph.h: the automaton as a Graphviz digraph, written to the stem of the outputs + ".dot".
+// graph.h: the automaton as a Graphviz digraph, written beside the other outputs (y.dot).
 #pragma once
 
 #include "automaton/lr0.h"
@@ -16,7 +16,8 @@ namespace grelk {
 void write_graph(Writer& out, const Grammar& grammar, const Lr0& automaton,
                  const ParseActions& actions);
 
-// -g: opens file_prefix.dot among the run's outputs and writes the graph into it.
+// -g: opens y.dot (the stem of -o or the file prefix, then ".dot") among the run's outputs
+// and writes the graph into it.
 void graph(Run& run, const Options& options, const Grammar& grammar, const Lr0& automaton,
            const ParseActions& actions);
 

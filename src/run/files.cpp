@@ -234,10 +234,6 @@ void set_signals() {
     if (at_default(SIGXFSZ)) std::signal(SIGXFSZ, SIG_IGN);
 }
 
-namespace {
-
-// The name of an output beside the -o file: the -o name without its ".c" (or ".java") ending,
-// then `suffix`; without -o, the file prefix and `suffix`.
 std::string beside_output(const Options& o, std::string_view suffix) {
     if (o.output_file_name.empty()) return o.file_prefix + std::string(suffix);
     std::string_view stem = o.output_file_name;
@@ -249,6 +245,8 @@ std::string beside_output(const Options& o, std::string_view suffix) {
     }
     return std::string(stem) + std::string(suffix);
 }
+
+namespace {
 
 // -J -o DIR/Name.java: the class is Name, and its companion files go to DIR.
 void name_java_class(Run& run, Options& o) {

@@ -147,7 +147,7 @@ void print_usage(const Diagnostics& d, std::FILE* to) {
                  " [-Joption] filename\n %s -V | --version | --help\n",
                  me, me);
     static const char* const lines[] = {
-        "   -g (writes the automaton as a Graphviz graph to file_prefix.dot)\n",
+        "   -g (writes the automaton as a Graphviz graph to y.dot)\n",
         "   -x or --explain (explains every conflict with examples and fixes)\n",
         "  where -Joption is one or more of:\n",
         "   -J\n",

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "base/diagnostics.h"
 #include "run/options.h"
@@ -66,6 +67,10 @@ void open_files(Run& run, const Options& options);
 // (create_file_names). name_outputs then creates the files.
 void create_file_names(Run& run, Options& options);
 void name_outputs(Run& run, Options& options);
+
+// The name of an output beside the -o file: the -o name without its ".c" (or ".java") ending,
+// then `suffix`; without -o, the file prefix and `suffix`.
+std::string beside_output(const Options& options, std::string_view suffix);
 
 // Creates an output file known to the user as `name`; fatal "cannot open" on failure.
 Writer* open_output(Run& run, const std::string& name);

@@ -50,7 +50,7 @@ TEST(Usage, PrintsTheFixedLines) {
               "usage:\n grelk [-dglrtvxj] [-b file_prefix] [-o output_file] [-p symbol_prefix]"
               " [-Joption] filename\n"
               " grelk -V | --version | --help\n"
-              "   -g (writes the automaton as a Graphviz graph to file_prefix.dot)\n"
+              "   -g (writes the automaton as a Graphviz graph to y.dot)\n"
               "   -x or --explain (explains every conflict with examples and fixes)\n"
               "  where -Joption is one or more of:\n"
               "   -J\n"
