@@ -14,13 +14,13 @@ void set_derives(const Grammar& g, Lr0& a) {
     a.derives_pool.clear();
     a.derives_pool.reserve(g.nvars + g.nrules);
     // One pass that buckets the rules by left side keeps each list ascending.
-    std::vector<std::vector<int16_t>> by_lhs(g.nvars);
+    std::vector<std::vector<int>> by_lhs(g.nvars);
     for (int r = 0; r < g.nrules; ++r) {
         if (g.rlhs[r] >= g.start_symbol) by_lhs[g.rlhs[r] - g.start_symbol].push_back(r);
     }
     for (int A = g.start_symbol; A < g.nsyms; ++A) {
         a.derives[A] = static_cast<int>(a.derives_pool.size());
-        for (int16_t r : by_lhs[A - g.start_symbol]) a.derives_pool.push_back(r);
+        for (int r : by_lhs[A - g.start_symbol]) a.derives_pool.push_back(r);
         a.derives_pool.push_back(-1);
     }
 }
@@ -142,7 +142,7 @@ ItemClosure::ItemClosure(const Grammar& grammar, const Lr0& a)
     first_start[g.nvars] = static_cast<int>(first_rules.size());
 }
 
-void ItemClosure::closure(const int16_t* nucleus, int n) {
+void ItemClosure::closure(const int* nucleus, int n) {
     ++generation;
     symbols.clear();
     for (int k = 0; k < n; ++k) {
@@ -152,8 +152,8 @@ void ItemClosure::closure(const int16_t* nucleus, int n) {
             symbols.push_back(s - g.start_symbol);
         }
     }
-    const int16_t* first = nullptr;
-    const int16_t* last = nullptr;
+    const int* first = nullptr;
+    const int* last = nullptr;
     if (symbols.size() == 1) {
         first = first_rules.data() + first_start[symbols[0]];
         last = first_rules.data() + first_start[symbols[0] + 1];
@@ -161,7 +161,7 @@ void ItemClosure::closure(const int16_t* nucleus, int n) {
         rules.clear();
         for (int A : symbols) {
             for (int k = first_start[A]; k < first_start[A + 1]; ++k) {
-                const int16_t r = first_rules[k];
+                const int r = first_rules[k];
                 if (rule_mark[r] == generation) continue;
                 rule_mark[r] = generation;
                 rules.push_back(r);
@@ -173,10 +173,10 @@ void ItemClosure::closure(const int16_t* nucleus, int n) {
     }
     itemsetend = 0;
     int csp = 0;
-    for (const int16_t* r = first; r != last; ++r) {
+    for (const int* r = first; r != last; ++r) {
         const int t = g.rrhs[*r];
         while (csp < n && nucleus[csp] < t) itemset[itemsetend++] = nucleus[csp++];
-        itemset[itemsetend++] = static_cast<int16_t>(t);
+        itemset[itemsetend++] = t;
         while (csp < n && nucleus[csp] == t) ++csp;
     }
     while (csp < n) itemset[itemsetend++] = nucleus[csp++];

@@ -50,19 +50,19 @@ struct ItemClosure {
     ItemClosure(const Grammar& g, const Lr0& a);
 
     // nucleus: n ascending items. Fills itemset[0 .. itemsetend-1], ascending, no duplicates.
-    void closure(const int16_t* nucleus, int n);
+    void closure(const int* nucleus, int n);
 
     const Grammar& g;
     // The rules first-derived from nonterminal A - start_symbol, ascending:
     // first_rules[first_start[A] .. first_start[A+1]-1].
     std::vector<int> first_start;
-    std::vector<int16_t> first_rules;
+    std::vector<int> first_rules;
     std::vector<int> rule_mark;    // nrules: `generation` when the rule is in `rules`
     std::vector<int> symbol_mark;  // nvars: `generation` when the symbol is in `symbols`
     int generation = 0;            // one per closure
     std::vector<int> symbols;      // the nonterminals after a dot in the kernel
-    std::vector<int16_t> rules;    // their rules, joined
-    std::vector<int16_t> itemset;  // nitems
+    std::vector<int> rules;    // their rules, joined
+    std::vector<int> itemset;  // nitems
     int itemsetend = 0;
 };
 

@@ -9,7 +9,6 @@
 
 #include "automaton/closure.h"
 #include "automaton/components.h"
-#include "base/defs.h"
 
 namespace grelk {
 
@@ -25,9 +24,8 @@ struct PathWalk {
 
 class LookaheadBuilder {
 public:
-    LookaheadBuilder(const Diagnostics& diag, const Grammar& grammar, const Lr0& automaton,
-                     Lalr& result)
-        : d(diag), g(grammar), a(automaton), la(result) {}
+    LookaheadBuilder(const Grammar& grammar, const Lr0& automaton, Lalr& result)
+        : g(grammar), a(automaton), la(result) {}
 
     void run();
 
@@ -48,14 +46,13 @@ private:
     int successor(int state, int symbol) const;
     void set_target_symbols();
 
-    const Diagnostics& d;
     const Grammar& g;
     const Lr0& a;
     Lalr& la;
 
     int maxrhs = 0;
     std::vector<int> target_start;      // nstates + 1: each state's range of target_symbol
-    std::vector<int16_t> target_symbol; // the accessing symbols of every state's targets
+    std::vector<int> target_symbol; // the accessing symbols of every state's targets
     std::vector<uint32_t> F;
     std::vector<std::vector<int>> lookback;  // per lookahead row
     Relation includes;
@@ -112,7 +109,6 @@ void LookaheadBuilder::set_goto_map() {
         for (auto t = sp.targets.rbegin(); t != sp.targets.rend(); ++t) {
             const int symbol = la.accessing_symbol[*t];
             if (symbol < g.ntokens) break;
-            if (la.ngotos == MAXSHORT) fatal(d, "too many gotos");
             ++la.ngotos;
             ++count[symbol];
         }
@@ -163,7 +159,7 @@ int LookaheadBuilder::successor(int state, int symbol) const {
     const int first = target_start[state];
     const int last = target_start[state + 1];
     const auto at = std::lower_bound(target_symbol.begin() + first, target_symbol.begin() + last,
-                                     static_cast<int16_t>(symbol));
+                                     symbol);
     assert(at != target_symbol.begin() + last && *at == symbol);
     return a.shift_list[la.shift_table[state]].targets[at - (target_symbol.begin() + first)];
 }
@@ -177,7 +173,7 @@ void LookaheadBuilder::set_target_symbols() {
     target_symbol.assign(target_start[a.nstates], 0);
     for (const shifts& sp : a.shift_list) {
         int k = target_start[sp.number];
-        for (int16_t t : sp.targets) target_symbol[k++] = la.accessing_symbol[t];
+        for (int t : sp.targets) target_symbol[k++] = la.accessing_symbol[t];
     }
 }
 
@@ -193,7 +189,7 @@ void LookaheadBuilder::initialize_F() {
         const int shift = la.shift_table[la.to_state[i]];
         if (shift < 0) continue;
         uint32_t* row = F_row(i);
-        for (int16_t target : a.shift_list[shift].targets) {
+        for (int target : a.shift_list[shift].targets) {
             const int symbol = la.accessing_symbol[target];
             if (symbol < g.ntokens) {
                 set_bit(row, symbol);
@@ -230,7 +226,7 @@ int LookaheadBuilder::row_of(int stateno, int ruleno) const {
 PathWalk LookaheadBuilder::walk_path(int first_state, int r, std::vector<int>& path,
                                      std::vector<int>& walk_edges) const {
     const int length = g.rrhs[r + 1] - g.rrhs[r] - 1;
-    const int16_t* rhs = g.ritem.data() + g.rrhs[r];
+    const int* rhs = g.ritem.data() + g.rrhs[r];
     path[1] = first_state;
     for (int m = 2; m <= length; ++m) path[m] = successor(path[m - 1], rhs[m - 1]);
     PathWalk w{row_of(path[length], r), static_cast<int>(walk_edges.size()), 0, true};
@@ -327,9 +323,9 @@ void LookaheadBuilder::run() {
 
 }  // namespace
 
-Lalr lalr(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton) {
+Lalr lalr(const Diagnostics&, const Grammar& grammar, const Lr0& automaton) {
     Lalr result;
-    LookaheadBuilder(d, grammar, automaton, result).run();
+    LookaheadBuilder(grammar, automaton, result).run();
     return result;
 }
 

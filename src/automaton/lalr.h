@@ -13,23 +13,23 @@ namespace grelk {
 struct Lalr {
     int tokensetsize = 0;  // 32-bit words per token set
 
-    std::vector<int16_t> accessing_symbol;  // nstates
+    std::vector<int> accessing_symbol;      // nstates
     // Per state, the index of its record in Lr0::shift_list and Lr0::reduction_list.
     std::vector<int> shift_table;           // nstates; -1: no successors
     std::vector<int> reduction_table;       // nstates; -1: no complete items
 
     // Rows lookaheads[s] .. lookaheads[s+1]-1 belong to state s.
     std::vector<int> lookaheads;     // nstates + 1
-    std::vector<int16_t> LAruleno;   // one rule per row
+    std::vector<int> LAruleno;       // one rule per row
     std::vector<uint32_t> LA;        // one token set per row, tokensetsize words each
 
     int ngotos = 0;
     std::vector<int> goto_map;       // indexed by symbol, entries ntokens .. nsyms used
-    std::vector<int16_t> from_state; // ngotos
-    std::vector<int16_t> to_state;   // ngotos
+    std::vector<int> from_state;     // ngotos
+    std::vector<int> to_state;       // ngotos
 };
 
-// The tables above; "too many gotos" (fatal) past 32767 gotos.
+// The tables above. Writes no message: only memory bounds the number of gotos.
 Lalr lalr(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton);
 
 }  // namespace grelk

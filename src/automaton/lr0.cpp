@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 #include "automaton/closure.h"
-#include "base/defs.h"
 
 namespace grelk {
 
@@ -19,12 +19,12 @@ namespace {
 // in ascending symbol order, so new states are numbered breadth-first. Every table printed
 // later depends on this numbering. A successor's kernel is collected in the area of its
 // symbol, which has one slot per occurrence of the symbol in the right sides and so can hold
-// any kernel on that symbol; kernels are found again through the table keyed by their first
-// item.
+// any kernel on that symbol; kernels are found again through a hash table keyed by all their
+// items, which only finds states and so leaves the numbering alone.
 class StateBuilder {
 public:
-    StateBuilder(const Diagnostics& diag, const Grammar& grammar, Lr0& automaton)
-        : d(diag), g(grammar), a(automaton), items(grammar, automaton) {}
+    StateBuilder(const Grammar& grammar, Lr0& automaton)
+        : g(grammar), a(automaton), items(grammar, automaton) {}
 
     void generate_states();
 
@@ -36,22 +36,24 @@ private:
     void append_states();
     void save_shifts(int state);
     int get_state(int symbol);
-    int new_state(int symbol);
+    int new_state(int symbol, uint64_t hash);
     bool kernel_matches(int state, int symbol) const;
+    uint64_t kernel_hash(int symbol) const;
+    void rehash();
 
-    const Diagnostics& d;
     const Grammar& g;
     Lr0& a;
     ItemClosure items;
 
-    std::vector<int16_t> kernel_items;
+    std::vector<int> kernel_items;
     std::vector<int> kernel_base;   // nsyms + 1: the area of X is kernel_base[X] .. [X+1]-1
     std::vector<int> kernel_end;    // nsyms; -1: nothing collected for the symbol yet
-    std::vector<int16_t> shift_symbol;
+    std::vector<int> shift_symbol;
     int nshifts = 0;
-    std::vector<int16_t> shiftset;
-    std::vector<int16_t> redset;
-    std::vector<int> state_set;     // nitems bucket heads; -1: empty
+    std::vector<int> shiftset;
+    std::vector<int> redset;
+    std::vector<int> state_set;     // bucket heads by kernel hash, a power of two; -1: empty
+    std::vector<uint64_t> hashes;   // per state: its kernel hash
     std::vector<int> link;          // per state: the next state of its bucket, -1 at the end
 };
 
@@ -67,7 +69,7 @@ void StateBuilder::allocate_storage() {
     shift_symbol.assign(g.nsyms, 0);
     shiftset.assign(g.nsyms, 0);
     redset.assign(g.nrules + 1, 0);
-    state_set.assign(g.nitems, -1);
+    state_set.assign(1024, -1);
 }
 
 void StateBuilder::initialize_states() {
@@ -76,6 +78,7 @@ void StateBuilder::initialize_states() {
         state0.items.push_back(g.rrhs[a.derives_pool[k]]);
     }
     a.states.push_back(std::move(state0));
+    hashes.push_back(0);  // never looked up: no transition enters state 0
     link.push_back(-1);
     a.nstates = 1;
 }
@@ -84,11 +87,11 @@ void StateBuilder::save_reductions(int state) {
     int count = 0;
     for (int i = 0; i < items.itemsetend; ++i) {
         const int item = g.ritem[items.itemset[i]];
-        if (item < 0) redset[count++] = static_cast<int16_t>(-item);
+        if (item < 0) redset[count++] = -item;
     }
     if (count == 0) return;
     reductions p;
-    p.number = static_cast<int16_t>(state);
+    p.number = state;
     p.rules.assign(redset.begin(), redset.begin() + count);
     a.reduction_list.push_back(std::move(p));
 }
@@ -102,60 +105,72 @@ void StateBuilder::new_itemsets() {
         const int s = g.ritem[item];
         if (s > 0) {
             if (kernel_end[s] < 0) {
-                shift_symbol[nshifts++] = static_cast<int16_t>(s);
+                shift_symbol[nshifts++] = s;
                 kernel_end[s] = kernel_base[s];
             }
-            kernel_items[kernel_end[s]++] = static_cast<int16_t>(item + 1);
+            kernel_items[kernel_end[s]++] = item + 1;
         }
     }
 }
 
 void StateBuilder::append_states() {
     std::sort(shift_symbol.begin(), shift_symbol.begin() + nshifts);
-    for (int k = 0; k < nshifts; ++k) shiftset[k] = static_cast<int16_t>(get_state(shift_symbol[k]));
+    for (int k = 0; k < nshifts; ++k) shiftset[k] = get_state(shift_symbol[k]);
 }
 
 bool StateBuilder::kernel_matches(int state, int symbol) const {
-    const std::vector<int16_t>& kernel = a.states[state].items;
+    const std::vector<int>& kernel = a.states[state].items;
     const int n = kernel_end[symbol] - kernel_base[symbol];
     return static_cast<int>(kernel.size()) == n &&
            std::equal(kernel.begin(), kernel.end(), kernel_items.begin() + kernel_base[symbol]);
 }
 
+uint64_t StateBuilder::kernel_hash(int symbol) const {
+    uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int k = kernel_base[symbol]; k < kernel_end[symbol]; ++k)
+        h = (h ^ static_cast<uint32_t>(kernel_items[k])) * 0x100000001B3ull;
+    return h ^ (h >> 29);
+}
+
 int StateBuilder::get_state(int symbol) {
-    const int key = kernel_items[kernel_base[symbol]];
-    assert(0 <= key && key < g.nitems);
-    int sp = state_set[key];
-    if (sp < 0) {
-        sp = new_state(symbol);
-        state_set[key] = sp;
-        return sp;
+    const uint64_t h = kernel_hash(symbol);
+    int* slot = &state_set[h & (state_set.size() - 1)];
+    while (*slot >= 0) {
+        if (hashes[*slot] == h && kernel_matches(*slot, symbol)) return *slot;
+        slot = &link[*slot];
     }
-    for (;;) {
-        if (kernel_matches(sp, symbol)) return sp;
-        if (link[sp] < 0) break;
-        sp = link[sp];
-    }
-    const int created = new_state(symbol);
-    link[sp] = created;
+    const int created = new_state(symbol, h);
+    *slot = created;
+    if (a.nstates > static_cast<int>(state_set.size())) rehash();
     return created;
 }
 
-int StateBuilder::new_state(int symbol) {
-    if (a.nstates >= MAXSHORT) fatal(d, "too many states");
+// Doubles the buckets and files every state entered on a symbol again.
+void StateBuilder::rehash() {
+    state_set.assign(2 * state_set.size(), -1);
+    const uint64_t mask = state_set.size() - 1;
+    for (int s = a.nstates - 1; s >= 1; --s) {
+        int& head = state_set[hashes[s] & mask];
+        link[s] = head;
+        head = s;
+    }
+}
+
+int StateBuilder::new_state(int symbol, uint64_t hash) {
     core p;
-    p.number = static_cast<int16_t>(a.nstates);
-    p.accessing_symbol = static_cast<int16_t>(symbol);
+    p.number = a.nstates;
+    p.accessing_symbol = symbol;
     p.items.assign(kernel_items.begin() + kernel_base[symbol],
                    kernel_items.begin() + kernel_end[symbol]);
     a.states.push_back(std::move(p));
+    hashes.push_back(hash);
     link.push_back(-1);
     return a.nstates++;
 }
 
 void StateBuilder::save_shifts(int state) {
     shifts p;
-    p.number = static_cast<int16_t>(state);
+    p.number = state;
     p.targets.assign(shiftset.begin(), shiftset.begin() + nshifts);
     a.shift_list.push_back(std::move(p));
 }
@@ -165,7 +180,7 @@ void StateBuilder::generate_states() {
     initialize_states();
     for (int this_state = 0; this_state < a.nstates; ++this_state) {
         // The kernel is copied: creating successors may move the state records.
-        const std::vector<int16_t> kernel = a.states[this_state].items;
+        const std::vector<int> kernel = a.states[this_state].items;
         items.closure(kernel.data(), static_cast<int>(kernel.size()));
         save_reductions(this_state);
         new_itemsets();
@@ -176,11 +191,11 @@ void StateBuilder::generate_states() {
 
 }  // namespace
 
-Lr0 lr0(const Diagnostics& d, const Grammar& grammar) {
+Lr0 lr0(const Diagnostics&, const Grammar& grammar) {
     Lr0 automaton;
     set_derives(grammar, automaton);
     set_nullable(grammar, automaton);
-    StateBuilder(d, grammar, automaton).generate_states();
+    StateBuilder(grammar, automaton).generate_states();
     return automaton;
 }
 

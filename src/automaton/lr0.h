@@ -11,27 +11,27 @@ namespace grelk {
 
 // One state: its number, the symbol it is entered on (0 for state 0) and its kernel items.
 struct core {
-    int16_t number = 0;
-    int16_t accessing_symbol = 0;
-    std::vector<int16_t> items;  // ascending
+    int number = 0;
+    int accessing_symbol = 0;
+    std::vector<int> items;  // ascending
 };
 
 // The successors of a state, by ascending accessing symbol (shifts first, then gotos).
 struct shifts {
-    int16_t number = 0;
-    std::vector<int16_t> targets;
+    int number = 0;
+    std::vector<int> targets;
 };
 
 // The rules complete in a state, ascending.
 struct reductions {
-    int16_t number = 0;
-    std::vector<int16_t> rules;
+    int number = 0;
+    std::vector<int> rules;
 };
 
 struct Lr0 {
     // derives[A] (A >= start_symbol): offset in derives_pool of A's rules, ending with -1.
     std::vector<int> derives;
-    std::vector<int16_t> derives_pool;
+    std::vector<int> derives_pool;
     std::vector<uint8_t> nullable;  // nsyms
 
     int nstates = 0;
@@ -41,7 +41,7 @@ struct Lr0 {
 };
 
 // Builds derives, nullable and the states, numbered breadth-first with successors by
-// ascending symbol; "too many states" (fatal) when a state past number 32766 is needed.
+// ascending symbol. Writes no message: only memory bounds the number of states.
 Lr0 lr0(const Diagnostics& d, const Grammar& grammar);
 
 }  // namespace grelk

@@ -55,15 +55,13 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     std::size_t next_shift = 0;  // into sp->targets
     auto shift_below = [&](int limit) {
         while (sp != nullptr && next_shift < sp->targets.size()) {
-            const int16_t target = sp->targets[next_shift];
+            const int target = sp->targets[next_shift];
             const int symbol = la.accessing_symbol[target];
             if (symbol >= g.start_symbol || symbol >= limit) return;
             action act;
-            act.symbol = static_cast<int16_t>(symbol);
+            act.symbol = symbol;
             act.number = target;
-            act.prec = g.symbol_prec[symbol];
             act.action_code = SHIFT;
-            act.assoc = g.symbol_assoc[symbol];
             list.push_back(act);
             ++next_shift;
         }
@@ -91,11 +89,9 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
                 if (((row(k)[w] >> bit) & 1u) == 0) continue;
                 const int r = la.LAruleno[k];
                 action act;
-                act.symbol = static_cast<int16_t>(j);
-                act.number = static_cast<int16_t>(r);
-                act.prec = g.rprec[r];
+                act.symbol = j;
+                act.number = r;
                 act.action_code = REDUCE;
-                act.assoc = g.rassoc[r];
                 list.push_back(act);
             }
         }
@@ -106,7 +102,7 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
 
 void ActionBuilder::find_final_state() {
     const int goal = g.ritem[1];
-    const std::vector<int16_t>& targets = a.shift_list[la.shift_table[0]].targets;
+    const std::vector<int>& targets = a.shift_list[la.shift_table[0]].targets;
     for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
         p.final_state = *t;
         if (la.accessing_symbol[*t] == goal) break;
@@ -147,16 +143,20 @@ void ActionBuilder::remove_conflicts() {
                 ++SRcount;
                 act.suppressed = LOST_CONFLICT;
             } else if (pref->action_code == SHIFT) {
-                if (pref->prec > 0 && act.prec > 0) {
-                    if (pref->prec < act.prec) {
+                // A shift comes first in its group, so act is a reduction.
+                const int shift_prec = g.symbol_prec[pref->symbol];
+                const int reduce_prec = g.rprec[act.number];
+                const uint8_t shift_assoc = g.symbol_assoc[pref->symbol];
+                if (shift_prec > 0 && reduce_prec > 0) {
+                    if (shift_prec < reduce_prec) {
                         pref->suppressed = REMOVED_BY_PREC;
                         pref = &act;
-                    } else if (pref->prec > act.prec) {
+                    } else if (shift_prec > reduce_prec) {
                         act.suppressed = REMOVED_BY_PREC;
-                    } else if (pref->assoc == static_cast<uint8_t>(Assoc::LEFT)) {
+                    } else if (shift_assoc == static_cast<uint8_t>(Assoc::LEFT)) {
                         pref->suppressed = REMOVED_BY_PREC;
                         pref = &act;
-                    } else if (pref->assoc == static_cast<uint8_t>(Assoc::RIGHT)) {
+                    } else if (shift_assoc == static_cast<uint8_t>(Assoc::RIGHT)) {
                         act.suppressed = REMOVED_BY_PREC;
                     } else {
                         pref->suppressed = REMOVED_BY_PREC;
@@ -175,8 +175,8 @@ void ActionBuilder::remove_conflicts() {
         close_group(list.size());
         p.SRtotal += SRcount;
         p.RRtotal += RRcount;
-        p.SRconflicts[s] = static_cast<int16_t>(SRcount);
-        p.RRconflicts[s] = static_cast<int16_t>(RRcount);
+        p.SRconflicts[s] = SRcount;
+        p.RRconflicts[s] = RRcount;
     }
 }
 
@@ -234,7 +234,7 @@ int ActionBuilder::sole_reduction(int state) const {
 
 void ActionBuilder::defreds() {
     p.defred.assign(a.nstates, 0);
-    for (int s = 0; s < a.nstates; ++s) p.defred[s] = static_cast<int16_t>(sole_reduction(s));
+    for (int s = 0; s < a.nstates; ++s) p.defred[s] = sole_reduction(s);
 }
 
 void ActionBuilder::run() {

@@ -12,28 +12,28 @@
 
 namespace grelk {
 
-// The three codes share one byte: the action lists are the largest table of a run.
+// The two codes share one byte, and the precedence and associativity are looked up in the
+// grammar (of the token for a shift, of the rule for a reduction) rather than stored: the
+// action lists are the largest table of a run.
 struct action {
-    int16_t symbol = 0;          // the token
-    int16_t number = 0;          // SHIFT: target state; REDUCE: rule
-    int16_t prec = 0;
-    uint8_t action_code : 2 = 0; // SHIFT or REDUCE
-    uint8_t assoc : 2 = 0;       // Assoc
-    uint8_t suppressed : 2 = 0;  // Suppression
+    int symbol = 0;               // the token
+    int number = 0;               // SHIFT: target state; REDUCE: rule
+    uint8_t action_code : 2 = 0;  // SHIFT or REDUCE
+    uint8_t suppressed : 2 = 0;   // Suppression
 };
-static_assert(sizeof(action) == 8);
+static_assert(sizeof(action) == 12);
 
 struct ParseActions {
     // Per state, ascending symbol; for one symbol the shift first, then reductions by rule.
     std::vector<std::vector<action>> parser;
     int final_state = 0;
-    std::vector<int16_t> SRconflicts;  // nstates
-    std::vector<int16_t> RRconflicts;  // nstates
+    std::vector<int> SRconflicts;  // nstates
+    std::vector<int> RRconflicts;  // nstates
     int SRtotal = 0;
     int RRtotal = 0;
-    std::vector<int16_t> rules_used;   // nrules
+    std::vector<int> rules_used;   // nrules
     int nunused = 0;
-    std::vector<int16_t> defred;       // nstates; 0: no default reduction
+    std::vector<int> defred;       // nstates; 0: no default reduction
 };
 
 // Writes the never-reduced and conflict summaries to d.err; a kind of conflict whose count a

@@ -34,8 +34,6 @@ enum ActionCode : uint8_t { SHIFT = 1, REDUCE = 2 };
 // action::suppressed
 enum Suppression : uint8_t { ACTIVE = 0, LOST_CONFLICT = 1, REMOVED_BY_PREC = 2 };
 
-constexpr int UNDEFINED = -1;      // a token value not given yet
-constexpr int MAXSHORT = 32767;    // states, gotos and table numbers are 16-bit signed
-constexpr int MAXTABLE = 32500;    // cell index beyond which the packed table may not grow
+constexpr int UNDEFINED = -1;  // a token value not given yet
 
 }  // namespace grelk

@@ -6,15 +6,15 @@
 // Vectors are placed widest first (then by tally), while the table is still sparse. For each
 // vector the candidate bases are tried in ascending order from `lowzero` minus the smallest
 // key, so that every entry lands at or above the lowest free cell; base 0 is never taken,
-// because a base of 0 marks an empty vector. A candidate fails at the first key whose cell is
-// taken (later keys are not looked at and cause no growth) and also when an earlier vector
-// already sits at that base: `check` records only keys, so two vectors with one base would
-// answer each other's lookups. The first candidate that passes wins. Identical shift or reduce
-// rows are found before the search and share one base; goto columns never do.
+// because a base of 0 marks an empty vector. A candidate fails when the cell of one of its
+// keys is taken and also when an earlier vector already sits at that base: `check` records
+// only keys, so two vectors with one base would answer each other's lookups. The first
+// candidate that passes wins. Identical shift or reduce rows are found before the search and
+// share one base; goto columns never do.
 //
-// The table grows by 200 cells when a tested cell lies beyond it, and a cell index of MAXTABLE
-// or more at such a growth ends the run. Only the cells that are tested cause growth, so the
-// order of the tests decides when the limit is reached.
+// The table has no size limit: the cells past those held are free, and the arrays grow as the
+// candidates reach them. Only a cell number that would not fit an int ends the run, as out of
+// space.
 //
 // A set of used bases replaces the scan over earlier bases; it answers the same question.
 // Likewise a hash of each placed row's entries replaces the scan over earlier rows of the same
@@ -24,46 +24,44 @@
 //
 // The cells only ever go from free to taken, and a chain of skip links over the taken cells
 // finds the next free cell from any cell. The search uses it in two ways, neither of which
-// changes the base found or the growth of the table:
+// changes the base found:
 // - a candidate whose first key lands on a taken cell fails at that key without testing
 //   another cell, so all such candidates up to the next free cell are passed at once;
-// - while every cell that 64 consecutive candidates can test lies inside the table, no test
-//   can grow it, so the order of the tests does not matter: a bit set of the free cells
-//   answers for all 64 at once (the AND over the keys of the free bits under each key), and
-//   the lowest candidate left with an unused base wins. Near the end of the table the keys
-//   are tested one candidate at a time and in order again, as the growth rule needs.
+// - a bit set of the free cells answers for 64 consecutive candidates at once (the AND over
+//   the keys of the free bits under each key), and the lowest candidate left with an unused
+//   base wins.
 
 #include "output/compact.h"
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <unordered_map>
 
 #include "base/defs.h"
+#include "base/diagnostics.h"
 
 namespace grelk {
 
 namespace {
 
 constexpr int initial_table = 1000;  // cells
-constexpr int table_step = 200;      // cells per growth
-constexpr int base_offset = 1 << 16; // used_base index of base 0; bases lie in -32767 .. 33000
 constexpr int block = 64;            // candidates tested together, one bit each
 
 // Fills a row from the (token number, value) pairs of a state, ascending by token number:
 // keys are token values, values `value - bias`.
 void save_row(const Grammar& g, const std::vector<std::pair<int, int>>& cells, int bias,
               Vector& row) {
-    int low = MAXSHORT;
+    int low = std::numeric_limits<int>::max();
     int high = 0;
     for (const auto& [t, value] : cells) {
         const int key = g.symbol_value[t];
-        row.froms.push_back(static_cast<int16_t>(key));
-        row.tos.push_back(static_cast<int16_t>(value - bias));
+        row.froms.push_back(key);
+        row.tos.push_back(value - bias);
         low = std::min(low, key);
         high = std::max(high, key);
     }
-    row.width = static_cast<int16_t>(high - low + 1);
+    row.width = high - low + 1;
 }
 
 // Records `value` for token t, the last value for a token winning, as in a row of cells.
@@ -79,8 +77,8 @@ void set_cell(std::vector<std::pair<int, int>>& cells, int t, int value) {
 std::size_t entries_hash(const Vector& v) {
     std::size_t h = static_cast<std::size_t>(v.tally) * 0x9E3779B97F4A7C15ull;
     for (int n = 0; n < v.tally; ++n) {
-        const std::size_t key = static_cast<uint16_t>(v.froms[n]);
-        const std::size_t entry = key << 16 | static_cast<uint16_t>(v.tos[n]);
+        const std::size_t key = static_cast<uint32_t>(v.froms[n]);
+        const std::size_t entry = key << 32 | static_cast<uint32_t>(v.tos[n]);
         h = (h ^ entry) * 0x100000001B3ull;
     }
     return h;
@@ -89,14 +87,16 @@ std::size_t entries_hash(const Vector& v) {
 class Packer {
 public:
     Packer(const Diagnostics& d, const std::vector<Vector>& vectors, int first_column)
-        : d(d), vectors(vectors), first_column(first_column),
-          used_base(2 * base_offset, 0) {
+        : d(d), vectors(vectors), first_column(first_column) {
+        for (const Vector& v : vectors)
+            for (const int k : v.froms) base_offset = std::max(base_offset, k + 1);
         packed.base.assign(vectors.size(), 0);
         packed.table.assign(initial_table, 0);
         packed.check.assign(initial_table, -1);
         skip.resize(initial_table);
         for (int c = 0; c < initial_table; ++c) skip[c] = c;
         free_cells.assign(initial_table / 64 + 2, ~uint64_t{0});
+        used_base.assign(static_cast<std::size_t>(base_offset) + initial_table, 0);
     }
 
     void place(const std::vector<int>& order);
@@ -105,20 +105,21 @@ public:
 private:
     int matching_vector(int v) const;
     int pack_vector(const Vector& v);
-    bool fits(const Vector& v, int j);
     int store(const Vector& v, int j);
     uint64_t free_window(int cell) const;
-    void grow(int cell);
+    void reserve(int64_t cell);
     int next_free(int cell);
 
     const Diagnostics& d;
     const std::vector<Vector>& vectors;
     const int first_column;
-    std::vector<uint8_t> used_base;  // 1 at base + base_offset once a vector sits there
-    std::vector<int> skip;           // per cell: itself when free, else a later cell to try
+    // Every base is above minus the largest key: the search starts at the lowest free cell.
+    int base_offset = 1;               // used_base index of base 0
+    std::vector<uint8_t> used_base;    // 1 at base + base_offset once a vector sits there
+    std::vector<int> skip;             // per cell: itself when free, else a later cell to try
     std::vector<uint64_t> free_cells;  // bit per cell, set when free; one spare word at the end
     std::unordered_map<std::size_t, std::vector<int>> placed_rows;  // entries_hash -> rows
-    int maxtable = initial_table;
+    int maxtable = initial_table;      // cells held; every cell past them is free
     int lowzero = 0;
 };
 
@@ -126,8 +127,8 @@ void Packer::place(const std::vector<int>& order) {
     for (const int v : order) {
         const int j = matching_vector(v);
         const int base = j >= 0 ? packed.base[j] : pack_vector(vectors[v]);
-        packed.base[v] = static_cast<int16_t>(base);
-        used_base[base + base_offset] = 1;
+        packed.base[v] = base;
+        used_base[static_cast<std::size_t>(base + base_offset)] = 1;
         if (j < 0 && v < first_column) placed_rows[entries_hash(vectors[v])].push_back(v);
     }
 }
@@ -158,27 +159,20 @@ int Packer::next_free(int cell) {
     return c;
 }
 
-void Packer::grow(int cell) {
-    if (cell >= MAXTABLE) fatal(d, "maximum table size exceeded");
-    int capacity = maxtable;
-    do capacity += table_step;
-    while (capacity <= cell);
-    packed.table.resize(capacity, 0);
-    packed.check.resize(capacity, -1);
-    skip.resize(capacity);
-    for (int c = maxtable; c < capacity; ++c) skip[c] = c;
-    free_cells.resize(capacity / 64 + 2, ~uint64_t{0});  // new cells are free
-    maxtable = capacity;
-}
-
-// Whether every key of v fits at base j; see note [vector placement] for the order of tests.
-bool Packer::fits(const Vector& v, int j) {
-    for (int16_t k : v.froms) {
-        const int cell = j + k;
-        if (cell >= maxtable) grow(cell);
-        if (packed.check[cell] != -1) return false;
-    }
-    return true;
+// Makes the arrays hold `cell`, doubling them at least; "out of space" when a cell number
+// would not fit an int.
+void Packer::reserve(int64_t cell) {
+    if (cell < maxtable) return;
+    const int64_t capacity = std::max<int64_t>(cell + 1, 2 * int64_t{maxtable});
+    if (capacity + base_offset > std::numeric_limits<int>::max() - 2 * block) no_space(d);
+    const int n = static_cast<int>(capacity);
+    packed.table.resize(n, 0);
+    packed.check.resize(n, -1);
+    skip.resize(n);
+    for (int c = maxtable; c < n; ++c) skip[c] = c;
+    free_cells.resize(n / 64 + 2, ~uint64_t{0});  // new cells are free
+    used_base.resize(static_cast<std::size_t>(base_offset) + n, 0);
+    maxtable = n;
 }
 
 // The first admissible base for v, with its entries stored; see note [vector placement] and
@@ -190,27 +184,21 @@ int Packer::pack_vector(const Vector& v) {
     const int first_key = v.froms[0];
     int hint = 0;  // the key that ruled out the last block of candidates
     int j = lowzero - low;
-    for (;; ++j) {
+    for (;;) {
         if (j + first_key < maxtable && packed.check[j + first_key] != -1)
             j = next_free(j + first_key) - first_key;
-        // A block of 64 candidates at once while none of them can test a cell past the table.
-        while (j + block - 1 + high_key < maxtable) {
-            uint64_t candidates = free_window(j + v.froms[hint]);
-            for (int n = 0; n < v.tally && candidates != 0; ++n) {
-                candidates &= free_window(j + v.froms[n]);
-                if (candidates == 0) hint = n;
-            }
-            if (j <= 0 && 0 < j + block) candidates &= ~(uint64_t{1} << -j);  // never base 0
-            for (; candidates != 0; candidates &= candidates - 1) {
-                const int base = j + __builtin_ctzll(candidates);
-                if (used_base[base + base_offset] == 0) return store(v, base);
-            }
-            j += block;
-            if (j + first_key < maxtable && packed.check[j + first_key] != -1)
-                j = next_free(j + first_key) - first_key;
+        reserve(int64_t{j} + block - 1 + high_key);
+        uint64_t candidates = free_window(j + v.froms[hint]);
+        for (int n = 0; n < v.tally && candidates != 0; ++n) {
+            candidates &= free_window(j + v.froms[n]);
+            if (candidates == 0) hint = n;
         }
-        if (j == 0 || !fits(v, j) || used_base[j + base_offset] != 0) continue;
-        return store(v, j);
+        if (j <= 0 && 0 < j + block) candidates &= ~(uint64_t{1} << -j);  // never base 0
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const int base = j + __builtin_ctzll(candidates);
+            if (used_base[static_cast<std::size_t>(base + base_offset)] == 0) return store(v, base);
+        }
+        j += block;
     }
 }
 
@@ -260,15 +248,15 @@ void token_actions(const Grammar& g, const ParseActions& actions, Vectors& v) {
         }
         Vector& shift_row = v.vectors[s];
         Vector& reduce_row = v.vectors[v.nstates + s];
-        shift_row.tally = static_cast<int16_t>(nshifts);
-        reduce_row.tally = static_cast<int16_t>(nreduces);
+        shift_row.tally = nshifts;
+        reduce_row.tally = nreduces;
         if (nshifts > 0) save_row(g, shift_cells, 0, shift_row);
         if (nreduces > 0) save_row(g, reduce_cells, 2, reduce_row);
     }
 }
 
 void goto_actions(const Grammar& g, const Lalr& la, Vectors& v) {
-    std::vector<int16_t> state_count(v.nstates, 0);
+    std::vector<int> state_count(v.nstates, 0);
     v.dgoto.clear();
     for (int symbol = g.start_symbol + 1; symbol < g.nsyms; ++symbol) {
         const int first = la.goto_map[symbol];
@@ -286,7 +274,7 @@ void goto_actions(const Grammar& g, const Lalr& la, Vectors& v) {
             }
         }
         for (int i = first; i < end; ++i) state_count[la.to_state[i]] = 0;
-        v.dgoto.push_back(static_cast<int16_t>(default_state));
+        v.dgoto.push_back(default_state);
 
         Vector& column = v.vectors[2 * v.nstates + g.symbol_value[symbol]];
         for (int i = first; i < end; ++i) {
@@ -295,8 +283,8 @@ void goto_actions(const Grammar& g, const Lalr& la, Vectors& v) {
             column.tos.push_back(la.to_state[i]);
         }
         if (column.froms.empty()) continue;
-        column.tally = static_cast<int16_t>(column.froms.size());
-        column.width = static_cast<int16_t>(column.froms.back() - column.froms.front() + 1);
+        column.tally = static_cast<int>(column.froms.size());
+        column.width = column.froms.back() - column.froms.front() + 1;
     }
 }
 

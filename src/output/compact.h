@@ -15,10 +15,10 @@ namespace grelk {
 
 // One sparse vector: entry i has key froms[i] and value tos[i], keys in the order built.
 struct Vector {
-    std::vector<int16_t> froms;
-    std::vector<int16_t> tos;
-    int16_t tally = 0;  // number of entries; 0: empty
-    int16_t width = 0;  // largest key - smallest key + 1; 0 when empty
+    std::vector<int> froms;
+    std::vector<int> tos;
+    int tally = 0;  // number of entries; 0: empty
+    int width = 0;  // largest key - smallest key + 1; 0 when empty
 };
 
 // The vectors of a run: shift rows 0 .. nstates-1, reduce rows nstates .. 2*nstates-1, then
@@ -27,14 +27,14 @@ struct Vector {
 struct Vectors {
     int nstates = 0;
     std::vector<Vector> vectors;   // 2*nstates + nvars
-    std::vector<int16_t> dgoto;    // default goto of each nonterminal after $accept, by value
+    std::vector<int> dgoto;        // default goto of each nonterminal after $accept, by value
 };
 
 // Packed vectors: vector v's entry for key k is table[base[v] + k] when check there is k.
 struct PackedTable {
-    std::vector<int16_t> base;   // one per vector; 0: the vector is empty
-    std::vector<int16_t> table;  // cells 0 .. high are printed
-    std::vector<int16_t> check;  // -1: free cell
+    std::vector<int> base;   // one per vector; 0: the vector is empty
+    std::vector<int> table;  // cells 0 .. high are printed
+    std::vector<int> check;  // -1: free cell
     int high = 0;
 };
 
@@ -49,14 +49,14 @@ void goto_actions(const Grammar& g, const Lalr& lookaheads, Vectors& v);
 std::vector<int> sort_actions(const std::vector<Vector>& vectors);
 
 // Places the vectors of `order` first-fit; vectors numbered `first_column` and up are goto
-// columns, which never share a base. Fatal "maximum table size exceeded" past the limit.
+// columns, which never share a base. The table grows as far as the vectors need.
 PackedTable pack_table(const Diagnostics& d, const std::vector<Vector>& vectors,
                        const std::vector<int>& order, int first_column);
 
 // The compacted tables of one run, built by `compact` from the parse actions and the gotos.
 struct Tables {
     int nstates = 0;
-    std::vector<int16_t> dgoto;
+    std::vector<int> dgoto;
     PackedTable packed;
 };
 Tables compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& lookaheads,

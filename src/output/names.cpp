@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "output/tables.h"
+
 namespace grelk {
 
 namespace {
@@ -73,7 +75,7 @@ void output_debug(Run& run, const Options& o, const Grammar& g, int final_state)
     Writer& code = *run.code;
     Writer& out = *run.output;
     if (o.jflag)
-        code.print("final static short YYFINAL=%d;\n", final_state);
+        code.print("final static %s YYFINAL=%d;\n", java_constant_type(final_state), final_state);
     else
         code.print("#define YYFINAL %d\n", final_state);
     if (!o.jflag) code.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
@@ -82,7 +84,7 @@ void output_debug(Run& run, const Options& o, const Grammar& g, int final_state)
     int max = 0;
     for (int t = 2; t < g.ntokens; ++t) max = std::max<int>(max, g.symbol_value[t]);
     if (o.jflag)
-        code.print("final static short YYMAXTOKEN=%d;\n", max);
+        code.print("final static %s YYMAXTOKEN=%d;\n", java_constant_type(max), max);
     else
         code.print("#define YYMAXTOKEN %d\n", max);
 

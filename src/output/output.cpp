@@ -124,13 +124,19 @@ void output(Run& run, const Options& o, const Grammar& g, const ParseActions& ac
         output_stype(run, o, g);
     }
     output_defines(run, o, g);
-    output_rule_data(run, o, g);
-    output_yydefred(run, o, actions);
-    output_actions(run, o, g, compacted);
+    const ParserArrays arrays = parser_arrays(g, actions, compacted);
+    output_rule_data(run, o, arrays);
+    output_yydefred(run, o, arrays);
+    output_actions(run, o, arrays);
     output_debug(run, o, g, actions.final_state);
     if (!o.jflag) output_stype(run, o, g);
-    if (o.rflag) write_section(code, o, "tables");
-    if (!o.jflag) write_section(code, o, "header");
+    if (!o.jflag) {
+        // The state stack and the -r declarations name each array's element type.
+        Fill fill = c_fill(o);
+        add_element_types(fill, arrays);
+        if (o.rflag) write_template_section(code, parser_c_template, "tables", fill);
+        write_template_section(code, parser_c_template, "header", fill);
+    }
     output_trailing_text(run, o, g);
     write_section(code, o, o.jflag ? "jbody" : "body");
     output_semantic_actions(run, o);

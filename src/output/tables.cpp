@@ -16,45 +16,60 @@ namespace grelk {
 
 namespace {
 
-// Headers of the array blocks; the first element ends in column 60 in both forms.
-struct Headers {
-    const char* yylhs;
-    const char* yylen;
-    const char* yydefred;
-    const char* yydgoto;
-    const char* yysindex;
-    const char* yyrindex;  // begins with the closing of yysindex
-    const char* yygindex;  // begins with the closing of yyrindex
-    const char* yytable;
-    const char* yycheck;
+// Headers of the array blocks, with `short` elements and with `int` ones; the first element
+// ends in column 60 in every form.
+struct Header {
+    const char* narrow;
+    const char* wide;
 };
 
+struct Headers {
+    Header yylhs;
+    Header yylen;
+    Header yydefred;
+    Header yydgoto;
+    Header yysindex;
+    Header yyrindex;  // begins with the closing of yysindex
+    Header yygindex;  // begins with the closing of yyrindex
+    Header yytable;
+    Header yycheck;
+};
+
+// clang-format off
 constexpr Headers c_headers = {
-    "short yylhs[] = {%42d,",
-    "short yylen[] = {%42d,",
-    "short yydefred[] = {%39d,",
-    "short yydgoto[] = {%40d,",
-    "short yysindex[] = {%39d,",
-    "\n};\nshort yyrindex[] = {%39d,",
-    "\n};\nshort yygindex[] = {%39d,",
-    "short yytable[] = {%40d,",
-    "short yycheck[] = {%40d,",
+    {"short yylhs[] = {%42d,", "int yylhs[] = {%44d,"},
+    {"short yylen[] = {%42d,", "int yylen[] = {%44d,"},
+    {"short yydefred[] = {%39d,", "int yydefred[] = {%41d,"},
+    {"short yydgoto[] = {%40d,", "int yydgoto[] = {%42d,"},
+    {"short yysindex[] = {%39d,", "int yysindex[] = {%41d,"},
+    {"\n};\nshort yyrindex[] = {%39d,", "\n};\nint yyrindex[] = {%41d,"},
+    {"\n};\nshort yygindex[] = {%39d,", "\n};\nint yygindex[] = {%41d,"},
+    {"short yytable[] = {%40d,", "int yytable[] = {%42d,"},
+    {"short yycheck[] = {%40d,", "int yycheck[] = {%42d,"},
 };
 
 constexpr Headers java_headers = {
-    "final static short yylhs[] = {%29d,",
-    "final static short yylen[] = {%29d,",
-    "final static short yydefred[] = {%26d,",
-    "final static short yydgoto[] = {%27d,",
-    "final static short yysindex[] = {%26d,",
-    "\n};\nfinal static short yyrindex[] = {%26d,",
-    "\n};\nfinal static short yygindex[] = {%26d,",
-    "static short yytable[];\nstatic { yytable();}\nstatic void yytable(){\nyytable = new short[]{%27d,",
-    "static short yycheck[];\nstatic { yycheck(); }\nstatic void yycheck() {\nyycheck = new short[] {%27d,",
+    {"final static short yylhs[] = {%29d,", "final static int yylhs[] = {%31d,"},
+    {"final static short yylen[] = {%29d,", "final static int yylen[] = {%31d,"},
+    {"final static short yydefred[] = {%26d,", "final static int yydefred[] = {%28d,"},
+    {"final static short yydgoto[] = {%27d,", "final static int yydgoto[] = {%29d,"},
+    {"final static short yysindex[] = {%26d,", "final static int yysindex[] = {%28d,"},
+    {"\n};\nfinal static short yyrindex[] = {%26d,", "\n};\nfinal static int yyrindex[] = {%28d,"},
+    {"\n};\nfinal static short yygindex[] = {%26d,", "\n};\nfinal static int yygindex[] = {%28d,"},
+    {"static short yytable[];\nstatic { yytable();}\nstatic void yytable(){\nyytable = new short[]{%27d,",
+     "static int yytable[];\nstatic { yytable();}\nstatic void yytable(){\nyytable = new int[]{%29d,"},
+    {"static short yycheck[];\nstatic { yycheck(); }\nstatic void yycheck() {\nyycheck = new short[] {%27d,",
+     "static int yycheck[];\nstatic { yycheck(); }\nstatic void yycheck() {\nyycheck = new int[] {%29d,"},
 };
+// clang-format on
 
 const Headers& headers(const Options& o) { return o.jflag ? java_headers : c_headers; }
 
+// An array block whose element type follows its elements.
+void output_block(Writer& w, const Header& header, std::span<const int> elements,
+                  bool close = true) {
+    output_array(w, fits_short(elements) ? header.narrow : header.wide, elements, close);
+}
 
 // The constant name of a token that is_C_identifier accepted.
 std::string_view constant_name(std::string_view name) {
@@ -69,20 +84,71 @@ void copy_union(Run& run, Writer& defines) {
 
 }  // namespace
 
-void append_element(std::string& text, int16_t value) {
-    char field[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ','};  // right-aligned, then ','
-    int start = 7;
-    int magnitude = value < 0 ? -static_cast<int>(value) : value;
+bool fits_short(std::span<const int> elements) {
+    for (const int e : elements)
+        if (!fits_short(e)) return false;
+    return true;
+}
+
+const char* java_constant_type(int value) { return fits_short(value) ? "short" : "int"; }
+
+void add_element_types(Fill& fill, const ParserArrays& a) {
+    const auto type = [](std::span<const int> elements) {
+        return fits_short(elements) ? "short" : "int";
+    };
+    fill.values["STATE_TYPE"] = fits_short(a.nstates - 1) ? "short" : "int";
+    fill.values["YYLHS_TYPE"] = type(a.yylhs);
+    fill.values["YYLEN_TYPE"] = type(a.yylen);
+    fill.values["YYDEFRED_TYPE"] = type(a.yydefred);
+    fill.values["YYDGOTO_TYPE"] = type(a.yydgoto);
+    fill.values["YYSINDEX_TYPE"] = type(a.yysindex);
+    fill.values["YYRINDEX_TYPE"] = type(a.yyrindex);
+    fill.values["YYGINDEX_TYPE"] = type(a.yygindex);
+    fill.values["YYTABLE_TYPE"] = type(a.yytable);
+    fill.values["YYCHECK_TYPE"] = type(a.yycheck);
+}
+
+ParserArrays parser_arrays(const Grammar& g, const ParseActions& actions, const Tables& c) {
+    ParserArrays a;
+    // Table rule k is rule k + 2; the accept rule comes first with its two symbols.
+    a.yylhs.push_back(g.symbol_value[g.start_symbol]);
+    a.yylen.push_back(2);
+    for (int r = 3; r < g.nrules; ++r) {
+        a.yylhs.push_back(g.symbol_value[g.rlhs[r]]);
+        a.yylen.push_back(g.rrhs[r + 1] - g.rrhs[r] - 1);
+    }
+    for (const int rule : actions.defred) a.yydefred.push_back(rule != 0 ? rule - 2 : 0);
+    a.yydgoto = c.dgoto;
+    const int n = c.nstates;
+    const std::vector<int>& base = c.packed.base;
+    a.yysindex.assign(base.begin(), base.begin() + n);
+    a.yyrindex.assign(base.begin() + n, base.begin() + 2 * n);
+    // The last vector, the column $accept would have, is never printed.
+    a.yygindex.assign(base.begin() + 2 * n, base.begin() + 2 * n + (g.nvars - 1));
+    const std::size_t ncells = static_cast<std::size_t>(c.packed.high) + 1;
+    a.yytable.assign(c.packed.table.begin(), c.packed.table.begin() + ncells);
+    a.yycheck.assign(c.packed.check.begin(), c.packed.check.begin() + ncells);
+    a.nstates = n;
+    return a;
+}
+
+void append_element(std::string& text, int value) {
+    char field[16];  // right-aligned digits, then ','
+    int start = 15;
+    field[start] = ',';
+    // The magnitude as unsigned, so that the most negative int has one too.
+    const auto bits = static_cast<uint32_t>(value);
+    uint32_t magnitude = value < 0 ? 0u - bits : bits;
     do {
         field[--start] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (value < 0) field[--start] = '-';
-    if (start > 2) start = 2;  // at least five columns
-    text.append(field + start, field + 8);
+    while (start > 10) field[--start] = ' ';  // at least five columns
+    text.append(field + start, field + 16);
 }
 
-void output_array(Writer& w, const char* header, std::span<const int16_t> elements, bool close) {
+void output_array(Writer& w, const char* header, std::span<const int> elements, bool close) {
     assert(!elements.empty());
     std::string text;
     text.reserve(elements.size() * 6 + 80);
@@ -134,14 +200,16 @@ void output_defines(Run& run, const Options& o, const Grammar& g) {
         const int value = g.symbol_value[t];
         if (o.jflag) {
             Writer& to = defines != nullptr ? *defines : code;
-            to.print("public final static short %s=%d;\n", name.c_str(), value);
+            to.print("public final static %s %s=%d;\n", java_constant_type(value), name.c_str(),
+                     value);
         } else {
             code.print("#define %s %d\n", name.c_str(), value);
             if (defines != nullptr) defines->print("#define %s %d\n", name.c_str(), value);
         }
     }
     if (o.jflag)
-        code.print("public final static short YYERRCODE=%d;\n", g.symbol_value[1]);
+        code.print("public final static %s YYERRCODE=%d;\n", java_constant_type(g.symbol_value[1]),
+                   g.symbol_value[1]);
     else
         code.print("#define YYERRCODE %d\n", g.symbol_value[1]);
     if (defines == nullptr) return;
@@ -163,45 +231,31 @@ void output_defines(Run& run, const Options& o, const Grammar& g) {
     write_template_section(*defines, parser_c_template, "defines_close", fill);
 }
 
-void output_rule_data(Run& run, const Options& o, const Grammar& g) {
-    // Table rule k is rule k + 2; the accept rule comes first with its two symbols.
-    std::vector<int16_t> lhs{g.symbol_value[g.start_symbol]};
-    std::vector<int16_t> len{2};
-    for (int r = 3; r < g.nrules; ++r) {
-        lhs.push_back(g.symbol_value[g.rlhs[r]]);
-        len.push_back(static_cast<int16_t>(g.rrhs[r + 1] - g.rrhs[r] - 1));
-    }
-    output_array(*run.output, headers(o).yylhs, lhs);
-    output_array(*run.output, headers(o).yylen, len);
+void output_rule_data(Run& run, const Options& o, const ParserArrays& a) {
+    output_block(*run.output, headers(o).yylhs, a.yylhs);
+    output_block(*run.output, headers(o).yylen, a.yylen);
 }
 
-void output_yydefred(Run& run, const Options& o, const ParseActions& actions) {
-    std::vector<int16_t> defred;
-    for (int16_t rule : actions.defred)
-        defred.push_back(static_cast<int16_t>(rule != 0 ? rule - 2 : 0));
-    output_array(*run.output, headers(o).yydefred, defred);
+void output_yydefred(Run& run, const Options& o, const ParserArrays& a) {
+    output_block(*run.output, headers(o).yydefred, a.yydefred);
 }
 
-void output_actions(Run& run, const Options& o, const Grammar& g, const Tables& c) {
+void output_actions(Run& run, const Options& o, const ParserArrays& a) {
     const Headers& h = headers(o);
     Writer& out = *run.output;
-    const int nstates = c.nstates;
-    output_array(out, h.yydgoto, c.dgoto);
+    output_block(out, h.yydgoto, a.yydgoto);
+    output_block(out, h.yysindex, a.yysindex, false);
+    output_block(out, h.yyrindex, a.yyrindex, false);
+    output_block(out, h.yygindex, a.yygindex);
 
-    const std::span<const int16_t> base(c.packed.base);
-    output_array(out, h.yysindex, base.subspan(0, nstates), false);
-    output_array(out, h.yyrindex, base.subspan(nstates, nstates), false);
-    // The last vector, the column $accept would have, is never printed.
-    output_array(out, h.yygindex, base.subspan(2 * nstates, g.nvars - 1));
-
+    const int table_size = static_cast<int>(a.yytable.size()) - 1;
     if (o.jflag)
-        run.code->print("final static int YYTABLESIZE=%d;\n", c.packed.high);
+        run.code->print("final static int YYTABLESIZE=%d;\n", table_size);
     else
-        run.code->print("#define YYTABLESIZE %d\n", c.packed.high);
-    const std::size_t ncells = static_cast<std::size_t>(c.packed.high) + 1;
-    output_array(out, h.yytable, std::span(c.packed.table).first(ncells));
+        run.code->print("#define YYTABLESIZE %d\n", table_size);
+    output_block(out, h.yytable, a.yytable);
     if (o.jflag) out.put("}\n");
-    output_array(out, h.yycheck, std::span(c.packed.check).first(ncells));
+    output_block(out, h.yycheck, a.yycheck);
     if (o.jflag) out.put("}\n");
 }
 

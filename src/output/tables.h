@@ -6,22 +6,56 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "automaton/mkpar.h"
 #include "run/options.h"
 #include "run/run.h"
 #include "base/writer.h"
 #include "output/compact.h"
+#include "output/skeleton.h"
 #include "reader/grammar.h"
 
 namespace grelk {
 
+// The numeric arrays of the generated parser, as they are printed.
+struct ParserArrays {
+    std::vector<int> yylhs;     // by table rule number: the value of the left side
+    std::vector<int> yylen;     // the length of the right side
+    std::vector<int> yydefred;  // by state: the default reduction's table rule, 0 for none
+    std::vector<int> yydgoto;   // by nonterminal value: the default goto
+    std::vector<int> yysindex;  // by state
+    std::vector<int> yyrindex;  // by state
+    std::vector<int> yygindex;  // by nonterminal value
+    std::vector<int> yytable;   // cells 0 .. YYTABLESIZE
+    std::vector<int> yycheck;
+    int nstates = 0;
+};
+
+// The arrays from the rules, the default reductions and the packed tables.
+ParserArrays parser_arrays(const Grammar& grammar, const ParseActions& actions,
+                           const Tables& tables);
+
+// Whether every element fits the 16-bit element type (`short`) the arrays have by default;
+// an array that holds a wider number is printed with `int` elements.
+bool fits_short(std::span<const int> elements);
+constexpr bool fits_short(int value) { return -32768 <= value && value <= 32767; }
+
+// The type of a Java constant: `short` as every table element by default, `int` when the value
+// does not fit.
+const char* java_constant_type(int value);
+
+// Adds the element type of each array and of the state stack to the values of a C template
+// section (STATE_TYPE, YYLHS_TYPE, ...): `int` where a number does not fit 16 bits (a state
+// number, for the stack), `short` otherwise.
+void add_element_types(Fill& fill, const ParserArrays& arrays);
+
 // Appends an element of an array block as "%5d," prints it, without the cost of a format.
-void append_element(std::string& text, int16_t value);
+void append_element(std::string& text, int value);
 
 // Writes one array block: `header` (one %Nd conversion) with elements[0], then the other
 // elements "%5d," ten to a line; `close` adds the closing "\n};\n".
-void output_array(Writer& w, const char* header, std::span<const int16_t> elements,
+void output_array(Writer& w, const char* header, std::span<const int> elements,
                   bool close = true);
 
 // Whether a token name can become a constant: an identifier, bare or between double quotes.
@@ -31,12 +65,11 @@ bool is_C_identifier(std::string_view name);
 void output_defines(Run& run, const Options& options, const Grammar& grammar);
 
 // yylhs and yylen, then yydefred, to the output file.
-void output_rule_data(Run& run, const Options& options, const Grammar& grammar);
-void output_yydefred(Run& run, const Options& options, const ParseActions& actions);
+void output_rule_data(Run& run, const Options& options, const ParserArrays& arrays);
+void output_yydefred(Run& run, const Options& options, const ParserArrays& arrays);
 
 // yydgoto, the three index arrays, yytable and yycheck to the output file and YYTABLESIZE to
 // the code file.
-void output_actions(Run& run, const Options& options, const Grammar& grammar,
-                    const Tables& tables);
+void output_actions(Run& run, const Options& options, const ParserArrays& arrays);
 
 }  // namespace grelk

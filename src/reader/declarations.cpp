@@ -47,7 +47,6 @@ void Reader::read_declarations() {
 
 void Reader::declare_tokens(Keyword code) {
     if (code != Keyword::TOKEN) ++prec;
-    if (prec > MAXSHORT) fatal(diag, "too many precedence levels");  // 16-bit in the tables
     int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
     int tag = no_tag;
@@ -74,16 +73,16 @@ void Reader::declare_tokens(Keyword code) {
         if (code != Keyword::TOKEN) {
             if (bp.prec != 0 && bp.prec != prec) reprec_warning(diag, lineno, bp.name);
             bp.assoc = static_cast<Assoc>(code);
-            bp.prec = static_cast<int16_t>(prec);
+            bp.prec = prec;
         }
         c = nextc();
         if (c == -1) unexpected_EOF(diag, lineno);
         if (is_digit(c)) {
             const int value = get_number();
-            // Token values are 16-bit in the generated tables; a wider one would wrap.
-            if (value < 0 || value > MAXSHORT) fatal(diag, "token value too large");
+            // A value past the largest int has wrapped to a negative one.
+            if (value < 0) fatal(diag, "token value too large");
             if (bp.value != UNDEFINED && value != bp.value) revalued_warning(diag, lineno, bp.name);
-            bp.value = static_cast<int16_t>(value);
+            bp.value = value;
             c = nextc();
             if (c == -1) unexpected_EOF(diag, lineno);
         }
@@ -126,7 +125,7 @@ void Reader::declare_expect(ExpectedConflicts& expected) {
     if (c == -1) unexpected_EOF(diag, lineno);
     if (!is_digit(c)) syntax_error(diag, lineno, line, cptr);
     const int n = get_number();
-    if (n < 0 || n > MAXSHORT) syntax_error(diag, lineno, line, cptr);  // a typing error
+    if (n < 0) syntax_error(diag, lineno, line, cptr);  // past the largest int: wrapped
     expected.count = n;
     expected.lineno = lineno;
 }

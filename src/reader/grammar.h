@@ -27,16 +27,16 @@ struct Grammar {
     int nitems = 0;         // the four reserved item entries included
 
     std::vector<std::string> symbol_name;   // nsyms
-    std::vector<int16_t> symbol_value;      // token value; a nonterminal's number among them
-    std::vector<int16_t> symbol_prec;       // 0: none
+    std::vector<int> symbol_value;          // token value; a nonterminal's number among them
+    std::vector<int> symbol_prec;           // 0: none
     std::vector<uint8_t> symbol_assoc;      // Assoc
 
-    std::vector<int16_t> ritem;   // nitems: right sides, each closed by -(rule number)
-    std::vector<int16_t> rlhs;    // nrules
-    std::vector<int16_t> rrhs;    // nrules + 1; rrhs[nrules] == nitems
-    std::vector<int16_t> rprec;   // nrules
+    std::vector<int> ritem;       // nitems: right sides, each closed by -(rule number)
+    std::vector<int> rlhs;        // nrules
+    std::vector<int> rrhs;        // nrules + 1; rrhs[nrules] == nitems
+    std::vector<int> rprec;       // nrules
     std::vector<uint8_t> rassoc;  // nrules
-    std::vector<int16_t> rprec_token;  // nrules: the symbol a %prec names; 0: none
+    std::vector<int> rprec_token;      // nrules: the symbol a %prec names; 0: none
 
     // What the output phase needs from the reading.
     bool unionized = false;  // a %union was read

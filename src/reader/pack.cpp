@@ -25,7 +25,6 @@ void Reader::pack_symbols() {
         ++nsyms;
         if (symtab[sym].symbol_class == TERM) ++ntokens;
     }
-    if (nsyms > MAXSHORT) fatal(diag, "too many symbols");
     const int start_symbol = ntokens;
     g.nsyms = nsyms;
     g.ntokens = ntokens;
@@ -46,16 +45,16 @@ void Reader::pack_symbols() {
     assert(i == ntokens && j == nsyms && "i == ntokens && j == nsyms");
     const auto at_v = [&](int k) -> bucket& { return symtab[v[static_cast<std::size_t>(k)]]; };
 
-    for (i = 1; i < ntokens; ++i) at_v(i).index = static_cast<int16_t>(i);
+    for (i = 1; i < ntokens; ++i) at_v(i).index = i;
 
-    symtab[goal].index = static_cast<int16_t>(start_symbol + 1);
+    symtab[goal].index = start_symbol + 1;
     symtab[goal].value = 0;
     int k = start_symbol + 2;
     int value = 1;
     for (i = start_symbol + 1; i < nsyms; ++i) {
         if (v[static_cast<std::size_t>(i)] == goal) continue;
-        at_v(i).index = static_cast<int16_t>(k++);
-        at_v(i).value = static_cast<int16_t>(value++);
+        at_v(i).index = k++;
+        at_v(i).value = value++;
     }
 
     // Declared values above 256, ascending (equal values stay), are skipped by the assignment.
@@ -76,9 +75,7 @@ void Reader::pack_symbols() {
             while (pos < taken.size() && taken[pos] == candidate) ++pos;
             ++candidate;
         }
-        // Token values are 16-bit in the generated tables.
-        if (candidate > MAXSHORT) fatal(diag, "token value too large");
-        at_v(i).value = static_cast<int16_t>(candidate++);
+        at_v(i).value = candidate++;
     }
 
     const auto n = static_cast<std::size_t>(nsyms);
@@ -101,8 +98,6 @@ void Reader::pack_symbols() {
 }
 
 void Reader::pack_grammar() {
-    if (nrules > MAXSHORT) fatal(diag, "too many rules");
-    if (nitems > MAXSHORT) fatal(diag, "too many items");
     const auto nr = static_cast<std::size_t>(nrules);
     g.nrules = nrules;
     g.nitems = nitems;
@@ -117,14 +112,14 @@ void Reader::pack_grammar() {
     g.ritem[1] = symtab[goal].index;
     g.ritem[2] = 0;
     g.ritem[3] = -2;
-    g.rlhs[2] = static_cast<int16_t>(g.start_symbol);
+    g.rlhs[2] = g.start_symbol;
     g.rrhs[2] = 1;
 
     std::size_t j = 4;
     for (std::size_t r = 3; r < nr; ++r) {
         g.rlhs[r] = symtab[plhs[r]].index;
-        g.rrhs[r] = static_cast<int16_t>(j);
-        int16_t last_prec = 0;  // of the last terminal on the right side
+        g.rrhs[r] = static_cast<int>(j);
+        int last_prec = 0;  // of the last terminal on the right side
         Assoc last_assoc = Assoc::TOKEN;
         for (; pitem[j] != no_symbol; ++j) {
             const bucket& bp = symtab[pitem[j]];
@@ -134,18 +129,18 @@ void Reader::pack_grammar() {
                 last_assoc = bp.assoc;
             }
         }
-        g.ritem[j] = static_cast<int16_t>(-static_cast<int>(r));
+        g.ritem[j] = -static_cast<int>(r);
         ++j;
         if (prec_symbol[r] != no_symbol) g.rprec_token[r] = symtab[prec_symbol[r]].index;
         if (rprec[r] == UNDEFINED) {
             g.rprec[r] = last_prec;
             g.rassoc[r] = static_cast<uint8_t>(last_assoc);
         } else {
-            g.rprec[r] = static_cast<int16_t>(rprec[r]);
+            g.rprec[r] = rprec[r];
             g.rassoc[r] = static_cast<uint8_t>(rassoc[r]);
         }
     }
-    g.rrhs[nr] = static_cast<int16_t>(j);
+    g.rrhs[nr] = static_cast<int>(j);
     assert(j == static_cast<std::size_t>(nitems));
 }
 

@@ -244,7 +244,7 @@ int Reader::get_literal() {
     bucket& bp = symtab[sym];
     bp.symbol_class = TERM;
     if (bytes.size() == 1 && bp.value == UNDEFINED)
-        bp.value = static_cast<int16_t>(static_cast<unsigned char>(bytes[0]));
+        bp.value = static_cast<int>(static_cast<unsigned char>(bytes[0]));
     return sym;
 }
 

@@ -21,9 +21,9 @@ struct bucket {
     int next = no_symbol;  // next bucket in order of first appearance
     std::string name;      // as written; a literal's name carries its quotes
     int tag = no_tag;      // index into the tag table: equal tags are equal indexes
-    int16_t value = UNDEFINED;
-    int16_t index = 0;     // symbol number, given when packing
-    int16_t prec = 0;      // 0: no precedence
+    int value = UNDEFINED;
+    int index = 0;         // symbol number, given when packing
+    int prec = 0;          // 0: no precedence
     uint8_t symbol_class = UNKNOWN;
     Assoc assoc = Assoc::TOKEN;
 };

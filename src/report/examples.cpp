@@ -47,9 +47,9 @@ namespace {
 
 constexpr int unreachable = INT_MAX / 2;
 
-std::string node_key(int state, const std::vector<int16_t>& items) {
+std::string node_key(int state, const std::vector<int>& items) {
     std::string key(reinterpret_cast<const char*>(&state), sizeof state);
-    key.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(int16_t));
+    key.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(int));
     return key;
 }
 
@@ -78,7 +78,7 @@ ExampleFinder::ExampleFinder(const Grammar& grammar, const Lr0& automaton)
     std::vector<int> npred(a.nstates + 1, 0);
     for (const shifts& sp : a.shift_list) {
         succ_start[sp.number + 1] = static_cast<int>(sp.targets.size());
-        for (int16_t t : sp.targets) ++npred[t + 1];
+        for (int t : sp.targets) ++npred[t + 1];
     }
     for (int s = 0; s < a.nstates; ++s) {
         succ_start[s + 1] += succ_start[s];
@@ -90,7 +90,7 @@ ExampleFinder::ExampleFinder(const Grammar& grammar, const Lr0& automaton)
     for (const shifts& sp : a.shift_list) {
         std::copy(sp.targets.begin(), sp.targets.end(),
                   succ_target.begin() + succ_start[sp.number]);
-        for (int16_t t : sp.targets) pred_state[npred[t]++] = sp.number;
+        for (int t : sp.targets) pred_state[npred[t]++] = sp.number;
     }
 
     depth.assign(a.nstates, unreachable);
@@ -140,9 +140,9 @@ ExampleFinder::ExampleFinder(const Grammar& grammar, const Lr0& automaton)
     cost_cache.assign(g.ntokens, {});
 }
 
-const std::vector<int16_t>& ExampleFinder::closure_of(int state) {
+const std::vector<int>& ExampleFinder::closure_of(int state) {
     if (!closed[state]) {
-        const std::vector<int16_t>& kernel = a.states[state].items;
+        const std::vector<int>& kernel = a.states[state].items;
         items.closure(kernel.data(), static_cast<int>(kernel.size()));
         closures[state].assign(items.itemset.begin(), items.itemset.begin() + items.itemsetend);
         closed[state] = 1;
@@ -248,11 +248,11 @@ std::vector<int> ExampleFinder::expand_first(int item, int token) {
     return out;
 }
 
-std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<int16_t> start,
+std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<int> start,
                                              int bound, Coverage& outcome) {
     struct Node {
         int state;
-        std::vector<int16_t> items;
+        std::vector<int> items;
         int cost;
         int up;      // the node this one was reached from; -1: the start
         int symbol;  // after a move back: the symbol from this node's state to up's; else -1
@@ -261,7 +261,7 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
     std::unordered_map<std::string, int> best;  // cheapest cost a node was reached with
     using Entry = std::pair<int, int>;          // estimate, node; ties go to the older node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    auto push = [&](int s, std::vector<int16_t> its, int cost, int up, int symbol) {
+    auto push = [&](int s, std::vector<int> its, int cost, int up, int symbol) {
         std::sort(its.begin(), its.end());
         its.erase(std::unique(its.begin(), its.end()), its.end());
         const std::string key = node_key(s, its);
@@ -291,15 +291,15 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
             return prefix;
         }
         const auto waiting = std::find_if(node.items.begin(), node.items.end(),
-                                          [&](int16_t i) { return starts_rule(i); });
+                                          [&](int i) { return starts_rule(i); });
         if (waiting != node.items.end()) {
             const int lhs = g.rlhs[rule_of(*waiting)];
             const std::size_t w = static_cast<std::size_t>(waiting - node.items.begin());
-            for (int16_t J : closure_of(node.state)) {
+            for (int J : closure_of(node.state)) {
                 if (g.ritem[J] != lhs) continue;
                 const int f = follows(J, token);
                 if (f < 0) continue;
-                std::vector<int16_t> its = node.items;
+                std::vector<int> its = node.items;
                 if (f > 0) {
                     its.erase(its.begin() + static_cast<std::ptrdiff_t>(w));
                 } else {
@@ -311,8 +311,8 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
         }
         const int symbol = a.states[node.state].accessing_symbol;
         for (int k = pred_start[node.state]; k < pred_start[node.state + 1]; ++k) {
-            std::vector<int16_t> its = node.items;
-            for (int16_t& i : its) --i;
+            std::vector<int> its = node.items;
+            for (int& i : its) --i;
             push(pred_state[k], std::move(its), node.cost + 1, n, symbol);
         }
     }
@@ -329,8 +329,8 @@ Derivation ExampleFinder::derive(Walk& walk, int item, int token, bool shift) {
     auto key = [&](int i, int it) { return static_cast<int64_t>(i) * width + it; };
     // The link of a node: where it is in its position's closure.
     auto link = [&](int i, int it) -> int64_t& {
-        const std::vector<int16_t>& items = closure_of(path[i]);
-        const auto at = std::lower_bound(items.begin(), items.end(), static_cast<int16_t>(it));
+        const std::vector<int>& items = closure_of(path[i]);
+        const auto at = std::lower_bound(items.begin(), items.end(), static_cast<int>(it));
         assert(at != items.end() && *at == it);
         return walk.up[i][static_cast<std::size_t>(at - items.begin())];
     };
@@ -396,7 +396,7 @@ Derivation ExampleFinder::derive(Walk& walk, int item, int token, bool shift) {
             continue;
         }
         const int lhs = g.rlhs[rule_of(K)];
-        for (int16_t J : closure_of(path[i])) {
+        for (int J : closure_of(path[i])) {
             if (g.ritem[J] != lhs) continue;
             const int f = follows(J, token);
             if (f > 0) {
@@ -414,7 +414,7 @@ Derivation ExampleFinder::derive(Walk& walk, int item, int token, bool shift) {
 // on every prefix of the state, so it shares the first reduction's example.
 std::vector<int> ExampleFinder::choose_examples(int state, int token,
                                                 const std::vector<ConflictAction>& actions,
-                                                const std::vector<int16_t>& reduce_items,
+                                                const std::vector<int>& reduce_items,
                                                 ConflictExamples& result) {
     const int bound = reduce_items.size() > 1 ? joint_bound : single_bound;
     std::vector<int> joint = joint_prefix(state, token, reduce_items, bound, result.coverage);
@@ -445,7 +445,7 @@ Derivation ExampleFinder::derive_shift(Walk& walk, int state, int token,
                                        const Derivation& reduction) {
     Derivation chosen;
     bool have = false;
-    for (int16_t I : closure_of(state)) {
+    for (int I : closure_of(state)) {
         if (g.ritem[I] != token) continue;
         Derivation d = derive(walk, I, token, true);
         const bool agrees = d.completion == reduction.completion;
@@ -461,9 +461,9 @@ Derivation ExampleFinder::derive_shift(Walk& walk, int state, int token,
 
 ConflictExamples ExampleFinder::find(int state, int token, std::vector<ConflictAction>& actions) {
     ConflictExamples result;
-    std::vector<int16_t> reduce_items;
+    std::vector<int> reduce_items;
     for (const ConflictAction& act : actions) {
-        if (!act.shift) reduce_items.push_back(static_cast<int16_t>(g.rrhs[act.rule + 1] - 1));
+        if (!act.shift) reduce_items.push_back(static_cast<int>(g.rrhs[act.rule + 1] - 1));
     }
     assert(!reduce_items.empty());
     const std::vector<int> example_of =

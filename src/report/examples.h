@@ -66,7 +66,7 @@ public:
 private:
     struct Walk;
 
-    const std::vector<int16_t>& closure_of(int state);
+    const std::vector<int>& closure_of(int state);
     int goto_on(int state, int symbol) const;
     int rule_of(int item) const { return item_rule[item]; }
     int dot_of(int item) const { return item - g.rrhs[item_rule[item]]; }
@@ -82,26 +82,26 @@ private:
     // The shortest prefix ending in `state` on which every item of `items`, complete in that
     // state, can be followed by `token`. `outcome` says whether one was found, none exists,
     // or the search stopped after expanding `bound` nodes.
-    std::vector<int> joint_prefix(int state, int token, std::vector<int16_t> items, int bound,
+    std::vector<int> joint_prefix(int state, int token, std::vector<int> items, int bound,
                                   Coverage& outcome);
     // The derivation of the walk's prefix with `item` on top, and for a reduction `token` next.
     Derivation derive(Walk& walk, int item, int token, bool shift);
     Derivation derive_shift(Walk& walk, int state, int token, const Derivation& reduction);
     std::vector<int> choose_examples(int state, int token,
                                      const std::vector<ConflictAction>& actions,
-                                     const std::vector<int16_t>& reduce_items,
+                                     const std::vector<int>& reduce_items,
                                      ConflictExamples& result);
 
     const Grammar& g;
     const Lr0& a;
     ItemClosure items;
     std::vector<int> item_rule;                  // nitems: the rule an item belongs to
-    std::vector<std::vector<int16_t>> closures;  // per state, filled on first use
+    std::vector<std::vector<int>> closures;  // per state, filled on first use
     std::vector<uint8_t> closed;                 // per state: closures[state] is filled
     std::vector<int> succ_start;                 // nstates + 1, into succ_target
-    std::vector<int16_t> succ_target;            // successors by ascending accessing symbol
+    std::vector<int> succ_target;            // successors by ascending accessing symbol
     std::vector<int> pred_start;                 // nstates + 1, into pred_state
-    std::vector<int16_t> pred_state;             // predecessors, ascending
+    std::vector<int> pred_state;             // predecessors, ascending
     std::vector<int> depth;                      // symbols on a shortest path from state 0
     std::vector<int> parent;                     // the state before on that path; -1 at 0
     int tokensetsize = 0;

@@ -122,7 +122,7 @@ void GraphWriter::edges(int state, const shifts* successors) {
         }
     }
     if (successors == nullptr) return;
-    for (int16_t t : successors->targets) {
+    for (int t : successors->targets) {
         const int symbol = a.states[t].accessing_symbol;
         if (symbol < g.start_symbol) continue;
         w.print("  %d -> %d [label=\"%s\", style=dashed];\n", state, t, name(symbol).c_str());

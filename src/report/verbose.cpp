@@ -127,7 +127,7 @@ void Report::print_gotos(int state) {
     const shifts* sp = la.shift_table[state] >= 0 ? &a.shift_list[la.shift_table[state]] : nullptr;
     if (sp == nullptr || la.accessing_symbol[sp->targets.back()] < g.start_symbol) return;
     w.putc('\n');
-    for (int16_t target : sp->targets) {
+    for (int target : sp->targets) {
         const int symbol = la.accessing_symbol[target];
         if (symbol >= g.start_symbol) w.print("\t%s  goto %d\n", name(symbol), target);
     }

@@ -96,11 +96,60 @@ class CleanEnding:
         self.assertTmpdirEmpty(s)
 
 
-# -- capacity limits ----------------------------------------------------------------------------
+# -- past the old capacity limits -------------------------------------------------------------
+
+# Symbols, rules, items, states, gotos, precedence levels, token values and table cells were
+# once limited to 16-bit numbers; the grammars that stood just past each limit now generate
+# parsers that compile and accept their sentences. The drivers read token values as decimal
+# numbers from the standard input.
+C_DRIVER = """%%
+#include <stdio.h>
+
+int yyparse(void);
+
+int yylex(void)
+{
+    int value;
+    return scanf("%d", &value) == 1 ? value : 0;
+}
+
+void yyerror(const char *s)
+{
+    printf("error %s\\n", s);
+}
+
+int main(void)
+{
+    printf("result %d\\n", yyparse());
+    return 0;
+}
+"""
+
+JAVA_DRIVER = """%%
+java.io.StreamTokenizer in = new java.io.StreamTokenizer(
+    new java.io.BufferedReader(new java.io.InputStreamReader(System.in)));
+
+int yylex() {
+  try {
+    return in.nextToken() == java.io.StreamTokenizer.TT_NUMBER ? (int) in.nval : 0;
+  } catch (java.io.IOException e) {
+    return 0;
+  }
+}
+
+void yyerror(String s) {
+  System.out.println("error " + s);
+}
+
+public static void main(String[] args) {
+  System.out.println("result " + new Parser().yyparse());
+}
+"""
+
 
 def tokens_grammar(k):
-    """k tokens numbered by the generator from 257 upwards."""
-    return "%token " + " ".join(f"t{i}" for i in range(k)) + "\n%%\ns : t0 ;\n"
+    """k tokens numbered by the generator from 257 upwards; the sentence is the last one."""
+    return "%token " + " ".join(f"t{i}" for i in range(k)) + f"\n%%\ns : t{k - 1} ;\n"
 
 
 def symbols_grammar(k):
@@ -108,18 +157,25 @@ def symbols_grammar(k):
     k + 4 symbols with $end, error and $accept."""
     values = [v for v in range(1, k + 2) if v != 256][:k]
     decl = " ".join(f"t{i} {v}" for i, v in enumerate(values))
-    return f"%token {decl}\n%%\ns : t0 ;\n"
+    return f"%token {decl}\n%%\ns : t{k - 1} ;\n"
 
 
 def empty_rules_grammar(r):
-    """r empty alternatives: r + 3 rules (the three placeholders) and r + 4 items (the four
-    reserved entries and one terminator per rule)."""
+    """r empty alternatives: r + 3 rules (the three placeholders) and r + 4 items."""
     return "%%\ns :" + " |" * (r - 1) + " ;\n"
 
 
+def long_rule_grammar(n):
+    """One right side of n symbols: n + 5 items."""
+    return "%token A\n%%\ns :" + " A" * n + " ;\n"
+
+
 def precedence_grammar(levels):
-    """`levels` precedence declarations; the empty ones still count a level."""
-    return "%left\n" * (levels - 1) + "%left p\n%%\ns : p ;\n"
+    """`levels` precedence declarations (the empty ones still count a level), the last two
+    naming the operators of an ambiguous expression grammar: only precedence comparisons
+    past the 16-bit levels resolve its conflicts."""
+    return ("%left\n" * (levels - 2) + "%token x\n%left p\n%left q\n%%\n"
+            "e : e p e | e q e | x ;\n")
 
 
 def value_grammar(v):
@@ -153,7 +209,7 @@ def table_grammar(extra):
 def subsets_grammar(n, chain):
     """A_i derives the words over a_0 .. a_n-1 that end in a_i and use it once, so the states
     after a prefix remember which a_i it holds: thousands of states from a few hundred items.
-    A chain of `chain` tokens adds exactly one state per token."""
+    A chain of `chain` tokens adds exactly one state per token; they are numbered last."""
     names = " ".join(f"a{i}" for i in range(n))
     alts = [f"A{i}" for i in range(n)] + ([" ".join(["t"] * chain)] if chain else [])
     rules = [f"s : {' | '.join(alts)} ;"]
@@ -163,71 +219,92 @@ def subsets_grammar(n, chain):
     return f"%token {names} t\n%%\n" + "\n".join(rules) + "\n"
 
 
+def token_values(header):
+    """Token name -> value from a C definitions file."""
+    return {m.group(1): int(m.group(2))
+            for m in re.finditer(r"^#define (\w+) (-?\d+)$", header, re.M)}
+
+
 class CapacityLimits(unittest.TestCase, CleanEnding):
-    """Each limit with a grammar just under it (the run succeeds) and just over it (a fatal
-    message, status 2, nothing written, earlier outputs untouched)."""
+    """Each grammar just past an old limit: grelk succeeds, the C parser (and the Java parser
+    where javac can hold the class) compiles and accepts the sentence, and rejects it cut
+    short where the sentence is not empty."""
 
-    def under(self, grammar, args=()):
+    # (limit, grammar, sentence as token names, with Java)
+    # 32764 named tokens would need more than the 65535 constants a Java class file holds.
+    CASES = [
+        ("symbols: 32768", symbols_grammar(32764), ["t32763"], False),
+        ("token numbering past 32767", tokens_grammar(32512), ["t32511"], False),
+        ("declared token value 40000", value_grammar(40000), ["A"], False),
+        ("precedence levels: 32769", precedence_grammar(32769), "x p x q x p x".split(), False),
+        ("rules: 32773", empty_rules_grammar(32770), [], False),
+        ("items: 32775", long_rule_grammar(32770), ["A"] * 32770, False),
+        ("gotos: 32768", gotos_grammar(767), "t u q".split() * 1000 + "t u".split() * 767,
+         False),
+        ("table cells: 32600 and more", table_grammar(8), ["c10", "e7"], False),
+        ("states: 32768 and more", None, None, False),
+    ]
+
+    def generate(self, s, grammar, java):
+        s.write("g.y", grammar + (JAVA_DRIVER if java else C_DRIVER))
+        proc = s.grelk((["-J"] if java else []) + ["-d", "g.y"])
+        self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
+        self.assertNotIn(b": f - ", proc.stderr)
+        # The precedence levels past 32767 resolve every shift/reduce conflict there is.
+        self.assertNotIn(b"shift/reduce", proc.stderr)
+        self.assertTmpdirEmpty(s)
+
+    def parse(self, s, command, stream):
+        proc = subprocess.run(command, cwd=s.work, input=" ".join(map(str, stream)).encode(),
+                              capture_output=True, timeout=RUN_TIMEOUT)
+        self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
+        return proc.stdout.decode()
+
+    def check(self, grammar, sentence, java):
         with Scratch() as s:
-            s.write("g.y", grammar)
-            proc = s.grelk(list(args) + ["g.y"])
-            self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
-            self.assertNotIn(b": f - ", proc.stderr)
-            self.assertTmpdirEmpty(s)
-            return s.read("y.tab.c").decode()
+            self.generate(s, grammar, False)
+            values = token_values(s.read("y.tab.h").decode())
+            stream = [values[name] for name in sentence]
+            # The deepest sentence stacks 32770 states.
+            cc = subprocess.run([TOOLS.cc, "-w", "-DYYSTACKSIZE=40000", "-o", "parse",
+                                 "y.tab.c"], cwd=s.work, capture_output=True)
+            self.assertEqual(cc.returncode, 0, cc.stderr.decode(errors="replace"))
+            self.assertEqual(self.parse(s, ["./parse"], stream), "result 0\n")
+            if sentence:
+                self.assertEqual(self.parse(s, ["./parse"], stream[:-1]),
+                                 "error syntax error\nresult 1\n")
+            if not java:
+                return
+            for name in ["y.tab.c", "y.tab.h", "parse"]:
+                os.remove(os.path.join(s.work, name))
+            self.generate(s, grammar, True)
+            javac = subprocess.run([TOOLS.javac, "-d", "classes", "Parser.java",
+                                    "ParserVal.java", "ParserTokens.java"], cwd=s.work,
+                                   capture_output=True, timeout=RUN_TIMEOUT)
+            self.assertEqual(javac.returncode, 0, javac.stderr.decode(errors="replace"))
+            java_cmd = [os.path.join(os.path.dirname(TOOLS.javac), "java"), "-Xss64m", "-cp",
+                        "classes", "Parser"]
+            self.assertEqual(self.parse(s, java_cmd, stream), "result 0\n")
+            if sentence:
+                self.assertEqual(self.parse(s, java_cmd, stream[:-1]),
+                                 "error syntax error\nresult 1\n")
 
-    def over(self, grammar, message):
-        with Scratch() as s:
-            s.write("g.y", grammar)
-            s.seed_earlier_outputs()
-            before = E2E.snapshot(s.work)
-            proc = s.grelk(["-d", "-v", "g.y"])
-            self.assertFailedCleanly(s, proc, before, 2, f"grelk: f - {message}\n")
-
-    def test_reader_limits(self):
-        # (limit, grammar just under, grammar just over, message)
-        cases = [
-            ("symbols: 32767", symbols_grammar(32763), symbols_grammar(32764),
-             "too many symbols"),
-            ("token numbering up to 32767", tokens_grammar(32511), tokens_grammar(32512),
-             "token value too large"),
-            ("declared token value 32767", value_grammar(32767), value_grammar(32768),
-             "token value too large"),
-            ("precedence levels: 32767", precedence_grammar(32767), precedence_grammar(32768),
-             "too many precedence levels"),
-            # 32766 rules fill the 32767 items; one rule more runs out of items first, and
-            # the rule count only goes past its own limit with two more.
-            ("items: 32767", empty_rules_grammar(32763), empty_rules_grammar(32764),
-             "too many items"),
-            ("rules: 32767", empty_rules_grammar(32763), empty_rules_grammar(32765),
-             "too many rules"),
-        ]
-        for limit, below, above, message in cases:
-            with self.subTest(limit=limit, side="under"):
-                self.under(below)
-            with self.subTest(limit=limit, side="over"):
-                self.over(above, message)
-
-    def test_gotos(self):
-        self.under(gotos_grammar(766))
-        self.over(gotos_grammar(767), "too many gotos")
-
-    def test_table_size(self):
-        # The table grows in steps of 200 cells from 1000; the last growth allowed (for a cell
-        # below 32500) gives 32600 cells, all of which may be filled.
-        code = self.under(table_grammar(7))
-        self.assertIn("#define YYTABLESIZE 32599\n", code)
-        self.over(table_grammar(8), "maximum table size exceeded")
-
-    def test_states(self):
-        # The grammar just under the limit, with exactly 32767 states, is checked in-process
-        # (limits_test.cpp): its one-entry rows overflow the packed table, so no whole run
-        # can succeed with it. Here the state one past the limit ends the run cleanly.
+    def states_case(self):
+        """The subsets grammar with a chain that takes the states past 32767; its sentence
+        runs through the whole chain, so the parser stacks the highest state numbers."""
         with Scratch() as s:
             s.write("g.y", subsets_grammar(8, 0))
             self.assertEqual(s.grelk(["-v", "g.y"]).returncode, 0)
             base = int(re.search(rb"(\d+) states", s.read("y.output")).group(1))
-        self.over(subsets_grammar(8, 32768 - base), "too many states")
+        chain = 32768 - base + 100
+        return subsets_grammar(8, chain), ["t"] * chain
+
+    def test_grammars_past_each_limit(self):
+        for limit, grammar, sentence, java in self.CASES:
+            if grammar is None:
+                grammar, sentence = self.states_case()
+            with self.subTest(limit=limit):
+                self.check(grammar, sentence, java)
 
 
 # -- write errors -------------------------------------------------------------------------------

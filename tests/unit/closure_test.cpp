@@ -28,7 +28,7 @@ struct Facts {
         return 0;
     }
     // The items of the closure of `kernel`.
-    std::vector<int> closure(std::vector<int16_t> kernel) const {
+    std::vector<int> closure(std::vector<int> kernel) const {
         ItemClosure c(g, a);
         c.closure(kernel.data(), static_cast<int>(kernel.size()));
         return std::vector<int>(c.itemset.begin(), c.itemset.begin() + c.itemsetend);

@@ -1,15 +1,13 @@
-// compact_growth_test.cpp: the packing near the end of a growing table, against the placement
-// and growth rules read literally, the fatal limit included.
+// compact_growth_test.cpp: the packing of tables that grow past 32767 cells, against the
+// placement rules read literally.
 
 #include "output/compact.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
-#include "base/defs.h"
 #include "literal_pack.h"
 #include "test_support.h"
 
@@ -18,8 +16,8 @@ namespace {
 
 using test::literal_pack;
 
-// Random rows and columns with wide keys, so that about a hundred vectors fill a table of
-// tens of thousands of cells and the last ones are placed while the table grows.
+// Random rows and columns with wide keys, so that a few hundred vectors fill a table of tens
+// of thousands of cells and the last ones are placed while the table grows.
 std::vector<Vector> random_vectors(uint32_t seed, int count, int key_range) {
     const auto next = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;
@@ -33,52 +31,42 @@ std::vector<Vector> random_vectors(uint32_t seed, int count, int key_range) {
         }
         Vector vec;
         for (int k = next(key_range / 4); k < key_range && vec.tally < 60; k += 1 + next(90)) {
-            vec.froms.push_back(static_cast<int16_t>(k));
-            vec.tos.push_back(static_cast<int16_t>(1 + next(5)));
+            vec.froms.push_back(k);
+            vec.tos.push_back(1 + next(5));
             ++vec.tally;
         }
         if (v % 2 == 1) std::reverse(vec.froms.begin(), vec.froms.end());  // keys out of order
         const auto [low, high] = std::minmax_element(vec.froms.begin(), vec.froms.end());
-        vec.width = static_cast<int16_t>(*high - *low + 1);
+        vec.width = *high - *low + 1;
         vectors.push_back(vec);
     }
     return vectors;
 }
 
-TEST(CompactionNearTheLimit, PlacesAndStopsExactlyWhereTheLiteralRulesDo) {
-    // From tables well inside the limit to tables that must stop: each count is tried with
-    // several seeds, and both outcomes occur.
-    int stopped = 0;
-    int packed = 0;
-    for (const int count : {60, 120, 130, 180}) {
+TEST(CompactionPastTheOldLimit, PlacesExactlyWhereTheLiteralRulesDo) {
+    // From tables of a few thousand cells to tables of about 100000 (keys up to 40000, past
+    // every 16-bit number); each count is tried with several seeds.
+    int past = 0;
+    for (const auto& [count, key_range] : {std::pair{60, 3000}, {180, 3000}, {400, 3000},
+                                          {150, 40000}}) {
         for (uint32_t seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE(testing::Message() << count << " vectors, seed " << seed);
-            const std::vector<Vector> vectors = random_vectors(seed, count, 3000);
+            SCOPED_TRACE(testing::Message() << count << " vectors, keys below " << key_range
+                                            << ", seed " << seed);
+            const std::vector<Vector> vectors = random_vectors(seed, count, key_range);
             const std::vector<int> order = sort_actions(vectors);
-            const std::optional<PackedTable> expected = literal_pack(vectors, order, count / 2);
-            test::MemStream err;
+            const PackedTable expected = literal_pack(vectors, order, count / 2);
             Diagnostics d;
-            d.err = err.fp();
-            try {
-                const PackedTable p = pack_table(d, vectors, order, count / 2);
-                ASSERT_TRUE(expected.has_value()) << "packed where the rules stop";
-                EXPECT_EQ(p.base, expected->base);
-                ASSERT_EQ(p.high, expected->high);
-                for (int c = 0; c <= p.high; ++c) {
-                    ASSERT_EQ(p.table[c], expected->table[c]) << "cell " << c;
-                    ASSERT_EQ(p.check[c], expected->check[c]) << "cell " << c;
-                }
-                ++packed;
-            } catch (const RunEnd& end) {
-                EXPECT_FALSE(expected.has_value()) << "stopped where the rules pack";
-                EXPECT_EQ(end.status, 2);
-                EXPECT_EQ(err.text(), "yacc: f - maximum table size exceeded\n");
-                ++stopped;
+            const PackedTable p = pack_table(d, vectors, order, count / 2);
+            EXPECT_EQ(p.base, expected.base);
+            ASSERT_EQ(p.high, expected.high);
+            for (int c = 0; c <= p.high; ++c) {
+                ASSERT_EQ(p.table[c], expected.table[c]) << "cell " << c;
+                ASSERT_EQ(p.check[c], expected.check[c]) << "cell " << c;
             }
+            if (p.high > 32767) ++past;
         }
     }
-    EXPECT_GT(packed, 0);
-    EXPECT_GT(stopped, 0);
+    EXPECT_GE(past, 6);  // the two largest counts go past 32767 cells with every seed
 }
 
 }  // namespace

@@ -15,17 +15,17 @@
 namespace grelk {
 namespace {
 
-Vector make_vector(std::vector<int16_t> froms, std::vector<int16_t> tos) {
+Vector make_vector(std::vector<int> froms, std::vector<int> tos) {
     Vector v;
     v.froms = froms;
     v.tos = tos;
-    v.tally = static_cast<int16_t>(froms.size());
+    v.tally = static_cast<int>(froms.size());
     int low = froms[0], high = froms[0];
-    for (int16_t k : froms) {
+    for (int k : froms) {
         low = std::min<int>(low, k);
         high = std::max<int>(high, k);
     }
-    v.width = static_cast<int16_t>(high - low + 1);
+    v.width = high - low + 1;
     return v;
 }
 
@@ -59,10 +59,10 @@ TEST(Compaction, NeverUsesBaseZero) {
     const PackedTable p = pack(vectors, 1);
     EXPECT_EQ(p.base[0], 1);
     EXPECT_EQ(p.high, 3);
-    EXPECT_EQ(std::vector<int16_t>(p.table.begin(), p.table.begin() + 4),
-              (std::vector<int16_t>{0, 5, 0, 6}));
-    EXPECT_EQ(std::vector<int16_t>(p.check.begin(), p.check.begin() + 4),
-              (std::vector<int16_t>{-1, 0, -1, 2}));
+    EXPECT_EQ(std::vector<int>(p.table.begin(), p.table.begin() + 4),
+              (std::vector<int>{0, 5, 0, 6}));
+    EXPECT_EQ(std::vector<int>(p.check.begin(), p.check.begin() + 4),
+              (std::vector<int>{-1, 0, -1, 2}));
 }
 
 TEST(Compaction, IdenticalRowsShareABaseButColumnsDoNot) {
@@ -118,36 +118,15 @@ TEST(Compaction, OrdersByWidthThenTallyThenNumber) {
     EXPECT_EQ(sort_actions(vectors), (std::vector<int>{4, 2, 0, 3, 5}));
 }
 
-// Vectors {0, 32000} with distinct values land at bases 1, 2, ...; the table grows by 200
-// cells from 32200 to 32400 and 32600, so base 599 still fits (cell 32599, beyond the limit
-// but inside the capacity) while base 600 needs cell 32600 at a growth step.
-std::vector<Vector> wide_vectors(int n) {
+// Vectors {0, 40000} with distinct values land at bases 1, 2, ...: the table grows past every
+// 16-bit cell number, and its keys and bases do not fit 16 bits either.
+TEST(Compaction, GrowsAsFarAsTheVectorsNeed) {
     std::vector<Vector> vectors;
-    for (int i = 0; i < n; ++i)
-        vectors.push_back(make_vector({0, 32000}, {static_cast<int16_t>(i + 1), 1}));
-    return vectors;
-}
-
-TEST(Compaction, FillsCellsUpToTheLastCapacityReached) {
-    const std::vector<Vector> vectors = wide_vectors(599);
-    const PackedTable p = pack(vectors, 599);
-    EXPECT_EQ(p.base[598], 599);
-    EXPECT_EQ(p.high, 32599);
+    for (int i = 0; i < 600; ++i) vectors.push_back(make_vector({0, 40000}, {i + 1, 1}));
+    const PackedTable p = pack(vectors, 600);
+    EXPECT_EQ(p.base[599], 600);
+    EXPECT_EQ(p.high, 40600);
     expect_lookups(vectors, p);
-}
-
-TEST(Compaction, StopsWhenTheTableMustGrowPastTheLimit) {
-    test::MemStream err;
-    Diagnostics d;
-    d.err = err.fp();
-    const std::vector<Vector> vectors = wide_vectors(600);
-    try {
-        pack_table(d, vectors, sort_actions(vectors), 600);
-        FAIL() << "packing succeeded";
-    } catch (const RunEnd& end) {
-        EXPECT_EQ(end.status, 2);
-    }
-    EXPECT_EQ(err.text(), "yacc: f - maximum table size exceeded\n");
 }
 
 TEST(Compaction, PlacesExactlyWhereTheLiteralSearchDoes) {
@@ -165,20 +144,18 @@ TEST(Compaction, PlacesExactlyWhereTheLiteralSearchDoes) {
                 vectors.push_back(vectors[next(v)]);  // a repeated row (or an empty one)
                 continue;
             }
-            std::vector<int16_t> froms, tos;
+            std::vector<int> froms, tos;
             const int range = v < nrows ? 300 : 120;
             for (int k = next(range); k < range && froms.size() < 12; k += 1 + next(40)) {
-                froms.push_back(static_cast<int16_t>(k));
-                tos.push_back(static_cast<int16_t>(1 + next(3)));
+                froms.push_back(k);
+                tos.push_back(1 + next(3));
             }
             vectors.push_back(froms.empty() ? Vector{} : make_vector(froms, tos));
         }
         const std::vector<int> order = sort_actions(vectors);
         Diagnostics d;
         const PackedTable fast = pack_table(d, vectors, order, nrows);
-        const std::optional<PackedTable> literal = test::literal_pack(vectors, order, nrows);
-        ASSERT_TRUE(literal.has_value());
-        const PackedTable& slow = *literal;
+        const PackedTable slow = test::literal_pack(vectors, order, nrows);
         ASSERT_EQ(fast.base, slow.base) << "round " << round;
         ASSERT_EQ(fast.high, slow.high);
         for (int c = 0; c <= fast.high; ++c) {
@@ -203,8 +180,8 @@ Grammar small_grammar() {
 
 action make_action(int symbol, int number, uint8_t code, uint8_t suppressed = ACTIVE) {
     action a;
-    a.symbol = static_cast<int16_t>(symbol);
-    a.number = static_cast<int16_t>(number);
+    a.symbol = symbol;
+    a.number = number;
     a.action_code = code;
     a.suppressed = suppressed;
     return a;
@@ -226,13 +203,13 @@ TEST(Compaction, RowsHoldTheActiveActionsButNotTheDefaultReduction) {
     v.nstates = 3;
     v.vectors.resize(2 * 3 + g.nvars);
     token_actions(g, actions, v);
-    EXPECT_EQ(v.vectors[0].froms, (std::vector<int16_t>{257, 258}));
-    EXPECT_EQ(v.vectors[0].tos, (std::vector<int16_t>{3, 4}));
+    EXPECT_EQ(v.vectors[0].froms, (std::vector<int>{257, 258}));
+    EXPECT_EQ(v.vectors[0].tos, (std::vector<int>{3, 4}));
     EXPECT_EQ(v.vectors[0].width, 2);
     EXPECT_EQ(v.vectors[3].tally, 0);  // state 0 reduces nothing
     EXPECT_EQ(v.vectors[1].tally, 0);
-    EXPECT_EQ(v.vectors[4].froms, (std::vector<int16_t>{0, 257}));
-    EXPECT_EQ(v.vectors[4].tos, (std::vector<int16_t>{3, 3}));  // table rule = rule - 2
+    EXPECT_EQ(v.vectors[4].froms, (std::vector<int>{0, 257}));
+    EXPECT_EQ(v.vectors[4].tos, (std::vector<int>{3, 3}));  // table rule = rule - 2
     EXPECT_EQ(v.vectors[4].width, 258);
     EXPECT_EQ(v.vectors[2].tally + v.vectors[5].tally, 0);
 }
@@ -248,13 +225,13 @@ TEST(Compaction, DefaultGotoIsTheMostFrequentTargetAndTheLowestOnATie) {
     v.vectors.resize(2 * 9 + g.nvars);
     goto_actions(g, la, v);
     // S enters 6 twice and 4 twice: 4 wins. T enters 8 and 5 once each: 5 wins.
-    EXPECT_EQ(v.dgoto, (std::vector<int16_t>{4, 5}));
+    EXPECT_EQ(v.dgoto, (std::vector<int>{4, 5}));
     const Vector& s = v.vectors[18];
-    EXPECT_EQ(s.froms, (std::vector<int16_t>{0, 7}));
-    EXPECT_EQ(s.tos, (std::vector<int16_t>{6, 6}));
+    EXPECT_EQ(s.froms, (std::vector<int>{0, 7}));
+    EXPECT_EQ(s.tos, (std::vector<int>{6, 6}));
     EXPECT_EQ(s.width, 8);
-    EXPECT_EQ(v.vectors[19].froms, (std::vector<int16_t>{1}));
-    EXPECT_EQ(v.vectors[19].tos, (std::vector<int16_t>{8}));
+    EXPECT_EQ(v.vectors[19].froms, (std::vector<int>{1}));
+    EXPECT_EQ(v.vectors[19].tos, (std::vector<int>{8}));
 }
 
 TEST(Compaction, ASymbolWithOneTargetOrNoGotosHasAnEmptyColumn) {
@@ -267,7 +244,7 @@ TEST(Compaction, ASymbolWithOneTargetOrNoGotosHasAnEmptyColumn) {
     v.nstates = 4;
     v.vectors.resize(2 * 4 + g.nvars);
     goto_actions(g, la, v);
-    EXPECT_EQ(v.dgoto, (std::vector<int16_t>{3, 0}));
+    EXPECT_EQ(v.dgoto, (std::vector<int>{3, 0}));
     EXPECT_EQ(v.vectors[8].tally, 0);
     EXPECT_EQ(v.vectors[9].tally, 0);
 }

@@ -181,26 +181,26 @@ inline Grammar build_grammar(std::string_view rules_text,
     }
     for (const Sym& s : list) {
         g.symbol_name[s.number] = s.name;
-        g.symbol_value[s.number] = static_cast<int16_t>(s.value);
-        g.symbol_prec[s.number] = static_cast<int16_t>(s.prec);
+        g.symbol_value[s.number] = s.value;
+        g.symbol_prec[s.number] = s.prec;
         g.symbol_assoc[s.number] = s.assoc;
     }
 
     g.nrules = static_cast<int>(rules.size()) + 3;
-    g.ritem = {-1, static_cast<int16_t>(g.start_symbol + 1), 0, -2};
-    g.rlhs = {0, 0, static_cast<int16_t>(g.start_symbol)};
+    g.ritem = {-1, g.start_symbol + 1, 0, -2};
+    g.rlhs = {0, 0, g.start_symbol};
     g.rrhs = {0, 0, 1};
     g.rprec = {0, 0, 0};
     g.rassoc = {0, 0, 0};
     g.rprec_token = {0, 0, 0};
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const Rule& rule = rules[r];
-        g.rlhs.push_back(static_cast<int16_t>(list[rule.lhs].number));
-        g.rrhs.push_back(static_cast<int16_t>(g.ritem.size()));
+        g.rlhs.push_back(list[rule.lhs].number);
+        g.rrhs.push_back(static_cast<int>(g.ritem.size()));
         int prec = 0;
         uint8_t assoc = 0;
         for (int s : rule.rhs) {
-            g.ritem.push_back(static_cast<int16_t>(list[s].number));
+            g.ritem.push_back(list[s].number);
             if (list[s].number < g.start_symbol) {
                 prec = list[s].prec;
                 assoc = list[s].assoc;
@@ -212,12 +212,12 @@ inline Grammar build_grammar(std::string_view rules_text,
             prec = list[rule.prec_symbol].prec;
             assoc = list[rule.prec_symbol].assoc;
         }
-        g.ritem.push_back(static_cast<int16_t>(-(static_cast<int>(r) + 3)));
-        g.rprec.push_back(static_cast<int16_t>(prec));
+        g.ritem.push_back(-(static_cast<int>(r) + 3));
+        g.rprec.push_back(prec);
         g.rassoc.push_back(assoc);
     }
     g.nitems = static_cast<int>(g.ritem.size());
-    g.rrhs.push_back(static_cast<int16_t>(g.nitems));
+    g.rrhs.push_back(g.nitems);
     return g;
 }
 

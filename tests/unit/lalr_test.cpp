@@ -250,25 +250,14 @@ Grammar goto_heavy(int n, int m) {
     return build_grammar(rules);
 }
 
-TEST(Lalr, AtMost32767Gotos) {
-    {
-        const Phases ph(goto_heavy(127, 257));  // 1 + 127 * 258
-        EXPECT_EQ(ph.la.ngotos, 32767);
+TEST(Lalr, NumbersGotosPast32767) {
+    const Phases ph(goto_heavy(151, 216));  // 1 + 151 * 217 = 32768
+    ASSERT_EQ(ph.la.ngotos, 32768);
+    // Each goto leads from its state to one entered on its symbol.
+    for (int A = ph.g.ntokens; A < ph.g.nsyms; ++A) {
+        for (int i = ph.la.goto_map[A]; i < ph.la.goto_map[A + 1]; ++i)
+            ASSERT_EQ(ph.la.accessing_symbol[ph.la.to_state[i]], A) << "goto " << i;
     }
-    const Grammar g = goto_heavy(151, 216);  // 1 + 151 * 217 = 32768
-    Diagnostics d;
-    MemStream err;
-    d.err = err.fp();
-    d.myname = "grelk";
-    const Lr0 a = lr0(d, g);
-    int status = 0;
-    try {
-        lalr(d, g, a);
-    } catch (const RunEnd& end) {
-        status = end.status;
-    }
-    EXPECT_EQ(status, 2);
-    EXPECT_EQ(err.text(), "grelk: f - too many gotos\n");
 }
 
 }  // namespace

@@ -1,23 +1,25 @@
-// limits_test.cpp: the state limit at its exact edge. The other capacity limits are shown
-// end to end by tests/reliability/reliability.py; a grammar with 32767 states cannot get
-// through the table packing, so this edge is shown on the automaton phase alone.
+// limits_test.cpp: an automaton past 32767 states, items and table cells, from the grammar that
+// once stood at the state limit: every table entry still decodes to the action it stands for.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "automaton/lalr.h"
 #include "automaton/lr0.h"
+#include "automaton/mkpar.h"
+#include "decode_tables.h"
 #include "grammar_builder.h"
+#include "output/compact.h"
 
 namespace grelk {
 namespace {
 
 using test::build_grammar;
-using test::MemStream;
 
 // A_i derives the words over a0 .. a7 that end in a_i and hold it once, so the states after
-// a prefix remember the letters it holds: 2106 states from 73 rules. The alternative of
-// `chain` tokens t adds one state per token.
+// a prefix remember the letters it holds: about 2100 states from 73 rules. The alternative of
+// `chain` tokens t adds one state per token, each with a row of its own on t.
 std::string subsets_with_chain(int chain) {
     constexpr int n = 8;
     std::string text = "s :";
@@ -36,42 +38,21 @@ std::string subsets_with_chain(int chain) {
     return text;
 }
 
-struct Built {
-    int status = 0;
-    int nstates = 0;
-    std::string err;
-};
-
-Built build_states(int chain) {
-    const Grammar g = build_grammar(subsets_with_chain(chain));
-    MemStream err;
+TEST(PastTheOldLimits, StatesItemsAndCellsBeyond32767DecodeToTheirActions) {
     Diagnostics d;
-    d.err = err.fp();
-    d.myname = "grelk";
-    Built b;
-    try {
-        b.nstates = lr0(d, g).nstates;
-    } catch (const RunEnd& end) {
-        b.status = end.status;
-    }
-    b.err = err.text();
-    return b;
-}
+    const Grammar base_grammar = build_grammar(subsets_with_chain(0));
+    const int base_states = lr0(d, base_grammar).nstates;
+    const int chain = 32768 - base_states + 2000;
 
-TEST(Limits, StatesReachExactly32767AndNotOneMore) {
-    const Built base = build_states(0);
-    ASSERT_EQ(base.status, 0);
-    ASSERT_LT(base.nstates, MAXSHORT);
-    const int chain = MAXSHORT - base.nstates;
-
-    const Built full = build_states(chain);
-    EXPECT_EQ(full.status, 0);
-    EXPECT_EQ(full.err, "");
-    EXPECT_EQ(full.nstates, 32767);
-
-    const Built over = build_states(chain + 1);
-    EXPECT_EQ(over.status, 2);
-    EXPECT_EQ(over.err, "grelk: f - too many states\n");
+    const Grammar g = build_grammar(subsets_with_chain(chain));
+    const Lr0 a = lr0(d, g);
+    const Lalr la = lalr(d, g, a);
+    const ParseActions p = make_parser(d, g, a, la);
+    const Tables c = compact(d, g, a.nstates, la, p);
+    EXPECT_GT(a.nstates, 32767 + 1900);
+    EXPECT_GT(g.nitems, 32767);
+    EXPECT_GT(c.packed.high, 32767);
+    test::expect_tables_decode(g, la, p, c);
 }
 
 }  // namespace

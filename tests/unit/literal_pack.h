@@ -1,22 +1,19 @@
-// literal_pack.h: the placement and growth rules of table packing read literally, as a second
-// method that the tests hold the packing against.
+// literal_pack.h: the placement rules of table packing read literally, as a second method that
+// the tests hold the packing against.
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <set>
 #include <vector>
 
-#include "base/defs.h"
 #include "output/compact.h"
 
 namespace grelk::test {
 
 // The placement rules read literally: candidates one by one from lowzero, keys in vector
-// order, growth by 200 cells when a tested cell lies past the table, and the fatal limit.
-// Returns nothing when the run would end with "maximum table size exceeded".
-inline std::optional<PackedTable> literal_pack(const std::vector<Vector>& vectors,
-                                               const std::vector<int>& order, int first_column) {
+// order, and a table that grows by 200 cells whenever a tested cell lies past it.
+inline PackedTable literal_pack(const std::vector<Vector>& vectors, const std::vector<int>& order,
+                                int first_column) {
     PackedTable p;
     p.base.assign(vectors.size(), 0);
     int maxtable = 1000;
@@ -42,10 +39,9 @@ inline std::optional<PackedTable> literal_pack(const std::vector<Vector>& vector
             for (int j = lowzero - low;; ++j) {
                 if (j == 0) continue;
                 bool ok = true;
-                for (int16_t k : v.froms) {
+                for (int k : v.froms) {
                     const int cell = j + k;
                     if (cell >= maxtable) {
-                        if (cell >= MAXTABLE) return std::nullopt;
                         while (maxtable <= cell) maxtable += 200;
                         p.table.resize(maxtable, 0);
                         p.check.resize(maxtable, -1);
@@ -67,7 +63,7 @@ inline std::optional<PackedTable> literal_pack(const std::vector<Vector>& vector
             }
         }
         used.insert(base);
-        p.base[order[i]] = static_cast<int16_t>(base);
+        p.base[order[i]] = base;
     }
     return p;
 }

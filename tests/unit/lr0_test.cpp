@@ -39,11 +39,11 @@ TEST(Lr0, SingleRuleGrammar) {
     const Grammar g = build_grammar("goal : x");
     const Lr0 a = states_of(g);
     ASSERT_EQ(a.nstates, 3);
-    EXPECT_EQ(a.states[0].items, (std::vector<int16_t>{1}));
+    EXPECT_EQ(a.states[0].items, (std::vector<int>{1}));
     EXPECT_EQ(a.states[1].accessing_symbol, 2);
-    EXPECT_EQ(a.states[1].items, (std::vector<int16_t>{5}));
+    EXPECT_EQ(a.states[1].items, (std::vector<int>{5}));
     EXPECT_EQ(a.states[2].accessing_symbol, 4);
-    EXPECT_EQ(a.states[2].items, (std::vector<int16_t>{2}));
+    EXPECT_EQ(a.states[2].items, (std::vector<int>{2}));
     ASSERT_EQ(a.shift_list.size(), 1u);  // the accept state has no successor on $end
     EXPECT_EQ(targets_of(a, 0), (std::vector<int>{1, 2}));
     ASSERT_EQ(a.reduction_list.size(), 1u);
@@ -76,8 +76,8 @@ TEST(Lr0, KernelsWithTheSameFirstItemStayDistinct) {
     const Lr0 a = states_of(g);
     EXPECT_EQ(targets_of(a, 1), (std::vector<int>{4, 5}));
     EXPECT_EQ(targets_of(a, 2), (std::vector<int>{6, 7, 8}));
-    EXPECT_EQ(a.states[4].items, (std::vector<int16_t>{11}));
-    EXPECT_EQ(a.states[6].items, (std::vector<int16_t>{11, 16}));
+    EXPECT_EQ(a.states[4].items, (std::vector<int>{11}));
+    EXPECT_EQ(a.states[6].items, (std::vector<int>{11, 16}));
     // y after either x state reaches the one state {t : x y .}.
     const std::vector<int> after4 = targets_of(a, 4);
     const std::vector<int> after6 = targets_of(a, 6);
@@ -103,20 +103,21 @@ TEST(Lr0, GrowsExponentiallyOnAnNfaLikeGrammar) {
     EXPECT_GT(states_of(kth_from_end(8)).nstates, 1 << 7);
 }
 
-TEST(Lr0, TooManyStatesEndsTheRun) {
-    const Grammar g = kth_from_end(17);
-    MemStream err;
-    Diagnostics d;
-    d.err = err.fp();
-    d.myname = "grelk";
-    int status = 0;
-    try {
-        lr0(d, g);
-    } catch (const RunEnd& end) {
-        status = end.status;
+TEST(Lr0, NumbersStatesPast32767) {
+    const Lr0 a = states_of(kth_from_end(16));
+    const Grammar g = kth_from_end(16);
+    ASSERT_GT(a.nstates, 32767);
+    // Every successor of every state is entered on the symbol before its kernel items, and a
+    // state's number is its place in the list, however high.
+    for (int s = 0; s < a.nstates; ++s) ASSERT_EQ(a.states[s].number, s);
+    for (const shifts& sp : a.shift_list) {
+        for (const int t : sp.targets) {
+            ASSERT_GT(t, 0);
+            ASSERT_LT(t, a.nstates);
+            for (const int item : a.states[t].items)
+                ASSERT_EQ(g.ritem[item - 1], a.states[t].accessing_symbol) << "state " << t;
+        }
     }
-    EXPECT_EQ(status, 2);
-    EXPECT_EQ(err.text(), "grelk: f - too many states\n");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::vector<std::string> describe(const Phases& ph, int state) {
 // The state entered from `from` on the symbol named `name`.
 int go(const Phases& ph, int from, std::string_view name) {
     const int symbol = ph.sym(name);
-    for (int16_t t : ph.a.shift_list[ph.la.shift_table[from]].targets) {
+    for (int t : ph.a.shift_list[ph.la.shift_table[from]].targets) {
         if (ph.la.accessing_symbol[t] == symbol) return t;
     }
     ADD_FAILURE() << "no transition on " << name << " from " << from;
@@ -181,7 +181,7 @@ TEST(MakeParser, BothSummariesAndPlurals) {
                       "grelk: 4 shift/reduce conflicts, 1 reduce/reduce conflict.\n");
     const Phases two(build_grammar("S : A | B | C ; A : x ; B : x ; C : x"));
     EXPECT_EQ(two.err, "grelk: 2 rules never reduced\ngrelk: 2 reduce/reduce conflicts.\n");
-    EXPECT_EQ(two.p.rules_used, (std::vector<int16_t>{0, 0, 0, 1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(two.p.rules_used, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 0, 0}));
 }
 
 TEST(MakeParser, DefaultReductions) {

@@ -27,7 +27,7 @@ inline Grammar make_grammar(const GrammarSpec& spec) {
     g.symbol_value = {0, 256};
     for (const auto& [name, value] : spec.tokens) {
         g.symbol_name.push_back(name);
-        g.symbol_value.push_back(static_cast<int16_t>(value));
+        g.symbol_value.push_back(value);
     }
     g.ntokens = static_cast<int>(g.symbol_name.size());
     g.start_symbol = g.ntokens;
@@ -38,30 +38,30 @@ inline Grammar make_grammar(const GrammarSpec& spec) {
         for (int s = g.start_symbol; s < static_cast<int>(g.symbol_name.size()); ++s)
             known = known || g.symbol_name[s] == rule.first;
         if (known) continue;
-        g.symbol_value.push_back(static_cast<int16_t>(g.symbol_name.size() - g.start_symbol - 1));
+        g.symbol_value.push_back(static_cast<int>(g.symbol_name.size() - g.start_symbol - 1));
         g.symbol_name.push_back(rule.first);
     }
     g.nsyms = static_cast<int>(g.symbol_name.size());
     g.nvars = g.nsyms - g.ntokens;
     auto number = [&](const std::string& name) {
         for (int s = 0; s < g.nsyms; ++s)
-            if (g.symbol_name[s] == name) return static_cast<int16_t>(s);
+            if (g.symbol_name[s] == name) return s;
         throw std::runtime_error("unknown symbol " + name);
     };
     g.nrules = static_cast<int>(spec.rules.size()) + 3;
     g.rlhs.assign(g.nrules, 0);
     g.rrhs.assign(g.nrules + 1, 0);
-    g.ritem = {-1, static_cast<int16_t>(g.start_symbol + 1), 0, -2};
-    g.rlhs[2] = static_cast<int16_t>(g.start_symbol);
+    g.ritem = {-1, g.start_symbol + 1, 0, -2};
+    g.rlhs[2] = g.start_symbol;
     g.rrhs[2] = 1;
     for (std::size_t i = 0; i < spec.rules.size(); ++i) {
         const int r = static_cast<int>(i) + 3;
         g.rlhs[r] = number(spec.rules[i].first);
-        g.rrhs[r] = static_cast<int16_t>(g.ritem.size());
+        g.rrhs[r] = static_cast<int>(g.ritem.size());
         for (const std::string& s : spec.rules[i].second) g.ritem.push_back(number(s));
-        g.ritem.push_back(static_cast<int16_t>(-r));
+        g.ritem.push_back(-r);
     }
-    g.rrhs[g.nrules] = static_cast<int16_t>(g.ritem.size());
+    g.rrhs[g.nrules] = static_cast<int>(g.ritem.size());
     g.nitems = static_cast<int>(g.ritem.size());
     g.symbol_prec.assign(g.nsyms, 0);
     g.symbol_assoc.assign(g.nsyms, 0);

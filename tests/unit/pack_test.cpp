@@ -13,7 +13,7 @@ namespace {
 using test::read_clean;
 using test::read_text;
 using test::symbol;
-using V = std::vector<int16_t>;
+using V = std::vector<int>;
 
 TEST(Pack, TwoTokenGrammar) {
     const Grammar g = read_clean("%token A B\n%%\ns : A B ;\n").g;
@@ -155,22 +155,28 @@ TEST(Listing, GroupsAlternativesUnderTheirLeftSide) {
     EXPECT_EQ(read_text("%%\ne : e '+' t | t ; t : ID ;\n").verbose, "");
 }
 
-TEST(Limits, TooManySymbolsIsFatal) {
-    std::string grammar = "%token";
-    for (int i = 0; i < 32770; ++i) grammar += " t" + std::to_string(i);
-    grammar += "\n%%\ns : t0 ;\n";
-    const auto r = read_text(grammar);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "yacc: f - too many symbols\n");
-}
+TEST(Pack, NumbersSymbolsRulesAndItemsPast32767) {
+    std::string tokens = "%token";
+    for (int i = 0; i < 32770; ++i) tokens += " t" + std::to_string(i);
+    const Grammar many = read_clean(tokens + "\n%%\ns : t32769 ;\n").g;
+    // $end, error, t0 .. t32769, $accept, s
+    EXPECT_EQ(many.nsyms, 32774);
+    EXPECT_EQ(many.symbol_value[32771], 33026);  // t32769: 257 + 32769
+    EXPECT_EQ(many.ritem[1], 32773);             // the goal s, the last symbol
 
-TEST(Limits, TooManyRulesAndItemsAreFatal) {
     std::string rules = "%%\ns :";
     for (int i = 0; i < 32770; ++i) rules += " | ";
-    EXPECT_EQ(read_text(rules).err, "yacc: f - too many rules\n");
+    const Grammar empty = read_clean(rules).g;  // rules 3 .. 32773, one item each
+    EXPECT_EQ(empty.nrules, 32774);
+    EXPECT_EQ(empty.ritem.back(), -32773);
+    EXPECT_EQ(empty.rrhs[32773], 32774);
+
     std::string items = "%token A\n%%\ns :";
     for (int i = 0; i < 32770; ++i) items += " A";
-    EXPECT_EQ(read_text(items).err, "yacc: f - too many items\n");
+    const Grammar longest = read_clean(items).g;
+    EXPECT_EQ(longest.nitems, 32775);
+    EXPECT_EQ(longest.ritem[32773], 2);
+    EXPECT_EQ(longest.ritem[32774], -3);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 using test::read_clean;
 using test::read_text;
 using test::symbol;
-using V = std::vector<int16_t>;
+using V = std::vector<int>;
 
 TEST(Rules, PrecedenceOverrideForms) {
     for (const std::string form : {"%prec UMINUS", "%PREC UMINUS", "%Prec UMINUS", "%= UMINUS",
@@ -69,7 +69,7 @@ TEST(Rules, ManyRulesAndItems) {
     for (int r = 3; r < g.nrules; ++r) {
         const int first = g.rrhs[r];
         EXPECT_EQ(V(g.ritem.begin() + first, g.ritem.begin() + first + 4),
-                  (V{2, 3, 4, static_cast<int16_t>(-r)}));
+                  (V{2, 3, 4, static_cast<int>(-r)}));
     }
 }
 

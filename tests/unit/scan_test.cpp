@@ -123,7 +123,7 @@ TEST(Scanning, InputThatIsNotText) {
     const std::string big = "/*" + std::string(1 << 20, 'x') + "*/";
     const auto b = read_clean("%token A " + big + " B\n%%\ns : A B");
     EXPECT_EQ(b.g.nrules, 4);
-    EXPECT_EQ(b.g.ritem, (std::vector<int16_t>{-1, 5, 0, -2, 2, 3, -3}));
+    EXPECT_EQ(b.g.ritem, (std::vector<int>{-1, 5, 0, -2, 2, 3, -3}));
 
     // A stray byte of either kind is an illegal element, shown as "?" under the caret.
     const auto bad = read_text("%%\ns : A \x80 ;\n");

@@ -12,13 +12,14 @@
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
 #include "output/compact.h"
+#include "decode_tables.h"
 #include "output_fixture.h"
 #include "reader_fixture.h"
 
 namespace grelk {
 namespace {
 
-std::string block(const char* header, std::vector<int16_t> elements, bool close = true) {
+std::string block(const char* header, std::vector<int> elements, bool close = true) {
     test::MemStream m;
     Writer w;
     w.fp = m.fp();
@@ -133,17 +134,6 @@ TEST(TokenConstants, JavaPutsThemInTheInterfaceWithDAndInTheClassWithout) {
     EXPECT_EQ(m.defines_text(), "package org.x;\npublic interface PTokens {\n" + constants + "}\n");
 }
 
-TEST(RuleData, GivesEachTableRuleItsLeftSideValueAndLength) {
-    // Table rule 0 is $accept : S $end; 1 is S : NUM S; 2 is S : (empty); 3 is T : NUM.
-    const Grammar g = test::make_grammar(
-        {{{"NUM", 257}}, {{"S", {"NUM", "S"}}, {"S", {}}, {"T", {"NUM"}}}});
-    test::MemRun m;
-    output_rule_data(m.run, Options{}, g);
-    const std::string pad(40, ' ');
-    EXPECT_EQ(m.output_text(), "short yylhs[] = {" + pad + "-1,\n    0,    0,    1,\n};\n"
-                               "short yylen[] = {" + pad + " 2,\n    2,    0,    1,\n};\n");
-}
-
 }  // namespace
 }  // namespace grelk
 
@@ -169,17 +159,19 @@ Automaton build(std::string_view text) {
     return m;
 }
 
-// What the generated parser does in a state on a token, as it reads the tables.
-std::string decode_action(const PackedTable& t, int nstates, int s, int value,
-                          const std::vector<int16_t>& yydefred) {
-    const auto hit = [&](int base) {
-        const int cell = base + value;
-        return base != 0 && cell >= 0 && cell <= t.high && t.check[cell] == value;
-    };
-    if (hit(t.base[s])) return "shift " + std::to_string(t.table[t.base[s] + value]);
-    if (hit(t.base[nstates + s])) return "reduce " + std::to_string(t.table[t.base[nstates + s] + value]);
-    if (yydefred[s] != 0) return "default " + std::to_string(yydefred[s]);
-    return "error";
+ParserArrays arrays_of(const Automaton& m) {
+    Diagnostics d;
+    return parser_arrays(m.g, m.p, compact(d, m.g, m.a.nstates, m.la, m.p));
+}
+
+TEST(RuleData, GivesEachTableRuleItsLeftSideValueAndLength) {
+    // Table rule 0 is $accept : S $end; 1 is S : NUM S; 2 is S : (empty); 3 is T : NUM.
+    const Automaton a = build("%token NUM\n%%\nS : NUM S | ;\nT : NUM ;\n");
+    test::MemRun m;
+    output_rule_data(m.run, Options{}, arrays_of(a));
+    const std::string pad(40, ' ');
+    EXPECT_EQ(m.output_text(), "short yylhs[] = {" + pad + "-1,\n    0,    0,    1,\n};\n"
+                               "short yylen[] = {" + pad + " 2,\n    2,    0,    1,\n};\n");
 }
 
 TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
@@ -195,49 +187,15 @@ TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
         // many tokens with high values, identical rows, empty rules and a reduce/reduce conflict
         "%token A 300 B 301 C 302 D 1000\n%%\n"
         "s : a A | b B | c C | D s D | ;\na : | A a ;\nb : | B b ;\nc : C | a C ;\n",
+        // token values past 16 bits, as keys of the rows and in the bases that reach them
+        "%token A 40000 B 70000\n%%\ns : A s B | A B | B ;\n",
     };
     for (const std::string& text : grammars) {
         SCOPED_TRACE(text);
         const Automaton m = build(text);
         const Grammar& g = m.g;
         Diagnostics d;
-        const Tables c = compact(d, g, m.a.nstates, m.la, m.p);
-        const int n = m.a.nstates;
-        std::vector<int16_t> yydefred;
-        for (int16_t r : m.p.defred) yydefred.push_back(static_cast<int16_t>(r != 0 ? r - 2 : 0));
-
-        for (int s = 0; s < n; ++s) {
-            std::vector<std::string> expected(g.ntokens);
-            for (const action& a : m.p.parser[s]) {
-                if (a.suppressed != ACTIVE) continue;
-                if (a.action_code == SHIFT)
-                    expected[a.symbol] = "shift " + std::to_string(a.number);
-                else if (a.number != m.p.defred[s])
-                    expected[a.symbol] = "reduce " + std::to_string(a.number - 2);
-            }
-            for (int t = 0; t < g.ntokens; ++t) {
-                if (expected[t].empty())
-                    expected[t] = yydefred[s] != 0 ? "default " + std::to_string(yydefred[s])
-                                                   : "error";
-                EXPECT_EQ(decode_action(c.packed, n, s, g.symbol_value[t], yydefred), expected[t])
-                    << "state " << s << " token " << g.symbol_name[t];
-            }
-        }
-        int ngotos_checked = 0;
-        for (int A = g.start_symbol + 1; A < g.nsyms; ++A) {
-            const int v = g.symbol_value[A];
-            const int base = c.packed.base[2 * n + v];
-            for (int i = m.la.goto_map[A]; i < m.la.goto_map[A + 1]; ++i) {
-                const int from = m.la.from_state[i];
-                const int cell = base + from;
-                const bool hit = base != 0 && cell >= 0 && cell <= c.packed.high &&
-                                 c.packed.check[cell] == from;
-                EXPECT_EQ(hit ? c.packed.table[cell] : c.dgoto[v], m.la.to_state[i])
-                    << "goto on " << g.symbol_name[A] << " from " << from;
-                ++ngotos_checked;
-            }
-        }
-        EXPECT_EQ(ngotos_checked, m.la.ngotos);
+        test::expect_tables_decode(g, m.la, m.p, compact(d, g, m.a.nstates, m.la, m.p));
     }
 }
 
@@ -256,7 +214,7 @@ TEST(PackedTables, JavaFillsTheTwoLargeArraysFromStaticMethods) {
     o.jflag = true;
     test::MemRun run;
     Diagnostics d;
-    output_actions(run.run, o, m.g, compact(d, m.g, m.a.nstates, m.la, m.p));
+    output_actions(run.run, o, arrays_of(m));
     const std::string text = run.output_text();
     EXPECT_EQ(run.run.code->outline, std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("};\nfinal static short yyrindex[] = {"), std::string::npos);
@@ -277,7 +235,7 @@ TEST(PackedTables, SplitKeepsTheArraysApartFromTheTableSize) {
     o.rflag = true;
     test::MemRun run(true);
     Diagnostics d;
-    output_actions(run.run, o, m.g, compact(d, m.g, m.a.nstates, m.la, m.p));
+    output_actions(run.run, o, arrays_of(m));
     const std::string code = run.code_text();
     EXPECT_EQ(code.substr(0, 20), "#define YYTABLESIZE ");
     EXPECT_EQ(std::count(code.begin(), code.end(), '\n'), 1);
@@ -293,15 +251,20 @@ TEST(PackedTables, SplitKeepsTheArraysApartFromTheTableSize) {
 namespace grelk {
 namespace {
 
-// Every 16-bit value, the extremes and the values wider than the field included.
+// Every 16-bit value, the extremes and the values wider than the field included, and the
+// wider numbers of int arrays up to the extremes of int.
 TEST(ArrayBlock, ElementTextEqualsTheFiveColumnFormatForEveryValue) {
     char expected[16];
-    for (int value = -32768; value <= 32767; ++value) {
+    const auto check = [&](int value) {
         std::snprintf(expected, sizeof expected, "%5d,", value);
         std::string text;
-        append_element(text, static_cast<int16_t>(value));
+        append_element(text, value);
         ASSERT_EQ(text, expected) << value;
-    }
+    };
+    for (int value = -32768; value <= 32767; ++value) check(value);
+    for (const int value : {32768, -32769, 40000, 99999, 100000, -99999, -100000, 1234567890,
+                            2147483647, -2147483647 - 1})
+        check(value);
 }
 
 }  // namespace

@@ -45,15 +45,15 @@ extern YYSTYPE @@PREFIX@@lval;
 typedef int YYSTYPE;
 #endif
 /*@@ section tables */
-extern short yylhs[];
-extern short yylen[];
-extern short yydefred[];
-extern short yydgoto[];
-extern short yysindex[];
-extern short yyrindex[];
-extern short yygindex[];
-extern short yytable[];
-extern short yycheck[];
+extern @@YYLHS_TYPE@@ yylhs[];
+extern @@YYLEN_TYPE@@ yylen[];
+extern @@YYDEFRED_TYPE@@ yydefred[];
+extern @@YYDGOTO_TYPE@@ yydgoto[];
+extern @@YYSINDEX_TYPE@@ yysindex[];
+extern @@YYRINDEX_TYPE@@ yyrindex[];
+extern @@YYGINDEX_TYPE@@ yygindex[];
+extern @@YYTABLE_TYPE@@ yytable[];
+extern @@YYCHECK_TYPE@@ yycheck[];
 #if YYDEBUG
 extern const char *yyname[];
 extern const char *yyrule[];
@@ -85,11 +85,11 @@ int yydebug;
 int yynerrs;
 int yyerrflag;
 int yychar;
-short *yyssp;
+@@STATE_TYPE@@ *yyssp;
 YYSTYPE *yyvsp;
 YYSTYPE yyval;
 YYSTYPE yylval;
-short *yyss;
+@@STATE_TYPE@@ *yyss;
 YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
 static int yystackcap;
@@ -99,13 +99,13 @@ int yyparse(void);
 static int yygrowstack(void)
 {
     int yynewcap, yydepth, yyi;
-    short *yynewss;
+    @@STATE_TYPE@@ *yynewss;
     YYSTYPE *yynewvs;
 
     if (yystackcap >= yystacksize) return 1;
     yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
     if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
-    yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
+    yynewss = (@@STATE_TYPE@@ *) calloc((size_t) yynewcap, sizeof *yynewss);
     yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
     if (yynewss == 0 || yynewvs == 0)
     {
