@@ -8,7 +8,10 @@ bench/identity.sha256, so that no change to the generator alters a byte unnotice
 
 The C grammars run plain, with -v and with -d; their Java twins (the same rules with Java
 code) run with -J and with -J -d. The grammar files are listed too, so a change of the
-generator shows up apart from a change of grelk's output.
+generator shows up apart from a change of grelk's output. Besides the benchmark sizes (4450
+rules is the largest whose table fitted the old limit of 32,500 cells), the grammars of
+edge_grammars.py stand just under each limit that 16-bit numbers once set; they run with the
+flags listed there.
 """
 
 import argparse
@@ -21,10 +24,11 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import edge_grammars  # noqa: E402
 import gen_grammar  # noqa: E402
 
 LIST = os.path.join(HERE, "identity.sha256")
-SIZES = [100, 1000, 3000, 4000]
+SIZES = [100, 1000, 3000, 4000, 4450]
 CONFIGS = [  # (name, grammar language, flags)
     ("plain", "c", []),
     ("v", "c", ["-v"]),
@@ -39,6 +43,7 @@ def sha(data):
 
 
 def write_grammars(work):
+    """The benchmark grammars by (size, language) and the edge grammars by (name, "edge")."""
     paths = {}
     for size in SIZES:
         g = gen_grammar.build(size, gen_grammar.DEFAULT_SEED)
@@ -47,37 +52,52 @@ def write_grammars(work):
             with open(path, "w") as out:
                 gen_grammar.write_grammar(g, lang, out)
             paths[size, lang] = path
+    for name, (build, _) in edge_grammars.GRAMMARS.items():
+        path = os.path.join(work, f"{name}.y")
+        with open(path, "w") as out:
+            out.write(build())
+        paths[name, "edge"] = path
     return paths
+
+
+def run_grelk(grelk, flags, grammar_path, run_dir, prefix, sums):
+    """One run in a fresh `run_dir`; adds the sums of its outputs under `prefix`."""
+    shutil.rmtree(run_dir, ignore_errors=True)
+    os.makedirs(run_dir)
+    tmp = os.path.join(run_dir, ".tmp")
+    os.mkdir(tmp)
+    env = dict(os.environ, TMPDIR=tmp)
+    # A relative name: line directives and messages carry it into the outputs.
+    grammar = os.path.relpath(grammar_path, run_dir)
+    proc = subprocess.run(["grelk", *flags, grammar], executable=grelk, cwd=run_dir,
+                          env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    sums[prefix + "stderr"] = sha(proc.stderr)
+    sums[prefix + "status"] = sha(b"%d\n" % proc.returncode)
+    if os.listdir(tmp):
+        sys.exit(f"identity: {prefix}: temporary files left behind: {os.listdir(tmp)}")
+    os.rmdir(tmp)
+    for entry in sorted(os.listdir(run_dir)):
+        with open(os.path.join(run_dir, entry), "rb") as f:
+            sums[prefix + entry] = sha(f.read())
 
 
 def collect(grelk, work):
     """Returns {listed name: sha256} for the grammars and every output of every run."""
     sums = {}
     paths = write_grammars(work)
-    for (size, lang), path in sorted(paths.items()):
+    for (size, lang), path in sorted(paths.items(), key=str):
         with open(path, "rb") as f:
-            sums[f"g{size}/{os.path.basename(path)}"] = sha(f.read())
+            group = f"g{size}" if lang != "edge" else f"edge/{size}"
+            sums[f"{group}/{os.path.basename(path)}"] = sha(f.read())
     for size in SIZES:
         for name, lang, flags in CONFIGS:
-            run_dir = os.path.join(work, f"g{size}", name)
-            shutil.rmtree(run_dir, ignore_errors=True)
-            os.makedirs(run_dir)
-            tmp = os.path.join(run_dir, ".tmp")
-            os.mkdir(tmp)
-            env = dict(os.environ, TMPDIR=tmp)
-            # A relative name: line directives and messages carry it into the outputs.
-            grammar = os.path.relpath(paths[size, lang], run_dir)
-            proc = subprocess.run(["grelk", *flags, grammar], executable=grelk, cwd=run_dir,
-                                  env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-            prefix = f"g{size}/{name}/"
-            sums[prefix + "stderr"] = sha(proc.stderr)
-            sums[prefix + "status"] = sha(b"%d\n" % proc.returncode)
-            if os.listdir(tmp):
-                sys.exit(f"identity: {prefix}: temporary files left behind: {os.listdir(tmp)}")
-            os.rmdir(tmp)
-            for entry in sorted(os.listdir(run_dir)):
-                with open(os.path.join(run_dir, entry), "rb") as f:
-                    sums[prefix + entry] = sha(f.read())
+            run_grelk(grelk, flags, paths[size, lang], os.path.join(work, f"g{size}", name),
+                      f"g{size}/{name}/", sums)
+    for grammar, (_, runs) in edge_grammars.GRAMMARS.items():
+        for flags in runs:
+            name = "".join(flags).replace("-", "")
+            run_grelk(grelk, flags, paths[grammar, "edge"],
+                      os.path.join(work, "edge", grammar, name), f"edge/{grammar}/{name}/", sums)
     return sums
 
 

@@ -134,13 +134,17 @@ uint64_t StateBuilder::kernel_hash(int symbol) const {
 
 int StateBuilder::get_state(int symbol) {
     const uint64_t h = kernel_hash(symbol);
-    int* slot = &state_set[h & (state_set.size() - 1)];
-    while (*slot >= 0) {
-        if (hashes[*slot] == h && kernel_matches(*slot, symbol)) return *slot;
-        slot = &link[*slot];
+    const std::size_t bucket = h & (state_set.size() - 1);
+    int last = -1;  // the last state of the bucket's chain
+    for (int sp = state_set[bucket]; sp >= 0; sp = link[sp]) {
+        if (hashes[sp] == h && kernel_matches(sp, symbol)) return sp;
+        last = sp;
     }
-    const int created = new_state(symbol, h);
-    *slot = created;
+    const int created = new_state(symbol, h);  // grows `link`: no reference into it is held
+    if (last < 0)
+        state_set[bucket] = created;
+    else
+        link[last] = created;
     if (a.nstates > static_cast<int>(state_set.size())) rehash();
     return created;
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
@@ -50,6 +52,9 @@ TEST(PastTheOldLimits, StatesItemsAndCellsBeyond32767DecodeToTheirActions) {
     const ParseActions p = make_parser(d, g, a, la);
     const Tables c = compact(d, g, a.nstates, la, p);
     EXPECT_GT(a.nstates, 32767 + 1900);
+    std::set<std::vector<int>> kernels;  // each state once
+    for (const core& state : a.states)
+        ASSERT_TRUE(kernels.insert(state.items).second) << "state " << state.number;
     EXPECT_GT(g.nitems, 32767);
     EXPECT_GT(c.packed.high, 32767);
     test::expect_tables_decode(g, la, p, c);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,9 +108,13 @@ TEST(Lr0, NumbersStatesPast32767) {
     const Lr0 a = states_of(kth_from_end(16));
     const Grammar g = kth_from_end(16);
     ASSERT_GT(a.nstates, 32767);
-    // Every successor of every state is entered on the symbol before its kernel items, and a
-    // state's number is its place in the list, however high.
-    for (int s = 0; s < a.nstates; ++s) ASSERT_EQ(a.states[s].number, s);
+    // Every successor of every state is entered on the symbol before its kernel items, a
+    // state's number is its place in the list, however high, and no kernel is there twice.
+    std::set<std::vector<int>> kernels;
+    for (int s = 0; s < a.nstates; ++s) {
+        ASSERT_EQ(a.states[s].number, s);
+        ASSERT_TRUE(kernels.insert(a.states[s].items).second) << "state " << s;
+    }
     for (const shifts& sp : a.shift_list) {
         for (const int t : sp.targets) {
             ASSERT_GT(t, 0);
