@@ -81,34 +81,38 @@ void reflexive_transitive_closure(std::vector<uint32_t>& R, int n) {
     for (int i = 0; i < n; ++i) set_bit(R.data() + static_cast<std::size_t>(i) * rowsize, i);
 }
 
-std::vector<uint32_t> set_EFF(const Grammar& g, const Lr0& a) {
-    const int rowsize = W(g.nvars);
-    std::vector<uint32_t> EFF(static_cast<std::size_t>(g.nvars) * rowsize, 0);
+// The relation of a nonterminal to the nonterminals that begin its right sides, closed by
+// components; each set starts with its own nonterminal, for the reflexive part.
+MemberSets set_EFF(const Grammar& g, const Lr0& a) {
+    MemberSets EFF(g.nvars, g.nvars);
+    Relation begins;
+    begins.first.assign(g.nvars + 1, 0);
     for (int A = g.start_symbol; A < g.nsyms; ++A) {
-        uint32_t* row = EFF.data() + static_cast<std::size_t>(A - g.start_symbol) * rowsize;
+        begins.first[A - g.start_symbol] = static_cast<int>(begins.succ.size());
+        EFF.add(A - g.start_symbol, A - g.start_symbol);
         for (int k = a.derives[A]; a.derives_pool[k] >= 0; ++k) {
             const int B = g.ritem[g.rrhs[a.derives_pool[k]]];
-            if (B >= g.start_symbol) set_bit(row, B - g.start_symbol);
+            if (B >= g.start_symbol) begins.succ.push_back(B - g.start_symbol);
         }
     }
-    reflexive_transitive_closure(EFF, g.nvars);
+    begins.first[g.nvars] = static_cast<int>(begins.succ.size());
+    close_over(begins, EFF);
     return EFF;
 }
 
 std::vector<uint32_t> set_first_derives(const Grammar& g, const Lr0& a) {
     const int rulesetsize = W(g.nrules);
-    const int varsetsize = W(g.nvars);
     std::vector<uint32_t> first_derives(static_cast<std::size_t>(g.nvars) * rulesetsize, 0);
-    const std::vector<uint32_t> EFF = set_EFF(g, a);
+    const MemberSets EFF = set_EFF(g, a);
+    std::vector<int> reached;
     for (int A = 0; A < g.nvars; ++A) {
         uint32_t* row = first_derives.data() + static_cast<std::size_t>(A) * rulesetsize;
-        for_each_member(EFF.data() + static_cast<std::size_t>(A) * varsetsize, varsetsize,
-                        [&](int B) {
-                            const int sym = B + g.start_symbol;
-                            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k) {
-                                set_bit(row, a.derives_pool[k]);
-                            }
-                        });
+        reached.clear();
+        EFF.members(A, reached);
+        for (const int B : reached) {
+            const int sym = B + g.start_symbol;
+            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k) set_bit(row, a.derives_pool[k]);
+        }
     }
     return first_derives;
 }
@@ -126,17 +130,17 @@ ItemClosure::ItemClosure(const Grammar& grammar, const Lr0& a)
       rule_mark(grammar.nrules, 0),
       symbol_mark(grammar.nvars, 0),
       itemset(grammar.nitems, 0) {
-    const int varsetsize = W(g.nvars);
-    const std::vector<uint32_t> EFF = set_EFF(g, a);
+    const MemberSets EFF = set_EFF(g, a);
+    std::vector<int> reached;
     for (int A = 0; A < g.nvars; ++A) {
         first_start[A] = static_cast<int>(first_rules.size());
-        for_each_member(EFF.data() + static_cast<std::size_t>(A) * varsetsize, varsetsize,
-                        [&](int B) {
-                            const int sym = B + g.start_symbol;
-                            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k) {
-                                first_rules.push_back(a.derives_pool[k]);
-                            }
-                        });
+        reached.clear();
+        EFF.members(A, reached);
+        for (const int B : reached) {
+            const int sym = B + g.start_symbol;
+            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k)
+                first_rules.push_back(a.derives_pool[k]);
+        }
         std::sort(first_rules.begin() + first_start[A], first_rules.end());
     }
     first_start[g.nvars] = static_cast<int>(first_rules.size());

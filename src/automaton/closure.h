@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "automaton/lr0.h"
+#include "automaton/sets.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -38,7 +39,7 @@ void reflexive_transitive_closure(std::vector<uint32_t>& R, int n);
 
 // Over the nonterminals (member A - start_symbol): B is A, or begins a right side of A's
 // rules, or of the rules of such a B, and so on.
-std::vector<uint32_t> set_EFF(const Grammar& g, const Lr0& a);
+MemberSets set_EFF(const Grammar& g, const Lr0& a);
 
 // nvars rows of W(nrules) words; row A - start_symbol holds the rules whose start items the
 // closure adds for an item with A after the dot.

@@ -24,10 +24,30 @@ namespace grelk {
 // hands a copy of its row to each of the others. Every member and every edge is visited once:
 // time O((n + edges) * rowsize), where testing every pair of members, as Warshall's method
 // does, costs O(n * n) before any work. The traversal keeps its own frame stack rather than
-// recursing, so a long chain (of list rules, of gotos) cannot exhaust the call stack.
-void close_over(const Relation& R, uint32_t* sets, int rowsize) {
+// recursing, so a long chain (of list rules, of gotos) cannot exhaust the call stack. With the
+// sets of a family (see note [set forms]) a union costs in proportion to the members, so the
+// follow sets of a large grammar, a few tokens each, cost little more than their members.
+
+namespace {
+
+// Bit rows as a family of sets.
+struct BitRows {
+    uint32_t* sets;
+    int rowsize;
+
+    uint32_t* row(int i) const { return sets + static_cast<std::size_t>(i) * rowsize; }
+    void unite(int to, int from) const {
+        uint32_t* t = row(to);
+        const uint32_t* f = row(from);
+        for (int w = 0; w < rowsize; ++w) t[w] |= f[w];
+    }
+    void assign(int to, int from) const { std::copy(row(from), row(from) + rowsize, row(to)); }
+};
+
+// Sets: unite(to, from) and assign(to, from) on members of the relation.
+template <typename Sets>
+void close_components(const Relation& R, Sets& sets) {
     const int n = R.size();
-    auto row = [&](int i) { return sets + static_cast<std::size_t>(i) * rowsize; };
     constexpr int finished = std::numeric_limits<int>::max();  // never lowers a `low`
     std::vector<int> low(n, 0);  // 0: not reached yet; else a stack height (from 1), or finished
     std::vector<int> stack;      // the members of unfinished components, in the order reached
@@ -55,9 +75,7 @@ void close_over(const Relation& R, uint32_t* sets, int rowsize) {
                     continue;
                 }
                 if (low[y] < low[x]) low[x] = low[y];
-                uint32_t* to = row(x);
-                const uint32_t* from = row(y);
-                for (int w = 0; w < rowsize; ++w) to[w] |= from[w];
+                sets.unite(x, y);
                 ++f.edge;
                 continue;
             }
@@ -65,9 +83,8 @@ void close_over(const Relation& R, uint32_t* sets, int rowsize) {
             frames.pop_back();
             if (low[x] != height) continue;  // a member below x on the stack finishes the component
             // x is the first member of its component: the others are the stack above it.
-            const uint32_t* closed = row(x);
             for (std::size_t k = height; k < stack.size(); ++k) {
-                std::copy(closed, closed + rowsize, row(stack[k]));
+                sets.assign(stack[k], x);
                 low[stack[k]] = finished;
             }
             low[x] = finished;
@@ -75,5 +92,14 @@ void close_over(const Relation& R, uint32_t* sets, int rowsize) {
         }
     }
 }
+
+}  // namespace
+
+void close_over(const Relation& R, uint32_t* sets, int rowsize) {
+    BitRows rows{sets, rowsize};
+    close_components(R, rows);
+}
+
+void close_over(const Relation& R, MemberSets& sets) { close_components(R, sets); }
 
 }  // namespace grelk

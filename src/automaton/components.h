@@ -1,10 +1,12 @@
 // components.h: sets closed under a relation by one traversal of its strongly connected
 // components; the closure of the nonterminal relation and the lookaheads' reads and includes
-// relations are all closed this way.
+// relations are all closed this way, over bit rows or over the sets of a family.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "automaton/sets.h"
 
 namespace grelk {
 
@@ -20,5 +22,8 @@ struct Relation {
 // `sets` holds R.size() rows of `rowsize` words. Makes each row the union of itself and the
 // rows of every member it reaches through R. See note [closure by components].
 void close_over(const Relation& R, uint32_t* sets, int rowsize);
+
+// The same for R.size() sets of a family.
+void close_over(const Relation& R, MemberSets& sets);
 
 }  // namespace grelk

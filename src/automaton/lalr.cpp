@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "automaton/closure.h"
 #include "automaton/components.h"
+#include "automaton/sets.h"
 
 namespace grelk {
 
@@ -42,7 +42,6 @@ private:
                        std::vector<int>& walk_edges) const;
     void compute_lookaheads();
 
-    uint32_t* F_row(int i) { return F.data() + static_cast<std::size_t>(i) * la.tokensetsize; }
     int successor(int state, int symbol) const;
     void set_target_symbols();
 
@@ -53,7 +52,7 @@ private:
     int maxrhs = 0;
     std::vector<int> target_start;      // nstates + 1: each state's range of target_symbol
     std::vector<int> target_symbol; // the accessing symbols of every state's targets
-    std::vector<uint32_t> F;
+    MemberSets F{0, 0};                      // the follow set of each goto
     std::vector<std::vector<int>> lookback;  // per lookahead row
     Relation includes;
 };
@@ -93,7 +92,6 @@ void LookaheadBuilder::initialize_LA() {
         }
     }
     la.lookaheads[a.nstates] = k;
-    la.LA.assign(static_cast<std::size_t>(k) * la.tokensetsize, 0);
     la.LAruleno.clear();
     la.LAruleno.reserve(k);
     for (const reductions& rp : a.reduction_list) {
@@ -181,26 +179,25 @@ void LookaheadBuilder::set_target_symbols() {
 // then the result over includes, to give its follow set; see note [closure by components] in
 // components.cpp.
 void LookaheadBuilder::initialize_F() {
-    F.assign(static_cast<std::size_t>(la.ngotos) * la.tokensetsize, 0);
+    F = MemberSets(la.ngotos, g.ntokens);
+    if (la.ngotos > 0) F.add(0, 0);
     Relation reads;
     reads.first.assign(la.ngotos + 1, 0);
     for (int i = 0; i < la.ngotos; ++i) {
         reads.first[i] = static_cast<int>(reads.succ.size());
         const int shift = la.shift_table[la.to_state[i]];
         if (shift < 0) continue;
-        uint32_t* row = F_row(i);
         for (int target : a.shift_list[shift].targets) {
             const int symbol = la.accessing_symbol[target];
             if (symbol < g.ntokens) {
-                set_bit(row, symbol);
+                F.add(i, symbol);
             } else if (a.nullable[symbol]) {
                 reads.succ.push_back(map_goto(la.to_state[i], symbol));
             }
         }
     }
     reads.first[la.ngotos] = static_cast<int>(reads.succ.size());
-    if (la.ngotos > 0) set_bit(F_row(0), 0);
-    close_over(reads, F.data(), la.tokensetsize);
+    close_over(reads, F);
 }
 
 // The lookahead row of `ruleno` in `stateno`, which reduces it.
@@ -296,19 +293,26 @@ void LookaheadBuilder::build_relations() {
     }
 }
 
+// Each row is the union of the follow sets of its lookback gotos.
 void LookaheadBuilder::compute_lookaheads() {
     const int nrows = la.lookaheads[a.nstates];
+    MemberSets row(1, g.ntokens);
+    la.LAfirst.assign(nrows + 1, 0);
+    la.LA.clear();
     for (int k = 0; k < nrows; ++k) {
-        uint32_t* row = la.LA.data() + static_cast<std::size_t>(k) * la.tokensetsize;
-        for (int gotono : lookback[k]) {
-            const uint32_t* follow = F_row(gotono);
-            for (int w = 0; w < la.tokensetsize; ++w) row[w] |= follow[w];
+        la.LAfirst[k] = static_cast<int>(la.LA.size());
+        if (lookback[k].size() == 1) {
+            F.members(lookback[k][0], la.LA);
+            continue;
         }
+        row.clear(0);
+        for (int gotono : lookback[k]) row.unite(0, F, gotono);
+        row.members(0, la.LA);
     }
+    la.LAfirst[nrows] = static_cast<int>(la.LA.size());
 }
 
 void LookaheadBuilder::run() {
-    la.tokensetsize = W(g.ntokens);
     set_state_tables();
     set_maxrhs();
     initialize_LA();
@@ -317,7 +321,7 @@ void LookaheadBuilder::run() {
     set_target_symbols();
     build_relations();
     target_symbol = {};
-    close_over(includes, F.data(), la.tokensetsize);
+    close_over(includes, F);
     compute_lookaheads();
 }
 

@@ -11,7 +11,6 @@
 namespace grelk {
 
 struct Lalr {
-    int tokensetsize = 0;  // 32-bit words per token set
 
     std::vector<int> accessing_symbol;      // nstates
     // Per state, the index of its record in Lr0::shift_list and Lr0::reduction_list.
@@ -21,7 +20,9 @@ struct Lalr {
     // Rows lookaheads[s] .. lookaheads[s+1]-1 belong to state s.
     std::vector<int> lookaheads;     // nstates + 1
     std::vector<int> LAruleno;       // one rule per row
-    std::vector<uint32_t> LA;        // one token set per row, tokensetsize words each
+    // The lookahead tokens of row k, ascending: LA[LAfirst[k] .. LAfirst[k+1]-1].
+    std::vector<int> LAfirst;        // one per row, and one more
+    std::vector<int> LA;
 
     int ngotos = 0;
     std::vector<int> goto_map;       // indexed by symbol, entries ntokens .. nsyms used

@@ -5,8 +5,8 @@
 #include "automaton/mkpar.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "automaton/closure.h"
 #include "base/defs.h"
 
 namespace grelk {
@@ -47,8 +47,7 @@ private:
 
 // The list in its order: ascending token, and for one token the shift before the reductions
 // in ascending rule order. The shifts come in token order and the state's lookahead rows in
-// rule order, so one pass over the union of the rows, word by word, emits every action in
-// place without sorting.
+// rule order; the rows' tokens are merged by token, a row at a time for one token.
 std::vector<action> ActionBuilder::parse_actions(int state) const {
     std::vector<action> list;
     const shifts* sp = la.shift_table[state] >= 0 ? &a.shift_list[la.shift_table[state]] : nullptr;
@@ -66,34 +65,31 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
             ++next_shift;
         }
     };
+    auto reduce = [&](int token, int k) {
+        action act;
+        act.symbol = token;
+        act.number = la.LAruleno[k];
+        act.action_code = REDUCE;
+        list.push_back(act);
+    };
     const int first_row = la.lookaheads[state];
     const int last_row = la.lookaheads[state + 1];
-    auto row = [&](int k) { return la.LA.data() + static_cast<std::size_t>(k) * la.tokensetsize; };
     // Sized exactly: the lists of all states together are the largest table of the run.
-    std::size_t size = sp != nullptr ? sp->targets.size() : 0;
-    for (int k = first_row; k < last_row; ++k) {
-        for (int w = 0; w < la.tokensetsize; ++w) {
-            const uint32_t word = row(k)[w];
-            if (word != 0) size += __builtin_popcount(word);  // most words are empty
+    list.reserve((sp != nullptr ? sp->targets.size() : 0) +
+                 static_cast<std::size_t>(la.LAfirst[last_row] - la.LAfirst[first_row]));
+    if (last_row - first_row == 1) {
+        for (int n = la.LAfirst[first_row]; n < la.LAfirst[first_row + 1]; ++n) {
+            shift_below(la.LA[n] + 1);
+            reduce(la.LA[n], first_row);
         }
-    }
-    list.reserve(size);
-    for (int w = 0; w < la.tokensetsize; ++w) {
-        uint32_t any = 0;
-        for (int k = first_row; k < last_row; ++k) any |= row(k)[w];
-        for (; any != 0; any &= any - 1) {
-            const int bit = __builtin_ctz(any);
-            const int j = w * 32 + bit;
-            shift_below(j + 1);
-            for (int k = first_row; k < last_row; ++k) {
-                if (((row(k)[w] >> bit) & 1u) == 0) continue;
-                const int r = la.LAruleno[k];
-                action act;
-                act.symbol = j;
-                act.number = r;
-                act.action_code = REDUCE;
-                list.push_back(act);
-            }
+    } else if (last_row > first_row) {
+        std::vector<std::pair<int, int>> tokens;  // (token, row), ordered by token, then row
+        for (int k = first_row; k < last_row; ++k)
+            for (int n = la.LAfirst[k]; n < la.LAfirst[k + 1]; ++n) tokens.emplace_back(la.LA[n], k);
+        std::sort(tokens.begin(), tokens.end());
+        for (const auto& [token, k] : tokens) {
+            shift_below(token + 1);
+            reduce(token, k);
         }
     }
     shift_below(g.start_symbol);

@@ -84,6 +84,13 @@ std::size_t entries_hash(const Vector& v) {
     return h;
 }
 
+// A hash of a sorted key list.
+std::size_t keys_hash(const std::vector<int>& keys) {
+    std::size_t h = keys.size() * 0x9E3779B97F4A7C15ull;
+    for (const int k : keys) h = (h ^ static_cast<uint32_t>(k)) * 0x100000001B3ull;
+    return h;
+}
+
 class Packer {
 public:
     Packer(const Diagnostics& d, const std::vector<Vector>& vectors, int first_column)
@@ -97,6 +104,7 @@ public:
         for (int c = 0; c < initial_table; ++c) skip[c] = c;
         free_cells.assign(initial_table / 64 + 2, ~uint64_t{0});
         used_base.assign(static_cast<std::size_t>(base_offset) + initial_table, 0);
+        single_floor.assign(static_cast<std::size_t>(base_offset), std::numeric_limits<int>::min());
     }
 
     void place(const std::vector<int>& order);
@@ -105,6 +113,8 @@ public:
 private:
     int matching_vector(int v) const;
     int pack_vector(const Vector& v);
+    int first_candidate(const Vector& v, int low, std::vector<int>& keys);
+    void record_base(const std::vector<int>& keys, int base);
     int store(const Vector& v, int j);
     uint64_t free_window(int cell) const;
     void reserve(int64_t cell);
@@ -119,6 +129,11 @@ private:
     std::vector<int> skip;             // per cell: itself when free, else a later cell to try
     std::vector<uint64_t> free_cells;  // bit per cell, set when free; one spare word at the end
     std::unordered_map<std::size_t, std::vector<int>> placed_rows;  // entries_hash -> rows
+    // The last base found for a vector of exactly these keys, and for a single key;
+    // see note [candidate floors].
+    std::unordered_map<std::size_t, std::vector<std::pair<std::vector<int>, int>>> key_floors;
+    std::vector<int> single_floor;     // by key; INT_MIN: none yet
+    std::vector<int> keys;             // of the vector being placed, sorted
     int maxtable = initial_table;      // cells held; every cell past them is free
     int lowzero = 0;
 };
@@ -175,6 +190,41 @@ void Packer::reserve(int64_t cell) {
     maxtable = n;
 }
 
+// The lowest base worth testing for v; see note [candidate floors]. Leaves v's keys, sorted
+// and without repeats, in `keys`.
+int Packer::first_candidate(const Vector& v, int low, std::vector<int>& keys) {
+    keys.assign(v.froms.begin(), v.froms.end());
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    int j = lowzero - low;
+    for (const int k : keys) {
+        const int floor = single_floor[static_cast<std::size_t>(k)];
+        if (floor != std::numeric_limits<int>::min()) j = std::max(j, floor + 1);
+    }
+    const auto found = key_floors.find(keys_hash(keys));
+    if (found != key_floors.end()) {
+        for (const auto& [same, base] : found->second)
+            if (same == keys) j = std::max(j, base + 1);
+    }
+    return j;
+}
+
+// Remembers that vectors of these keys have nothing to find at or below `base`.
+void Packer::record_base(const std::vector<int>& keys, int base) {
+    if (keys.size() == 1) {
+        single_floor[static_cast<std::size_t>(keys[0])] = base;
+        return;
+    }
+    auto& list = key_floors[keys_hash(keys)];
+    for (auto& [same, last] : list) {
+        if (same == keys) {
+            last = base;
+            return;
+        }
+    }
+    list.emplace_back(keys, base);
+}
+
 // The first admissible base for v, with its entries stored; see note [vector placement] and
 // note [candidate skips].
 int Packer::pack_vector(const Vector& v) {
@@ -183,7 +233,7 @@ int Packer::pack_vector(const Vector& v) {
     const int high_key = *std::max_element(v.froms.begin(), v.froms.end());
     const int first_key = v.froms[0];
     int hint = 0;  // the key that ruled out the last block of candidates
-    int j = lowzero - low;
+    int j = first_candidate(v, low, keys);
     for (;;) {
         if (j + first_key < maxtable && packed.check[j + first_key] != -1)
             j = next_free(j + first_key) - first_key;
@@ -196,7 +246,10 @@ int Packer::pack_vector(const Vector& v) {
         if (j <= 0 && 0 < j + block) candidates &= ~(uint64_t{1} << -j);  // never base 0
         for (; candidates != 0; candidates &= candidates - 1) {
             const int base = j + __builtin_ctzll(candidates);
-            if (used_base[static_cast<std::size_t>(base + base_offset)] == 0) return store(v, base);
+            if (used_base[static_cast<std::size_t>(base + base_offset)] == 0) {
+                record_base(keys, base);
+                return store(v, base);
+            }
         }
         j += block;
     }

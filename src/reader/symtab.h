@@ -28,16 +28,20 @@ struct bucket {
     Assoc assoc = Assoc::TOKEN;
 };
 
-// The 1024-chain hash table and the list of all symbols, `error` first.
+// The hash table of chains and the list of all symbols, `error` first.
 class SymbolTable {
 public:
-    static constexpr int table_size = 1024;  // chains; the table never grows
+    static constexpr int table_size = 1024;  // chains to begin with; see wide_hash
 
     // create_symbol_table: an empty table holding only `error`.
     SymbolTable();
 
-    // The chain number of a non-empty name, 0 to 1023.
+    // The chain number of a non-empty name in a table of 1024 chains, 0 to 1023.
     static int hash(std::string_view name);
+    // The same sum before it is cut to 10 bits: its low bits are `hash`, so a table of more
+    // chains (a power of two) uses more of them. The table doubles whenever it holds twice as
+    // many symbols as chains, which keeps the chains short without changing any order.
+    static uint32_t wide_hash(std::string_view name);
 
     // The symbol of that name, created and registered on first use.
     int lookup(std::string_view name);
@@ -54,12 +58,15 @@ public:
     bucket& operator[](int sym) { return buckets[static_cast<std::size_t>(sym)]; }
     const bucket& operator[](int sym) const { return buckets[static_cast<std::size_t>(sym)]; }
 
-    std::vector<int> symbol_table;  // chain heads
+    std::vector<int> symbol_table;  // chain heads; a power of two of them
     int first_symbol = no_symbol;
     int last_symbol = no_symbol;
 
 private:
+    void grow();
+
     std::deque<bucket> buckets;
+    int nregistered = 0;  // records in the chains
 };
 
 }  // namespace grelk

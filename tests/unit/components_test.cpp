@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <vector>
 
 namespace grelk {
@@ -63,6 +64,50 @@ TEST(CloseOver, MatchesRepeatedUnion) {
             const std::vector<uint32_t> expected = fixed_point(successors, sets, c.rowsize);
             close_over(relation_of(successors), sets.data(), c.rowsize);
             EXPECT_EQ(sets, expected);
+        }
+    }
+}
+
+// The same relations over sets of a family with 70 possible members (three words), so that
+// sets pass from lists to bit rows as they grow, against unions of std::set.
+TEST(CloseOver, FamilySetsMatchRepeatedUnion) {
+    std::mt19937 random(5);
+    const int nmembers = 70;
+    for (const auto& [n, nedges] : {std::pair{40, 60}, {60, 200}, {200, 190}, {200, 800}}) {
+        for (int trial = 0; trial < 10; ++trial) {
+            SCOPED_TRACE(testing::Message() << n << " sets, " << nedges << " edges, trial "
+                                            << trial);
+            std::vector<std::vector<int>> successors(n);
+            for (int k = 0; k < nedges; ++k)
+                successors[random() % n].push_back(static_cast<int>(random() % n));
+            MemberSets sets(n, nmembers);
+            std::vector<std::set<int>> expected(n);
+            for (int i = 0; i < n; ++i) {
+                const int size = random() % 3 == 0 ? static_cast<int>(random() % 6) : 0;
+                for (int k = 0; k < size; ++k) {
+                    const int m = static_cast<int>(random() % nmembers);
+                    sets.add(i, m);
+                    expected[i].insert(m);
+                }
+            }
+            for (bool changed = true; changed;) {
+                changed = false;
+                for (int x = 0; x < n; ++x) {
+                    for (int y : successors[x]) {
+                        const std::size_t before = expected[x].size();
+                        expected[x].insert(expected[y].begin(), expected[y].end());
+                        changed |= expected[x].size() != before;
+                    }
+                }
+            }
+            close_over(relation_of(successors), sets);
+            for (int i = 0; i < n; ++i) {
+                std::vector<int> members;
+                sets.members(i, members);
+                ASSERT_EQ(members, std::vector<int>(expected[i].begin(), expected[i].end()))
+                    << "set " << i;
+                ASSERT_EQ(sets.count(i), static_cast<int>(expected[i].size()));
+            }
         }
     }
 }

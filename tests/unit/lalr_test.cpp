@@ -24,8 +24,8 @@ using test::Phases;
 // The token names of lookahead row k.
 std::set<std::string> row_names(const Phases& ph, int k) {
     std::set<std::string> names;
-    for_each_member(ph.la.LA.data() + k * ph.la.tokensetsize, ph.la.tokensetsize,
-                    [&](int t) { names.insert(ph.g.symbol_name[t]); });
+    for (int n = ph.la.LAfirst[k]; n < ph.la.LAfirst[k + 1]; ++n)
+        names.insert(ph.g.symbol_name[ph.la.LA[n]]);
     return names;
 }
 
@@ -39,7 +39,6 @@ int row_of(const Phases& ph, int state, int rule) {
 
 TEST(Lalr, SingleRuleGrammar) {
     const Phases ph(build_grammar("goal : x"));
-    EXPECT_EQ(ph.la.tokensetsize, 1);
     ASSERT_EQ(ph.la.ngotos, 1);
     EXPECT_EQ(ph.la.goto_map[ph.sym("goal")], 0);
     EXPECT_EQ(ph.la.goto_map[ph.g.nsyms], 1);
@@ -232,8 +231,8 @@ TEST(Lalr, LookaheadsEqualCanonicalLr1SetsMergedByCore) {
     for (int s = 0; s < ph.a.nstates; ++s) {
         for (int k = ph.la.lookaheads[s]; k < ph.la.lookaheads[s + 1]; ++k) {
             std::set<int>& tokens = computed[{s, ph.la.LAruleno[k]}];
-            for_each_member(ph.la.LA.data() + k * ph.la.tokensetsize, ph.la.tokensetsize,
-                            [&](int t) { tokens.insert(t); });
+            tokens.insert(ph.la.LA.begin() + ph.la.LAfirst[k],
+                          ph.la.LA.begin() + ph.la.LAfirst[k + 1]);
         }
     }
     EXPECT_EQ(computed, expected);

@@ -53,5 +53,18 @@ TEST(SymbolTable, LookupRegistersOnceInOrderOfFirstUse) {
     EXPECT_NE(t.lookup("$$1"), made);
 }
 
+// Past twice as many symbols as chains the table doubles, several times here; every name is
+// still found, and the order of first use is kept.
+TEST(SymbolTable, ManySymbolsStayFoundAsTheTableGrows) {
+    SymbolTable t;
+    std::vector<int> syms;
+    for (int i = 0; i < 20000; ++i) syms.push_back(t.lookup("n" + std::to_string(i)));
+    EXPECT_GT(t.symbol_table.size(), 8000u);
+    for (int i = 0; i < 20000; ++i) ASSERT_EQ(t.lookup("n" + std::to_string(i)), syms[i]) << i;
+    int k = 0;
+    for (int s = t[t.first_symbol].next; s != no_symbol; s = t[s].next) ASSERT_EQ(s, syms[k++]);
+    EXPECT_EQ(k, 20000);
+}
+
 }  // namespace
 }  // namespace grelk
