@@ -30,6 +30,16 @@
 // - a bit set of the free cells answers for 64 consecutive candidates at once (the AND over
 //   the keys of the free bits under each key), and the lowest candidate left with an unused
 //   base wins.
+//
+// note [candidate floors]
+//
+// A base that fails for a set of keys fails for every later vector whose keys include that
+// set: its cells stay taken and its base stays used. So a vector whose keys are exactly those
+// of a vector placed before starts past that vector's base, and a vector starts past the base
+// of every single-key vector over one of its keys. Below the first candidate of that earlier
+// vector lay only taken cells under the shared key, as below every later one. This changes no
+// placement; it skips the dense lower part of a large table, which vectors of a repeated key
+// set would otherwise search again and again.
 
 #include "output/compact.h"
 
