@@ -46,7 +46,6 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
-#include <unordered_map>
 
 #include "base/defs.h"
 #include "base/diagnostics.h"
@@ -64,6 +63,8 @@ void save_row(const Grammar& g, const std::vector<std::pair<int, int>>& cells, i
               Vector& row) {
     int low = std::numeric_limits<int>::max();
     int high = 0;
+    row.froms.reserve(cells.size());
+    row.tos.reserve(cells.size());
     for (const auto& [t, value] : cells) {
         const int key = g.symbol_value[t];
         row.froms.push_back(key);
@@ -84,22 +85,63 @@ void set_cell(std::vector<std::pair<int, int>>& cells, int t, int value) {
 }
 
 // A hash of a vector's entries, for finding an equal row already placed.
-std::size_t entries_hash(const Vector& v) {
-    std::size_t h = static_cast<std::size_t>(v.tally) * 0x9E3779B97F4A7C15ull;
+uint64_t entries_hash(const Vector& v) {
+    uint64_t h = static_cast<uint64_t>(v.tally) * 0x9E3779B97F4A7C15ull;
     for (int n = 0; n < v.tally; ++n) {
-        const std::size_t key = static_cast<uint32_t>(v.froms[n]);
-        const std::size_t entry = key << 32 | static_cast<uint32_t>(v.tos[n]);
+        const uint64_t key = static_cast<uint32_t>(v.froms[n]);
+        const uint64_t entry = key << 32 | static_cast<uint32_t>(v.tos[n]);
         h = (h ^ entry) * 0x100000001B3ull;
     }
-    return h;
+    return h ^ (h >> 29);
 }
 
 // A hash of a sorted key list.
-std::size_t keys_hash(const std::vector<int>& keys) {
-    std::size_t h = keys.size() * 0x9E3779B97F4A7C15ull;
+uint64_t keys_hash(const std::vector<int>& keys) {
+    uint64_t h = keys.size() * 0x9E3779B97F4A7C15ull;
     for (const int k : keys) h = (h ^ static_cast<uint32_t>(k)) * 0x100000001B3ull;
-    return h;
+    return h ^ (h >> 29);
 }
+
+class HashIndex {
+public:
+    HashIndex() : slots(1024, Entry{0, -1}) {}
+
+    // The number of an entry with hash h that `matches` accepts, or -1.
+    template <typename Matches>
+    int find(uint64_t h, Matches&& matches) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = h & mask; slots[at].number >= 0; at = (at + 1) & mask)
+            if (slots[at].hash == h && matches(slots[at].number)) return slots[at].number;
+        return -1;
+    }
+
+    void insert(uint64_t h, int number) {
+        if (2 * (used + 1) > slots.size()) grow();
+        place(h, number);
+        ++used;
+    }
+
+private:
+    struct Entry {
+        uint64_t hash;
+        int number;  // -1: empty
+    };
+    void place(uint64_t h, int number) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = h & mask;
+        while (slots[at].number >= 0) at = (at + 1) & mask;
+        slots[at] = Entry{h, number};
+    }
+    void grow() {
+        std::vector<Entry> old(2 * slots.size(), Entry{0, -1});
+        old.swap(slots);
+        for (const Entry& e : old)
+            if (e.number >= 0) place(e.hash, e.number);
+    }
+
+    std::vector<Entry> slots;  // a power of two of them, at most half in use
+    std::size_t used = 0;
+};
 
 class Packer {
 public:
@@ -121,7 +163,8 @@ public:
     PackedTable packed;
 
 private:
-    int matching_vector(int v) const;
+    int matching_vector(int v, uint64_t hash) const;
+    int floor_of(const std::vector<int>& keys, uint64_t hash) const;
     int pack_vector(const Vector& v);
     int first_candidate(const Vector& v, int low, std::vector<int>& keys);
     void record_base(const std::vector<int>& keys, int base);
@@ -138,10 +181,17 @@ private:
     std::vector<uint8_t> used_base;    // 1 at base + base_offset once a vector sits there
     std::vector<int> skip;             // per cell: itself when free, else a later cell to try
     std::vector<uint64_t> free_cells;  // bit per cell, set when free; one spare word at the end
-    std::unordered_map<std::size_t, std::vector<int>> placed_rows;  // entries_hash -> rows
-    // The last base found for a vector of exactly these keys, and for a single key;
-    // see note [candidate floors].
-    std::unordered_map<std::size_t, std::vector<std::pair<std::vector<int>, int>>> key_floors;
+    HashIndex placed_rows;             // rows placed by a search, by entries_hash
+    // The last base found for the vectors of one key set, the keys in key_pool, and for a
+    // single key; see note [candidate floors].
+    struct Floor {
+        std::size_t first;             // the keys are key_pool[first .. first+count-1]
+        std::size_t count;
+        int base;
+    };
+    std::vector<Floor> floors;
+    std::vector<int> key_pool;
+    HashIndex floor_index;             // into floors, by keys_hash
     std::vector<int> single_floor;     // by key; INT_MIN: none yet
     std::vector<int> keys;             // of the vector being placed, sorted
     int maxtable = initial_table;      // cells held; every cell past them is free
@@ -150,27 +200,33 @@ private:
 
 void Packer::place(const std::vector<int>& order) {
     for (const int v : order) {
-        const int j = matching_vector(v);
+        const bool row = v < first_column;
+        const uint64_t hash = row ? entries_hash(vectors[v]) : 0;
+        const int j = row ? matching_vector(v, hash) : -1;
         const int base = j >= 0 ? packed.base[j] : pack_vector(vectors[v]);
         packed.base[v] = base;
         used_base[static_cast<std::size_t>(base + base_offset)] = 1;
-        if (j < 0 && v < first_column) placed_rows[entries_hash(vectors[v])].push_back(v);
+        if (j < 0 && row) placed_rows.insert(hash, v);
     }
 }
 
 // An earlier row equal to row v, or -1; see note [vector placement]. Equal rows have equal
 // width and tally, so they are neighbours in the order and all share the base of the first.
-int Packer::matching_vector(int v) const {
-    if (v >= first_column) return -1;
+int Packer::matching_vector(int v, uint64_t hash) const {
     const Vector& a = vectors[v];
-    const auto found = placed_rows.find(entries_hash(a));
-    if (found == placed_rows.end()) return -1;
-    for (const int prev : found->second) {
+    return placed_rows.find(hash, [&](int prev) {
         const Vector& b = vectors[prev];
-        if (b.width == a.width && b.tally == a.tally && b.froms == a.froms && b.tos == a.tos)
-            return prev;
-    }
-    return -1;
+        return b.width == a.width && b.tally == a.tally && b.froms == a.froms && b.tos == a.tos;
+    });
+}
+
+// The entry of `floors` for these keys, or -1.
+int Packer::floor_of(const std::vector<int>& keys, uint64_t hash) const {
+    return floor_index.find(hash, [&](int f) {
+        const Floor& floor = floors[f];
+        return floor.count == keys.size() &&
+               std::equal(keys.begin(), keys.end(), key_pool.begin() + floor.first);
+    });
 }
 
 // The lowest free cell at or after `cell`; cells at or beyond the capacity are free.
@@ -211,11 +267,8 @@ int Packer::first_candidate(const Vector& v, int low, std::vector<int>& keys) {
         const int floor = single_floor[static_cast<std::size_t>(k)];
         if (floor != std::numeric_limits<int>::min()) j = std::max(j, floor + 1);
     }
-    const auto found = key_floors.find(keys_hash(keys));
-    if (found != key_floors.end()) {
-        for (const auto& [same, base] : found->second)
-            if (same == keys) j = std::max(j, base + 1);
-    }
+    const int f = keys.size() > 1 ? floor_of(keys, keys_hash(keys)) : -1;
+    if (f >= 0) j = std::max(j, floors[f].base + 1);
     return j;
 }
 
@@ -225,14 +278,15 @@ void Packer::record_base(const std::vector<int>& keys, int base) {
         single_floor[static_cast<std::size_t>(keys[0])] = base;
         return;
     }
-    auto& list = key_floors[keys_hash(keys)];
-    for (auto& [same, last] : list) {
-        if (same == keys) {
-            last = base;
-            return;
-        }
+    const uint64_t hash = keys_hash(keys);
+    const int f = floor_of(keys, hash);
+    if (f >= 0) {
+        floors[f].base = base;
+        return;
     }
-    list.emplace_back(keys, base);
+    floors.push_back(Floor{key_pool.size(), keys.size(), base});
+    key_pool.insert(key_pool.end(), keys.begin(), keys.end());
+    floor_index.insert(hash, static_cast<int>(floors.size()) - 1);
 }
 
 // The first admissible base for v, with its entries stored; see note [vector placement] and
@@ -352,16 +406,22 @@ void goto_actions(const Grammar& g, const Lalr& la, Vectors& v) {
 }
 
 std::vector<int> sort_actions(const std::vector<Vector>& vectors) {
-    std::vector<int> order;
+    struct Entry {
+        int width;
+        int tally;
+        int number;
+    };
+    std::vector<Entry> entries;
     for (int i = 0; i < static_cast<int>(vectors.size()); ++i)
-        if (vectors[i].tally != 0) order.push_back(i);
+        if (vectors[i].tally != 0) entries.push_back({vectors[i].width, vectors[i].tally, i});
     // A stable sort keeps equal vectors in ascending number, as insertion from the back does.
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const Vector& x = vectors[a];
-        const Vector& y = vectors[b];
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
         if (x.width != y.width) return x.width > y.width;
         return x.tally > y.tally;
     });
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const Entry& e : entries) order.push_back(e.number);
     return order;
 }
 
