@@ -293,9 +293,13 @@ void LookaheadBuilder::build_relations() {
     }
 }
 
-// Each row is the union of the follow sets of its lookback gotos.
+// Each row is the union of the follow sets of its lookback gotos. A reduction reached from
+// many gotos (a primary after an identifier, from every place an expression starts) mostly
+// meets the same follow set again, so each distinct set is united once per row.
 void LookaheadBuilder::compute_lookaheads() {
     const int nrows = la.lookaheads[a.nstates];
+    const std::vector<int> same = F.first_equal();
+    std::vector<int> united(la.ngotos, -1);  // the last row that took this set
     MemberSets row(1, g.ntokens);
     la.LAfirst.assign(nrows + 1, 0);
     la.LA.clear();
@@ -306,7 +310,12 @@ void LookaheadBuilder::compute_lookaheads() {
             continue;
         }
         row.clear(0);
-        for (int gotono : lookback[k]) row.unite(0, F, gotono);
+        for (int gotono : lookback[k]) {
+            const int set = same[gotono];
+            if (united[set] == k) continue;
+            united[set] = k;
+            row.unite(0, F, set);
+        }
         row.members(0, la.LA);
     }
     la.LAfirst[nrows] = static_cast<int>(la.LA.size());

@@ -183,8 +183,8 @@ void StateBuilder::generate_states() {
     allocate_storage();
     initialize_states();
     for (int this_state = 0; this_state < a.nstates; ++this_state) {
-        // The kernel is copied: creating successors may move the state records.
-        const std::vector<int> kernel = a.states[this_state].items;
+        // The closure is complete before any successor is created, which may move the records.
+        const std::vector<int>& kernel = a.states[this_state].items;
         items.closure(kernel.data(), static_cast<int>(kernel.size()));
         save_reductions(this_state);
         new_itemsets();

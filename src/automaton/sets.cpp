@@ -25,7 +25,8 @@ void MemberSets::add(int s, int m) {
     }
     const auto at = std::lower_bound(set.data.begin(), set.data.end(), member);
     if (at != set.data.end() && *at == member) return;
-    set.data.insert(at, member);
+    if (set.data.capacity() == 0) set.data.reserve(4);  // most sets stay this small
+    set.data.insert(std::lower_bound(set.data.begin(), set.data.end(), member), member);
     if (static_cast<int>(set.data.size()) > words) make_dense(set);
 }
 
@@ -49,6 +50,8 @@ void MemberSets::unite(int to, const MemberSets& other, int from) {
         a.dense = true;
         return;
     }
+    // Most unions of a closure bring nothing new: look for a new member before merging.
+    if (std::includes(a.data.begin(), a.data.end(), b.data.begin(), b.data.end())) return;
     scratch.clear();
     std::set_union(a.data.begin(), a.data.end(), b.data.begin(), b.data.end(),
                    std::back_inserter(scratch));
@@ -84,6 +87,28 @@ int MemberSets::count(int s) const {
     int n = 0;
     for (const uint32_t word : set.data) n += __builtin_popcount(word);
     return n;
+}
+
+// Equal sets have one form, as a set only turns into a bit row once it has more members than
+// a list may hold, so their data are equal.
+std::vector<int> MemberSets::first_equal() const {
+    const int n = size();
+    std::vector<int> first(static_cast<std::size_t>(n));
+    std::size_t nslots = 16;
+    while (nslots < 2 * static_cast<std::size_t>(n)) nslots *= 2;
+    std::vector<int> slots(nslots, -1);  // open addressing over the sets seen first
+    for (int s = 0; s < n; ++s) {
+        const std::vector<uint32_t>& data = sets[static_cast<std::size_t>(s)].data;
+        uint64_t h = data.size() * 0x9E3779B97F4A7C15ull;
+        for (const uint32_t x : data) h = (h ^ x) * 0x100000001B3ull;
+        std::size_t at = (h ^ (h >> 29)) & (nslots - 1);
+        for (; slots[at] >= 0; at = (at + 1) & (nslots - 1)) {
+            if (sets[static_cast<std::size_t>(slots[at])].data == data) break;
+        }
+        if (slots[at] < 0) slots[at] = s;
+        first[static_cast<std::size_t>(s)] = slots[at];
+    }
+    return first;
 }
 
 }  // namespace grelk

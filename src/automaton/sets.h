@@ -37,6 +37,8 @@ public:
     void members(int s, std::vector<int>& out) const;
     // The number of members of set s.
     int count(int s) const;
+    // For each set, the first set of the family with the same members.
+    std::vector<int> first_equal() const;
 
 private:
     struct Set {
