@@ -123,27 +123,39 @@ std::vector<uint32_t> set_first_derives(const Grammar& g, const Lr0& a) {
 // after a dot. Those rules are kept per nonterminal as an ascending list rather than a row of
 // nrules bits, so that a state costs time in proportion to its own closure, not to the size of
 // the grammar. With one such symbol its list is the answer; with several the lists are joined
-// with a mark per rule (two lists can share rules) and sorted.
-ItemClosure::ItemClosure(const Grammar& grammar, const Lr0& a)
+// with a mark per rule (two lists can share rules) and sorted. A nonterminal's list is made
+// the first time a kernel needs it, by a search over the nonterminals that begin right sides:
+// most nonterminals never stand after a dot in a kernel, and in a chain of unit rules the
+// lists of all of them together would grow with the square of the chain.
+ItemClosure::ItemClosure(const Grammar& grammar, const Lr0& automaton)
     : g(grammar),
-      first_start(grammar.nvars + 1, 0),
+      a(automaton),
+      first_start(grammar.nvars, -1),
+      first_end(grammar.nvars, -1),
+      reach_mark(grammar.nvars, 0),
       rule_mark(grammar.nrules, 0),
       symbol_mark(grammar.nvars, 0),
-      itemset(grammar.nitems, 0) {
-    const MemberSets EFF = set_EFF(g, a);
-    std::vector<int> reached;
-    for (int A = 0; A < g.nvars; ++A) {
-        first_start[A] = static_cast<int>(first_rules.size());
-        reached.clear();
-        EFF.members(A, reached);
-        for (const int B : reached) {
-            const int sym = B + g.start_symbol;
-            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k)
-                first_rules.push_back(a.derives_pool[k]);
+      itemset(grammar.nitems, 0) {}
+
+void ItemClosure::derive_first(int A) {
+    ++generation;
+    reached.assign(1, A);
+    reach_mark[A] = generation;
+    first_start[A] = static_cast<int>(first_rules.size());
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const int sym = reached[next] + g.start_symbol;
+        for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k) {
+            const int r = a.derives_pool[k];
+            first_rules.push_back(r);
+            const int B = g.ritem[g.rrhs[r]] - g.start_symbol;
+            if (B >= 0 && reach_mark[B] != generation) {
+                reach_mark[B] = generation;
+                reached.push_back(B);
+            }
         }
-        std::sort(first_rules.begin() + first_start[A], first_rules.end());
     }
-    first_start[g.nvars] = static_cast<int>(first_rules.size());
+    std::sort(first_rules.begin() + first_start[A], first_rules.end());
+    first_end[A] = static_cast<int>(first_rules.size());
 }
 
 void ItemClosure::closure(const int* nucleus, int n) {
@@ -156,15 +168,18 @@ void ItemClosure::closure(const int* nucleus, int n) {
             symbols.push_back(s - g.start_symbol);
         }
     }
+    for (const int A : symbols)
+        if (first_start[A] < 0) derive_first(A);
+    ++generation;  // derive_first used its own generations of marks
     const int* first = nullptr;
     const int* last = nullptr;
     if (symbols.size() == 1) {
         first = first_rules.data() + first_start[symbols[0]];
-        last = first_rules.data() + first_start[symbols[0] + 1];
+        last = first_rules.data() + first_end[symbols[0]];
     } else {
         rules.clear();
         for (int A : symbols) {
-            for (int k = first_start[A]; k < first_start[A + 1]; ++k) {
+            for (int k = first_start[A]; k < first_end[A]; ++k) {
                 const int r = first_rules[k];
                 if (rule_mark[r] == generation) continue;
                 rule_mark[r] = generation;

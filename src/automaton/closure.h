@@ -53,11 +53,17 @@ struct ItemClosure {
     // nucleus: n ascending items. Fills itemset[0 .. itemsetend-1], ascending, no duplicates.
     void closure(const int* nucleus, int n);
 
+    // The rules first-derived from nonterminal A - start_symbol, ascending, computed the first
+    // time a kernel has A after a dot: first_rules[first_start[A] .. first_end[A]-1].
+    void derive_first(int A);
+
     const Grammar& g;
-    // The rules first-derived from nonterminal A - start_symbol, ascending:
-    // first_rules[first_start[A] .. first_start[A+1]-1].
-    std::vector<int> first_start;
+    const Lr0& a;
+    std::vector<int> first_start;  // nvars; -1: not computed yet
+    std::vector<int> first_end;    // nvars
     std::vector<int> first_rules;
+    std::vector<int> reached;      // the nonterminals a derive_first reaches
+    std::vector<int> reach_mark;   // nvars: `generation` of the derive_first that reached it
     std::vector<int> rule_mark;    // nrules: `generation` when the rule is in `rules`
     std::vector<int> symbol_mark;  // nvars: `generation` when the symbol is in `symbols`
     int generation = 0;            // one per closure

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "output/jtables.h"
 #include "output/tables.h"
 
 namespace grelk {
@@ -71,7 +72,29 @@ std::string rule_symbol(std::string_view name) {
     return name.size() > 1 ? std::string(" '") + name[1] + "'" : std::string(" '");
 }
 
+NameTables name_tables(const Grammar& g) {
+    NameTables t;
+    for (int tok = 2; tok < g.ntokens; ++tok) t.maxtoken = std::max(t.maxtoken, g.symbol_value[tok]);
+    t.names.assign(static_cast<std::size_t>(t.maxtoken) + 1, std::string());
+    // The lowest symbol number wins a shared value, so store from the highest down.
+    const auto body = [](const std::string& entry) { return entry.substr(1, entry.size() - 3); };
+    for (int tok = g.ntokens - 1; tok >= 2; --tok)
+        if (g.symbol_value[tok] >= 0) t.names[g.symbol_value[tok]] = body(name_entry(g.symbol_name[tok]));
+    t.names[0] = "end-of-file";
+    for (int r = 2; r < g.nrules; ++r) {
+        std::string rule = g.symbol_name[g.rlhs[r]] + " :";
+        for (int i = g.rrhs[r]; g.ritem[i] > 0; ++i) rule += rule_symbol(g.symbol_name[g.ritem[i]]);
+        t.rules.push_back(std::move(rule));
+    }
+    return t;
+}
+
 void output_debug(Run& run, const Options& o, const Grammar& g, int final_state) {
+    output_debug(run, o, g, final_state, name_tables(g), false);
+}
+
+void output_debug(Run& run, const Options& o, const Grammar&, int final_state,
+                  const NameTables& t, bool packed) {
     Writer& code = *run.code;
     Writer& out = *run.output;
     if (o.jflag)
@@ -80,26 +103,28 @@ void output_debug(Run& run, const Options& o, const Grammar& g, int final_state)
         code.print("#define YYFINAL %d\n", final_state);
     if (!o.jflag) code.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
     if (o.rflag) out.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
-
-    int max = 0;
-    for (int t = 2; t < g.ntokens; ++t) max = std::max<int>(max, g.symbol_value[t]);
     if (o.jflag)
-        code.print("final static %s YYMAXTOKEN=%d;\n", java_constant_type(max), max);
+        code.print("final static %s YYMAXTOKEN=%d;\n", java_constant_type(t.maxtoken),
+                   t.maxtoken);
     else
-        code.print("#define YYMAXTOKEN %d\n", max);
-
-    // The lowest symbol number wins a shared value, so store from the highest down.
-    std::vector<const std::string*> names(max + 1, nullptr);
-    for (int t = g.ntokens - 1; t >= 2; --t)
-        if (g.symbol_value[t] >= 0) names[g.symbol_value[t]] = &g.symbol_name[t];
-    const std::string end_of_file = "end-of-file";
-    names[0] = &end_of_file;
+        code.print("#define YYMAXTOKEN %d\n", t.maxtoken);
+    if (packed) {
+        output_packed_names(out, t);
+        return;
+    }
 
     std::string text =
         o.jflag ? "final static String yyname[] = {" : "#if YYDEBUG\nconst char *yyname[] = {";
     int width = name_line_width;
-    for (const std::string* name : names) {
-        const std::string entry = name != nullptr ? name_entry(*name) : o.jflag ? "null," : "0,";
+    std::string entry;
+    for (const std::string& name : t.names) {
+        if (name.empty()) {
+            entry = o.jflag ? "null," : "0,";
+        } else {
+            entry.assign(1, '"');
+            entry += name;
+            entry += "\",";
+        }
         const int w = static_cast<int>(entry.size());
         width += w;
         if (width > name_line_width) {
@@ -111,11 +136,9 @@ void output_debug(Run& run, const Options& o, const Grammar& g, int final_state)
     text += "\n};\n";
 
     text += o.jflag ? "final static String yyrule[] = {\n" : "const char *yyrule[] = {\n";
-    for (int r = 2; r < g.nrules; ++r) {
+    for (const std::string& rule : t.rules) {
         text += '"';
-        text += g.symbol_name[g.rlhs[r]];
-        text += " :";
-        for (int i = g.rrhs[r]; g.ritem[i] > 0; ++i) text += rule_symbol(g.symbol_name[g.ritem[i]]);
+        text += rule;
         text += "\",\n";
     }
     text += o.jflag ? "};\n\n" : "};\n#endif\n";

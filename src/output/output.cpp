@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "output/jactions.h"
+#include "output/jtables.h"
 #include "output/names.h"
 #include "output/skeleton.h"
 #include "output/tables.h"
@@ -125,10 +127,12 @@ void output(Run& run, const Options& o, const Grammar& g, const ParseActions& ac
     }
     output_defines(run, o, g);
     const ParserArrays arrays = parser_arrays(g, actions, compacted);
-    output_rule_data(run, o, arrays);
-    output_yydefred(run, o, arrays);
-    output_actions(run, o, arrays);
-    output_debug(run, o, g, actions.final_state);
+    const NameTables names = name_tables(g);
+    const bool packed = o.jflag && !java_arrays_fit(java_table_cost(o, g, arrays, names));
+    output_rule_data(run, o, arrays, packed);
+    output_yydefred(run, o, arrays, packed);
+    output_actions(run, o, arrays, packed);
+    output_debug(run, o, g, actions.final_state, names, packed);
     if (!o.jflag) output_stype(run, o, g);
     if (!o.jflag) {
         // The state stack and the -r declarations name each array's element type.
@@ -139,8 +143,22 @@ void output(Run& run, const Options& o, const Grammar& g, const ParseActions& ac
     }
     output_trailing_text(run, o, g);
     write_section(code, o, o.jflag ? "jbody" : "body");
-    output_semantic_actions(run, o);
-    write_section(code, o, o.jflag ? "jtrailer" : "trailer");
+    if (!o.jflag) {
+        output_semantic_actions(run, o);
+        write_section(code, o, "trailer");
+        return;
+    }
+    // Actions too large for one method go into methods after yyparse; see jactions.h.
+    const std::vector<ActionCase> cases = action_cases(read_temp(run, run.action_file),
+                                                       g.action_cases);
+    const bool split = !actions_fit(cases);
+    if (split)
+        output_actions_call(code, o);
+    else
+        output_semantic_actions(run, o);
+    write_section(code, o, "jtrailer");
+    if (split) output_action_methods(code, o, cases);
+    write_section(code, o, "jtrailer_class");
 }
 
 }  // namespace grelk

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/chars.h"
+#include "output/jtables.h"
 #include "output/output.h"
 #include "output/skeleton.h"
 
@@ -61,6 +62,18 @@ constexpr Headers java_headers = {
     {"static short yycheck[];\nstatic { yycheck(); }\nstatic void yycheck() {\nyycheck = new short[] {%27d,",
      "static int yycheck[];\nstatic { yycheck(); }\nstatic void yycheck() {\nyycheck = new int[] {%29d,"},
 };
+// The declarations of the Java tables in the packed form, up to their initialisers.
+constexpr Headers packed_heads = {
+    {"final static short yylhs[] = ", "final static int yylhs[] = "},
+    {"final static short yylen[] = ", "final static int yylen[] = "},
+    {"final static short yydefred[] = ", "final static int yydefred[] = "},
+    {"final static short yydgoto[] = ", "final static int yydgoto[] = "},
+    {"final static short yysindex[] = ", "final static int yysindex[] = "},
+    {"final static short yyrindex[] = ", "final static int yyrindex[] = "},
+    {"final static short yygindex[] = ", "final static int yygindex[] = "},
+    {"static short yytable[] = ", "static int yytable[] = "},
+    {"static short yycheck[] = ", "static int yycheck[] = "},
+};
 // clang-format on
 
 const Headers& headers(const Options& o) { return o.jflag ? java_headers : c_headers; }
@@ -69,6 +82,11 @@ const Headers& headers(const Options& o) { return o.jflag ? java_headers : c_hea
 void output_block(Writer& w, const Header& header, std::span<const int> elements,
                   bool close = true) {
     output_array(w, fits_short(elements) ? header.narrow : header.wide, elements, close);
+}
+
+// A Java table in the packed form; see jtables.h.
+void output_packed(Writer& w, const Header& head, std::span<const int> elements) {
+    output_packed_array(w, fits_short(elements) ? head.narrow : head.wide, elements);
 }
 
 // The constant name of a token that is_C_identifier accepted.
@@ -231,28 +249,49 @@ void output_defines(Run& run, const Options& o, const Grammar& g) {
     write_template_section(*defines, parser_c_template, "defines_close", fill);
 }
 
-void output_rule_data(Run& run, const Options& o, const ParserArrays& a) {
+void output_rule_data(Run& run, const Options& o, const ParserArrays& a, bool packed) {
+    if (packed) {
+        write_section(*run.output, o, "jpacked");
+        output_packed(*run.output, packed_heads.yylhs, a.yylhs);
+        output_packed(*run.output, packed_heads.yylen, a.yylen);
+        return;
+    }
     output_block(*run.output, headers(o).yylhs, a.yylhs);
     output_block(*run.output, headers(o).yylen, a.yylen);
 }
 
-void output_yydefred(Run& run, const Options& o, const ParserArrays& a) {
-    output_block(*run.output, headers(o).yydefred, a.yydefred);
+void output_yydefred(Run& run, const Options& o, const ParserArrays& a, bool packed) {
+    if (packed)
+        output_packed(*run.output, packed_heads.yydefred, a.yydefred);
+    else
+        output_block(*run.output, headers(o).yydefred, a.yydefred);
 }
 
-void output_actions(Run& run, const Options& o, const ParserArrays& a) {
+void output_actions(Run& run, const Options& o, const ParserArrays& a, bool packed) {
     const Headers& h = headers(o);
     Writer& out = *run.output;
-    output_block(out, h.yydgoto, a.yydgoto);
-    output_block(out, h.yysindex, a.yysindex, false);
-    output_block(out, h.yyrindex, a.yyrindex, false);
-    output_block(out, h.yygindex, a.yygindex);
+    if (packed) {
+        output_packed(out, packed_heads.yydgoto, a.yydgoto);
+        output_packed(out, packed_heads.yysindex, a.yysindex);
+        output_packed(out, packed_heads.yyrindex, a.yyrindex);
+        output_packed(out, packed_heads.yygindex, a.yygindex);
+    } else {
+        output_block(out, h.yydgoto, a.yydgoto);
+        output_block(out, h.yysindex, a.yysindex, false);
+        output_block(out, h.yyrindex, a.yyrindex, false);
+        output_block(out, h.yygindex, a.yygindex);
+    }
 
     const int table_size = static_cast<int>(a.yytable.size()) - 1;
     if (o.jflag)
         run.code->print("final static int YYTABLESIZE=%d;\n", table_size);
     else
         run.code->print("#define YYTABLESIZE %d\n", table_size);
+    if (packed) {
+        output_packed(out, packed_heads.yytable, a.yytable);
+        output_packed(out, packed_heads.yycheck, a.yycheck);
+        return;
+    }
     output_block(out, h.yytable, a.yytable);
     if (o.jflag) out.put("}\n");
     output_block(out, h.yycheck, a.yycheck);

@@ -64,12 +64,16 @@ bool is_C_identifier(std::string_view name);
 // Token constants and YYERRCODE to the code file; with -d the definitions file as well.
 void output_defines(Run& run, const Options& options, const Grammar& grammar);
 
-// yylhs and yylen, then yydefred, to the output file.
-void output_rule_data(Run& run, const Options& options, const ParserArrays& arrays);
-void output_yydefred(Run& run, const Options& options, const ParserArrays& arrays);
+// yylhs and yylen, then yydefred, to the output file. `packed`: the packed Java form (see
+// jtables.h), whose unpacking methods come before yylhs.
+void output_rule_data(Run& run, const Options& options, const ParserArrays& arrays,
+                      bool packed = false);
+void output_yydefred(Run& run, const Options& options, const ParserArrays& arrays,
+                     bool packed = false);
 
 // yydgoto, the three index arrays, yytable and yycheck to the output file and YYTABLESIZE to
 // the code file.
-void output_actions(Run& run, const Options& options, const ParserArrays& arrays);
+void output_actions(Run& run, const Options& options, const ParserArrays& arrays,
+                    bool packed = false);
 
 }  // namespace grelk

@@ -113,6 +113,7 @@ void Reader::copy_action() {
 
     const Sink out{run.action_file.fp};
     std::FILE* f = out.first;
+    g.action_cases.push_back(std::ftell(f));
     std::fprintf(f, "case %d:\n", nrules - 2);  // table rule number
     write_line_directive(f, lineno);
     if (at(cptr) == '=') ++cptr;

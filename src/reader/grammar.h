@@ -48,6 +48,9 @@ struct Grammar {
     // Where the text temporary holds a line directive in the C form, written before a %J
     // directive switched the target to Java: the output turns each into a Java comment.
     std::vector<long> c_directives;  // byte offsets, ascending
+    // Where each action's "case" line begins in the action temporary, in rule order, so that
+    // the Java output can give groups of actions methods of their own.
+    std::vector<long> action_cases;  // byte offsets, ascending
 
     // The text after a second section mark, for the trailing-code copy. `has_trailer` is false
     // when the rules section ended at the end of the file.

@@ -235,14 +235,14 @@ class CapacityLimits(unittest.TestCase, CleanEnding):
     CASES = [
         ("symbols: 32768", symbols_grammar(32764), ["t32763"], False),
         ("token numbering past 32767", tokens_grammar(32512), ["t32511"], False),
-        ("declared token value 40000", value_grammar(40000), ["A"], False),
-        ("precedence levels: 32769", precedence_grammar(32769), "x p x q x p x".split(), False),
-        ("rules: 32773", empty_rules_grammar(32770), [], False),
-        ("items: 32775", long_rule_grammar(32770), ["A"] * 32770, False),
+        ("declared token value 40000", value_grammar(40000), ["A"], True),
+        ("precedence levels: 32769", precedence_grammar(32769), "x p x q x p x".split(), True),
+        ("rules: 32773", empty_rules_grammar(32770), [], True),
+        ("items: 32775", long_rule_grammar(32770), ["A"] * 32770, True),
         ("gotos: 32768", gotos_grammar(767), "t u q".split() * 1000 + "t u".split() * 767,
-         False),
-        ("table cells: 32600 and more", table_grammar(8), ["c10", "e7"], False),
-        ("states: 32768 and more", None, None, False),
+         True),
+        ("table cells: 32600 and more", table_grammar(8), ["c10", "e7"], True),
+        ("states: 32768 and more", None, None, True),
     ]
 
     def generate(self, s, grammar, java):
@@ -285,9 +285,10 @@ class CapacityLimits(unittest.TestCase, CleanEnding):
             java_cmd = [os.path.join(os.path.dirname(TOOLS.javac), "java"), "-Xss64m", "-cp",
                         "classes", "Parser"]
             self.assertEqual(self.parse(s, java_cmd, stream), "result 0\n")
-            if sentence:
+            if sentence:  # the Java driver ends a failed recovery with a message of its own
                 self.assertEqual(self.parse(s, java_cmd, stream[:-1]),
-                                 "error syntax error\nresult 1\n")
+                                 "error syntax error\nerror stack underflow. aborting...\n"
+                                 "result 1\n")
 
     def states_case(self):
         """The subsets grammar with a chain that takes the states past 32767; its sentence
@@ -305,6 +306,96 @@ class CapacityLimits(unittest.TestCase, CleanEnding):
                 grammar, sentence = self.states_case()
             with self.subTest(limit=limit):
                 self.check(grammar, sentence, java)
+
+
+# -- Java parsers of large grammars -------------------------------------------------------------
+
+def chain_grammar(n):
+    """n unit rules e_i : e_i+1, each with an action, under one token: one sentence runs every
+    action once, and the actions pass any single method's bytecode limit many times over."""
+    rules = [f"e{i} : e{i + 1} {{ nacts++; }} ;" for i in range(n)]
+    return ("%token T\n%%\ns : e0 { System.out.println(\"actions \" + nacts); } ;\n"
+            + "\n".join(rules) + f"\ne{n} : T ;\n%%\n"
+            "int nacts; boolean done;\n"
+            "int yylex() { if (done) return 0; done = true; return T; }\n"
+            "void yyerror(String s) { System.out.println(\"error \" + s); }\n"
+            "public static void main(String[] args) {\n"
+            "  System.out.println(\"result \" + new Parser().yyparse());\n}\n")
+
+
+def load_bench_generator():
+    spec = importlib.util.spec_from_file_location(
+        "gen_grammar", os.path.join(SOURCE_DIR, "bench/gen_grammar.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class JavaAtSize(unittest.TestCase):
+    """Java parsers past the class file's limits: actions in methods of their own, tables
+    packed into strings, and the same results as the C parser."""
+
+    def java(self, *args):
+        return [os.path.join(os.path.dirname(TOOLS.javac), "java"), *args]
+
+    def javac(self, s, *files):
+        proc = subprocess.run([TOOLS.javac, "-nowarn", "-d", "classes", *files], cwd=s.work,
+                              capture_output=True, timeout=RUN_TIMEOUT)
+        self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
+
+    def test_thirty_thousand_actions(self):
+        with Scratch() as s:
+            s.write("g.y", chain_grammar(30000))
+            proc = s.grelk(["-J", "g.y"])
+            self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
+            code = s.read("Parser.java").decode()
+            self.assertIn("void yyactions1(int yyn)", code)  # more than one method of actions
+            self.javac(s, "Parser.java", "ParserVal.java")
+            run = subprocess.run(self.java("-cp", "classes", "Parser"), cwd=s.work,
+                                 capture_output=True, timeout=RUN_TIMEOUT)
+            self.assertEqual(run.stdout.decode(), "actions 30000\nresult 0\n")
+
+    def test_packed_tables_parse_as_the_c_tables_do(self):
+        # 5000 rules of the benchmark grammar: a table past 32767 cells, whose Java class
+        # holds the tables as strings; both parsers take the same 20000 tokens.
+        gen = load_bench_generator()
+        g = gen.build(5000, gen.DEFAULT_SEED)
+        names = gen.Sentences(g, gen.Rng(gen.DEFAULT_SEED + 1)).stream(20000)
+        with Scratch() as s:
+            for lang in ["c", "java"]:
+                os.makedirs(os.path.join(s.work, lang))
+                with open(os.path.join(s.work, lang, "g.y"), "w") as out:
+                    gen.write_grammar(g, lang, out)
+            results = {}
+            for sub, args in [("c", ["-d", "g.y"]), ("java", ["-J", "-d", "g.y"])]:
+                proc = subprocess.run(["grelk", *args], executable=TOOLS.grelk,
+                                      cwd=os.path.join(s.work, sub), capture_output=True,
+                                      env=s.env(), timeout=RUN_TIMEOUT)
+                self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
+            header = s.read("c/y.tab.h").decode()
+            table = int(re.search(r"#define YYTABLESIZE (\d+)", s.read("c/y.tab.c").decode())[1])
+            self.assertGreater(table, 32767)
+            self.assertIn("yyunpack_short(", s.read("java/Parser.java").decode())
+            values = token_values(header)
+            data = b"".join((ord(n[1]) if n.startswith("'") else values[n]).to_bytes(4, "little")
+                            for n in names)
+            s.write("stream.bin", data)
+            cc = subprocess.run([TOOLS.cc, "-O1", "-w", "-o", "parse", "y.tab.c"],
+                                cwd=os.path.join(s.work, "c"), capture_output=True)
+            self.assertEqual(cc.returncode, 0, cc.stderr.decode(errors="replace"))
+            proc = subprocess.run(["c/parse", "stream.bin"], cwd=s.work, capture_output=True,
+                                  timeout=RUN_TIMEOUT)
+            results["c"] = re.sub(rb"seconds [\d.]+ ", b"", proc.stdout)
+            java_dir = os.path.join(s.work, "java")
+            proc = subprocess.run([TOOLS.javac, "-nowarn", "-encoding", "UTF-8", "Parser.java",
+                                   "ParserVal.java", "ParserTokens.java"], cwd=java_dir,
+                                  capture_output=True, timeout=RUN_TIMEOUT)
+            self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
+            proc = subprocess.run(self.java("-Xss64m", "-cp", "java", "Parser", "stream.bin"),
+                                  cwd=s.work, capture_output=True, timeout=RUN_TIMEOUT)
+            results["java"] = re.sub(rb"seconds [\d.]+ ", b"", proc.stdout)
+            self.assertRegex(results["c"].decode(), r"^tokens 2\d{4} result 0 errors 0 actions \d+")
+            self.assertEqual(results["java"], results["c"])
 
 
 # -- write errors -------------------------------------------------------------------------------

@@ -149,10 +149,26 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
         {"jbody -Jnodebug", n, "jbody"},
         {"jtrailer", j, "jtrailer"},
         {"jtrailer -Jnodebug", n, "jtrailer"},
+        {"jtrailer_class", j, "jtrailer_class"},
+        {"jpacked", j, "jpacked"},
+        {"jactions_call", j, "jactions_call"},
+        {"jactions_head", j, "jactions_head"},
+        {"jactions_dispatch_end", j, "jactions_dispatch_end"},
+        {"jactions_group_end", j, "jactions_group_end"},
     };
     std::string all;
     for (const auto& s : sections)
         all += "======== " + std::string(s.heading) + " ========\n" + write(s.options, s.section).text;
+    // The sections of the split actions that name a group of rules.
+    Fill fill = java_fill(j);
+    fill.values = {{"GROUP", "3"}, {"FIRST", "1200"}, {"LAST", "1499"}};
+    for (const char* section : {"jactions_dispatch", "jactions_group"}) {
+        test::MemStream out;
+        Writer w;
+        w.fp = out.fp();
+        write_template_section(w, parser_java_template, section, fill);
+        all += "======== " + std::string(section) + " ========\n" + out.text();
+    }
     const std::string path = GRELK_SOURCE_DIR "/tests/unit/golden/skeletons.txt";
     if (const char* u = std::getenv("GRELK_UPDATE_GOLDEN"); u != nullptr && *u == '1') {
         std::ofstream(path, std::ios::binary) << all;
@@ -167,7 +183,10 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
 
 const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",
                                              "tables", "header", "body",         "trailer"};
-const std::vector<const char*> java_sections = {"jbanner", "jheader", "jbody", "jtrailer"};
+const std::vector<const char*> java_sections = {
+    "jbanner",       "jheader",       "jbody",                 "jtrailer",
+    "jtrailer_class", "jpacked",      "jactions_call",         "jactions_head",
+    "jactions_dispatch_end",          "jactions_group_end"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.
 TEST(Skeleton, OutlineCountsEveryLineEndWritten) {
@@ -214,17 +233,17 @@ TEST(Skeleton, JavaSettingsFillTheirPlaces) {
         {{"-J"}, "jbody", "###\nint yyparse()\n{\nboolean doaction;\n"},
         {{"-Jthrows=java.io.IOException"}, "jbody",
          "###\nint yyparse()\nthrows java.io.IOException\n{\nboolean doaction;\n"},
-        {{"-Jnorun"}, "jtrailer", run_head + "//## The -Jnorun option was used ##\n" + run_end},
-        {{"-Jnoconstruct"}, "jtrailer",
+        {{"-Jnorun"}, "jtrailer_class", run_head + "//## The -Jnorun option was used ##\n" + run_end},
+        {{"-Jnoconstruct"}, "jtrailer_class",
          constructors + "//## The -Jnoconstruct option was used ##\n" + rule},
-        {{"-J"}, "jtrailer",
+        {{"-J"}, "jtrailer_class",
          run_head +
              "/**\n * A default run method, used for operating this parser\n"
              " * object in the background.  It is intended for extending Thread\n"
              " * or implementing Runnable.  Turn off with -Jnorun .\n */\n"
              "public void run()\n{\n  yyparse();\n}\n" +
              run_end},
-        {{"-Jclass=Calc"}, "jtrailer",
+        {{"-Jclass=Calc"}, "jtrailer_class",
          constructors +
              "/**\n * Default constructor.  Turn off with -Jnoconstruct .\n\n */\n"
              "public Calc()\n{\n  //nothing to do\n}\n\n\n"
@@ -245,7 +264,7 @@ TEST(Skeleton, ConstructorsUseTheClassNameUnchanged) {
     Options o = options_for({"-J"});
     o.jclass_name.clear();
     EXPECT_NE(write(o, "jheader").text.find("\npublic class Parser\n"), std::string::npos);
-    const std::string text = write(o, "jtrailer").text;
+    const std::string text = write(o, "jtrailer_class").text;
     EXPECT_NE(text.find("\npublic ()\n"), std::string::npos);
     EXPECT_NE(text.find("\npublic (boolean debugMe)\n"), std::string::npos);
 }

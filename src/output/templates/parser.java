@@ -316,6 +316,7 @@ boolean doaction;
   return 0;//yyaccept!!
 }
 //## end of method parse() ######################################
+/*@@ section jtrailer_class */
 
 
 
@@ -366,3 +367,81 @@ public @@CLASS@@(boolean debugMe)
 
 }
 //################### END OF CLASS ##############################
+/*@@ section jpacked */
+//###############################################################
+// methods: yyunpack, yyunpack_short, yyunpack_names : the tables
+// are packed into strings, read back when the class is loaded
+//###############################################################
+static int[] yyunpack(String... parts)
+{
+int[] a = null;
+int n = 0, v = 0, shift = 0;
+  for (String p : parts)
+    for (int i = 0; i < p.length(); i++)
+      {
+      int c = p.charAt(i);
+      if (c >= ']')                //a digit with more to follow
+        {
+        v |= (c - ']') << shift;
+        shift += 5;
+        continue;
+        }
+      v |= (c - '#') << shift;     //the last digit
+      v = (v >>> 1) ^ -(v & 1);
+      if (a == null)
+        a = new int[v];            //the count comes first
+      else
+        a[n++] = v;
+      v = 0;
+      shift = 0;
+      }
+  return a;
+}
+static short[] yyunpack_short(String... parts)
+{
+int[] a = yyunpack(parts);
+short[] s = new short[a.length];
+  for (int i = 0; i < a.length; i++)
+    s[i] = (short) a[i];
+  return s;
+}
+static String[] yyunpack_names(String... parts)
+{
+String[] s = String.join("", parts).split("\n", -1);
+  for (int i = 0; i < s.length; i++)
+    if (s[i].isEmpty())
+      s[i] = null;
+  return s;
+}
+/*@@ section jactions_call */
+      default:
+        yyactions(yyn);             //the actions are in methods of their own
+/*@@ section jactions_head */
+
+
+
+//###############################################################
+// method: yyactions : run the action of rule yyn, in the method
+// of its group of rules (one switch would be too large a method)
+//###############################################################
+void yyactions(int yyn)
+{
+int group = java.util.Arrays.binarySearch(yyactions_first, yyn);
+  if (group < 0)
+    group = -group - 2;        //the last group whose first rule is below yyn
+  switch (group)
+    {
+/*@@ section jactions_dispatch */
+    case @@GROUP@@: yyactions@@GROUP@@(yyn); break;
+/*@@ section jactions_dispatch_end */
+    }
+}
+/*@@ section jactions_group */
+//## actions of rules @@FIRST@@ to @@LAST@@ ##
+void yyactions@@GROUP@@(int yyn)
+{
+    switch(yyn)
+      {
+/*@@ section jactions_group_end */
+      }//switch
+}

@@ -1,0 +1,157 @@
+// jactions.cpp: the estimate of the Java action switch and the split form of the actions,
+// written in the output phase after yyparse.
+//
+// note [Java action switch]
+//
+// yyparse runs the actions in one switch, and a method holds at most 65535 bytes of bytecode.
+// The code of an action cannot be known without compiling it, so it is estimated from its
+// tokens: 3 bytes each, a little over the most that bench/javac_limits.py measures for
+// ordinary action code (an increment of a field, at about 2.9 bytes a token; a call or an
+// assignment of a value takes 1 to 2). The switch itself costs what javac gives it: a table
+// of 4 bytes per rule number in its range when the rule numbers lie close, else 8 bytes per
+// case, and the rest of yyparse about 1100 bytes, counted as 2048.
+// - The actions stay in yyparse, byte for byte as they always were, while the estimate stays
+//   4096 bytes under the limit. At the benchmark grammar's rate of actions that is far past
+//   any grammar whose tables fit the classic form; with single calls it is some 2500 actions,
+//   where javac itself stops near 5000.
+// - Past that, the cases go, in rule order and unchanged, into methods of their own, each
+//   estimated at no more than 24576 bytes: even code twice as dense as the estimate allows
+//   still fits. yyactions finds a rule's method by a binary search over the first rule of each.
+// An action then runs in a method of its own: a `return` in it ends the action, not yyparse.
+
+#include "output/jactions.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/chars.h"
+#include "output/skeleton.h"
+#include "output/tables.h"
+
+namespace grelk {
+
+namespace {
+
+constexpr long code_limit = 65535;      // bytes of bytecode in one method
+constexpr long parse_code = 2048;       // bytes of yyparse without its actions
+constexpr long switch_margin = 4096;    // bytes
+constexpr long group_budget = 24576;    // bytes of one method of the split form
+constexpr long token_cost = 3;          // bytes per token
+constexpr long case_cost = 3;           // bytes: the jump out of a case
+
+bool is_word(char c) { return is_letter(c) || is_digit(c) || c == '_' || c == '$'; }
+
+}  // namespace
+
+std::vector<ActionCase> action_cases(const std::string& text, const std::vector<long>& offsets) {
+    std::vector<ActionCase> cases;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const auto first = static_cast<std::size_t>(offsets[i]);
+        const std::size_t last =
+            i + 1 < offsets.size() ? static_cast<std::size_t>(offsets[i + 1]) : text.size();
+        ActionCase c;
+        c.text = text.substr(first, last - first);
+        c.rule = std::atoi(c.text.c_str() + 5);  // after "case "
+        c.code = case_cost + token_cost * java_tokens(c.text);
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+long java_tokens(std::string_view t) {
+    long n = 0;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+            ++i;
+        } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '/') {
+            while (i < t.size() && t[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
+            const std::size_t end = t.find("*/", i + 2);
+            i = end == std::string_view::npos ? t.size() : end + 2;
+        } else if (c == '"' || c == '\'') {
+            for (++i; i < t.size() && t[i] != c && t[i] != '\n'; ++i)
+                if (t[i] == '\\') ++i;
+            ++i;
+            ++n;
+        } else if (is_word(c)) {
+            while (i < t.size() && is_word(t[i])) ++i;
+            ++n;
+        } else {
+            ++i;
+            ++n;
+        }
+    }
+    return n;
+}
+
+namespace {
+
+// The bytes of the switch instruction over cases first .. last-1 whose code is `code`.
+long with_switch(const std::vector<ActionCase>& cases, std::size_t first, std::size_t last,
+                 long code) {
+    // javac takes a table when its range is at most five times the cases, less ten.
+    const long n = static_cast<long>(last - first);
+    const long range = cases[last - 1].rule - cases[first].rule + 1;
+    const long table = range <= 5 * n - 10 ? 16 + 4 * range : 12 + 8 * n;
+    return code + std::max(table, 12 + 8 * n);
+}
+
+}  // namespace
+
+long switch_cost(const std::vector<ActionCase>& cases, std::size_t first, std::size_t last) {
+    if (first == last) return 0;
+    long code = 0;
+    for (std::size_t k = first; k < last; ++k) code += cases[k].code;
+    return with_switch(cases, first, last, code);
+}
+
+bool actions_fit(const std::vector<ActionCase>& cases) {
+    return parse_code + switch_cost(cases, 0, cases.size()) <= code_limit - switch_margin;
+}
+
+std::vector<std::size_t> action_groups(const std::vector<ActionCase>& cases) {
+    std::vector<std::size_t> groups;
+    std::size_t first = 0;
+    while (first < cases.size()) {
+        std::size_t last = first + 1;  // a case alone is a group, however large
+        long code = cases[first].code;
+        while (last < cases.size() &&
+               with_switch(cases, first, last + 1, code + cases[last].code) <= group_budget)
+            code += cases[last++].code;
+        groups.push_back(first);
+        first = last;
+    }
+    return groups;
+}
+
+void output_actions_call(Writer& code, const Options& o) { write_section(code, o, "jactions_call"); }
+
+void output_action_methods(Writer& code, const Options& o, const std::vector<ActionCase>& cases) {
+    const std::vector<std::size_t> groups = action_groups(cases);
+    Fill fill = java_fill(o);
+    const auto write = [&](std::string_view section) {
+        write_template_section(code, parser_java_template, section, fill);
+    };
+    write("jactions_head");
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        fill.values["GROUP"] = std::to_string(g);
+        write("jactions_dispatch");
+    }
+    write("jactions_dispatch_end");
+    std::vector<int> first_rules;
+    for (const std::size_t g : groups) first_rules.push_back(cases[g].rule);
+    output_array(code, "final static int yyactions_first[] = {%22d,", first_rules);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::size_t end = g + 1 < groups.size() ? groups[g + 1] : cases.size();
+        fill.values["GROUP"] = std::to_string(g);
+        fill.values["FIRST"] = std::to_string(cases[groups[g]].rule);
+        fill.values["LAST"] = std::to_string(cases[end - 1].rule);
+        write("jactions_group");
+        for (std::size_t k = groups[g]; k < end; ++k) code.put(cases[k].text);
+        write("jactions_group_end");
+    }
+}
+
+}  // namespace grelk

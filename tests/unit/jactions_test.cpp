@@ -1,0 +1,107 @@
+// jactions_test.cpp: the estimate of the Java action switch and the groups of the split form.
+
+#include "output/jactions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace grelk {
+namespace {
+
+TEST(JavaActions, TokensOfTheEstimate) {
+    const std::vector<std::pair<std::string, long>> cases = {
+        {"f();", 4},
+        {"nacts++;", 4},                          // the name, two pluses, the semicolon
+        {"s = \"a;b // c\" + 'd';", 6},           // literals are one token each
+        {"/* x y z */ y // rest of the line\n", 1},
+        {"yyval = val_peek(2).ival;", 9},
+        {"  \n\t ", 0},
+    };
+    for (const auto& [text, n] : cases) EXPECT_EQ(java_tokens(text), n) << text;
+}
+
+// The action text as the reader writes it: one case per rule, with the offset of each.
+struct ActionText {
+    std::string text;
+    std::vector<long> offsets;
+    void add(int rule, const std::string& action) {
+        offsets.push_back(static_cast<long>(text.size()));
+        text += "case " + std::to_string(rule) + ":\n//#line 7 \"g.y\"\n" + action + "\nbreak;\n";
+    }
+};
+
+TEST(JavaActions, CasesKeepTheirRulesAndText) {
+    ActionText a;
+    a.add(3, "{ f(); }");
+    a.add(17, "{ if (x) { y(); } }");
+    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    ASSERT_EQ(cases.size(), 2u);
+    EXPECT_EQ(cases[0].rule, 3);
+    EXPECT_EQ(cases[1].rule, 17);
+    EXPECT_EQ(cases[0].text + cases[1].text, a.text);
+    EXPECT_TRUE(actions_fit(cases));
+}
+
+TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
+    ActionText a;
+    for (int r = 1; r <= 30000; ++r) a.add(r, r % 1000 == 0 ? "{ g(1, 2, 3, 4); }" : "{ n++; }");
+    a.add(30005, "{ " + std::string(20000, ';') + " }");  // alone past the budget
+    a.add(30006, "{ n++; }");
+    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    EXPECT_FALSE(actions_fit(cases));
+    const std::vector<std::size_t> groups = action_groups(cases);
+    ASSERT_GT(groups.size(), 3u);
+    EXPECT_EQ(groups[0], 0u);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::size_t end = g + 1 < groups.size() ? groups[g + 1] : cases.size();
+        ASSERT_LT(groups[g], end);
+        if (end - groups[g] > 1) {
+            EXPECT_LE(switch_cost(cases, groups[g], end), 24576) << "group " << g;
+        }
+    }
+    // The large case is a group of its own, and the case after it begins the next one.
+    EXPECT_EQ(groups[groups.size() - 2], 30000u);
+    EXPECT_EQ(groups.back(), 30001u);
+}
+
+TEST(JavaActions, SplitFormFindsEachRuleInTheMethodOfItsGroup) {
+    ActionText a;
+    for (int r = 2; r <= 8000; r += 2) a.add(r, "{ n++; }");
+    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    const std::vector<std::size_t> groups = action_groups(cases);
+    ASSERT_GT(groups.size(), 1u);
+    test::MemStream m;
+    Writer w;
+    w.fp = m.fp();
+    output_action_methods(w, Options{}, cases);
+    const std::string text = m.text();
+    EXPECT_EQ(w.outline, std::count(text.begin(), text.end(), '\n'));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::string n = std::to_string(g);
+        EXPECT_NE(text.find("    case " + n + ": yyactions" + n + "(yyn); break;\n"),
+                  std::string::npos);
+        EXPECT_NE(text.find("void yyactions" + n + "(int yyn)\n{\n    switch(yyn)\n"),
+                  std::string::npos);
+    }
+    // The first rule of every group, in order, for the binary search.
+    const std::size_t at = text.find("final static int yyactions_first[] = {");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream numbers(text.substr(text.find('{', at) + 1,
+                                           text.find('}', at) - text.find('{', at) - 1));
+    std::vector<int> firsts;
+    for (std::string n; std::getline(numbers, n, ',');)
+        if (n.find_first_of("0123456789") != std::string::npos) firsts.push_back(std::stoi(n));
+    std::vector<int> expected;
+    for (const std::size_t g : groups) expected.push_back(cases[g].rule);
+    EXPECT_EQ(firsts, expected);
+    EXPECT_NE(text.find(a.text.substr(0, 40)), std::string::npos);  // the cases are copied
+}
+
+}  // namespace
+}  // namespace grelk

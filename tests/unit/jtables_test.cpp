@@ -1,0 +1,112 @@
+// jtables_test.cpp: the packed form of the Java tables: numbers that read back as written, and
+// string constants cut where the class file allows.
+
+#include "output/jtables.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace grelk {
+namespace {
+
+// The numbers of packed strings read the way yyunpack reads them (its text is in the parser
+// sections): the count, then the elements.
+std::vector<int> unpack(const std::vector<std::string>& parts) {
+    std::vector<int> numbers;
+    uint32_t v = 0;
+    int shift = 0;
+    for (const std::string& p : parts) {
+        for (const char ch : p) {
+            const int c = static_cast<unsigned char>(ch);
+            if (c >= ']') {
+                v |= static_cast<uint32_t>(c - ']') << shift;
+                shift += 5;
+                continue;
+            }
+            v |= static_cast<uint32_t>(c - '#') << shift;
+            numbers.push_back(static_cast<int>((v >> 1) ^ (0u - (v & 1))));
+            v = 0;
+            shift = 0;
+        }
+    }
+    return numbers;
+}
+
+// The string constants of one packed declaration, as output_packed_array writes them.
+std::vector<std::string> packed_strings(const std::vector<int>& elements) {
+    test::MemStream m;
+    Writer w;
+    w.fp = m.fp();
+    output_packed_array(w, "final static int t[] = ", elements);
+    const std::string text = m.text();
+    EXPECT_EQ(text.rfind("final static int t[] = yyunpack(\n\"", 0), 0u) << text.substr(0, 60);
+    std::vector<std::string> parts;
+    for (std::size_t at = text.find('"'); at != std::string::npos;) {
+        const std::size_t end = text.find('"', at + 1);
+        parts.push_back(text.substr(at + 1, end - at - 1));
+        at = text.find('"', end + 1);
+    }
+    return parts;
+}
+
+TEST(JavaPackedTables, NumbersReadBackAsWrittenAndNeedNoEscapes) {
+    const std::vector<int> values = {0,     -1,    1,      15,      16,    31,     32,
+                                     -16,   -17,   32767,  -32768,  40000, -39999, 1 << 20,
+                                     INT_MAX, INT_MIN, 12345678, -7};
+    std::string text;
+    for (const int v : values) append_packed(text, v);
+    for (const char c : text) {
+        ASSERT_TRUE(('#' <= c && c <= 'B') || (']' <= c && c <= '|')) << int(c);
+    }
+    EXPECT_EQ(unpack({text}), values);
+    // Small numbers take one character each: -1 .. 15 fold to 0 .. 31.
+    std::string small;
+    for (int v = -16; v <= 15; ++v) append_packed(small, v);
+    EXPECT_EQ(small.size(), 32u);
+}
+
+TEST(JavaPackedTables, LongArraysArePiecesOfAtMost60000Characters) {
+    std::vector<int> elements;
+    for (int i = 0; i < 40000; ++i) elements.push_back(i % 3 == 0 ? -1 : 70000 + i * 7);
+    const std::vector<std::string> parts = packed_strings(elements);
+    ASSERT_GT(parts.size(), 2u);
+    for (const std::string& p : parts) EXPECT_LE(p.size(), 60000u);
+    std::vector<int> expected = {static_cast<int>(elements.size())};
+    expected.insert(expected.end(), elements.begin(), elements.end());
+    EXPECT_EQ(unpack(parts), expected);  // no number is cut between two pieces
+}
+
+TEST(JavaPackedTables, TextPiecesAreCutBetweenEscapesAndCharacters) {
+    // {text, limit}: escapes of two bytes, UTF-8 characters of two to four
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        {"ab\\\"cd\\\\e\\nf", 3},
+        {"x\xc3\xa9y\xe2\x82\xac\xf0\x9f\x98\x80z", 4},
+        {"\\\\\\\\\\\\", 3},
+        {"", 5},
+    };
+    for (const auto& [text, limit] : cases) {
+        SCOPED_TRACE(text);
+        const std::vector<std::string> pieces = string_pieces(text, limit);
+        std::string joined;
+        for (const std::string& p : pieces) {
+            EXPECT_LE(p.size(), limit);
+            // Every backslash begins an escape: an odd run at the end splits one.
+            const std::size_t run = p.size() - (p.find_last_not_of('\\') + 1);
+            EXPECT_EQ(run % 2, 0u) << "a piece ends inside an escape: " << p;
+            // A piece never begins with the continuation of a character.
+            if (!p.empty()) {
+                EXPECT_NE(static_cast<unsigned char>(p[0]) & 0xC0, 0x80u) << p;
+            }
+            joined += p;
+        }
+        EXPECT_EQ(joined, text);
+    }
+}
+
+}  // namespace
+}  // namespace grelk
