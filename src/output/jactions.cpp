@@ -5,18 +5,20 @@
 //
 // yyparse runs the actions in one switch, and a method holds at most 65535 bytes of bytecode.
 // The code of an action cannot be known without compiling it, so it is estimated from its
-// tokens: 3 bytes each, a little over the most that bench/javac_limits.py measures for
-// ordinary action code (an increment of a field, at about 2.9 bytes a token; a call or an
-// assignment of a value takes 1 to 2). The switch itself costs what javac gives it: a table
-// of 4 bytes per rule number in its range when the rule numbers lie close, else 8 bytes per
-// case, and the rest of yyparse about 1100 bytes, counted as 2048.
+// tokens, its braces included: 2.5 bytes each, over the most that bench/javac_limits.py
+// measures for ordinary action code (increments of fields, 2.2 bytes a token; a call, an
+// assignment or a new value 0.7 to 1.3). Each case adds its jump out (5 bytes once the method
+// passes 32 KiB and javac needs wide jumps), and the switch what
+// javac gives it: a table of 4 bytes per rule number in its range when the rule numbers lie
+// close, else 8 bytes per case; the rest of yyparse takes about 1100 bytes, counted as 2048.
 // - The actions stay in yyparse, byte for byte as they always were, while the estimate stays
-//   4096 bytes under the limit. At the benchmark grammar's rate of actions that is far past
-//   any grammar whose tables fit the classic form; with single calls it is some 2500 actions,
-//   where javac itself stops near 5000.
+//   4096 bytes under the limit: with a one-call action per rule up to about 2500 actions
+//   (javac itself stops near 4900), and at the benchmark grammar's rate of actions far past
+//   the size where its tables are packed.
 // - Past that, the cases go, in rule order and unchanged, into methods of their own, each
-//   estimated at no more than 24576 bytes: even code twice as dense as the estimate allows
-//   still fits. yyactions finds a rule's method by a binary search over the first rule of each.
+//   estimated at no more than 24576 bytes, so that code even 2.6 times as dense as the
+//   estimate still fits. yyactions finds a rule's method by a binary search over the first
+//   rule of each.
 // An action then runs in a method of its own: a `return` in it ends the action, not yyparse.
 
 #include "output/jactions.h"
@@ -36,8 +38,11 @@ constexpr long code_limit = 65535;      // bytes of bytecode in one method
 constexpr long parse_code = 2048;       // bytes of yyparse without its actions
 constexpr long switch_margin = 4096;    // bytes
 constexpr long group_budget = 24576;    // bytes of one method of the split form
-constexpr long token_cost = 3;          // bytes per token
-constexpr long case_cost = 3;           // bytes: the jump out of a case
+constexpr long case_cost = 5;           // bytes: the jump out of a case, 5 past 32 KiB
+constexpr long case_tokens = 5;         // "case", the number, ":", "break", ";"
+
+// 2.5 bytes per token of the action; see the note.
+long action_code(long tokens) { return case_cost + (5 * (tokens - case_tokens) + 1) / 2; }
 
 bool is_word(char c) { return is_letter(c) || is_digit(c) || c == '_' || c == '$'; }
 
@@ -52,7 +57,7 @@ std::vector<ActionCase> action_cases(const std::string& text, const std::vector<
         ActionCase c;
         c.text = text.substr(first, last - first);
         c.rule = std::atoi(c.text.c_str() + 5);  // after "case "
-        c.code = case_cost + token_cost * java_tokens(c.text);
+        c.code = action_code(java_tokens(c.text));
         cases.push_back(std::move(c));
     }
     return cases;
@@ -91,11 +96,11 @@ namespace {
 // The bytes of the switch instruction over cases first .. last-1 whose code is `code`.
 long with_switch(const std::vector<ActionCase>& cases, std::size_t first, std::size_t last,
                  long code) {
-    // javac takes a table when its range is at most five times the cases, less ten.
+    // javac takes a table when its range is at most five times the cases, less ten, and
+    // else a list of (rule, jump) pairs; either with its header and up to 3 bytes of padding.
     const long n = static_cast<long>(last - first);
     const long range = cases[last - 1].rule - cases[first].rule + 1;
-    const long table = range <= 5 * n - 10 ? 16 + 4 * range : 12 + 8 * n;
-    return code + std::max(table, 12 + 8 * n);
+    return code + (range <= 5 * n - 10 ? 16 + 4 * range : 12 + 8 * n);
 }
 
 }  // namespace
