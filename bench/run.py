@@ -5,9 +5,12 @@ and their token streams, and measures:
 - grelk on each grammar size: median wall time and peak resident memory of several runs;
 - the floor: a program that only reads the grammar and writes a file as large as grelk's
   output, measured in the same run, and grelk's time as a ratio to it;
-- the growth ratios time(4000)/time(1000) and memory(4000)/memory(1000);
+- the growth ratios time(4000)/time(1000) and memory(4000)/memory(1000), and at the large
+  sizes time(30000)/time(10000), with the whole run at 10000 rules against the floor and its
+  peak memory;
 - the time of each phase, from the in-process Google Benchmark program (grelk_phases);
-- the generated C parser (cc -O2) and the Java parser on a stream of a million tokens.
+- the generated C parser (cc -O2) and the Java parser on a stream of a million tokens, at
+  30000 rules against 3000 (C) and 800 (Java: the largest classic class).
 
     python3 bench/run.py                      everything, report on standard output
     python3 bench/run.py --report out.md      also write the report to a file
@@ -28,15 +31,21 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-SIZES = [100, 1000, 3000, 4000]
-# The generated parsers also run on 800 rules, about the largest grammar whose Java parser
-# compiles: the JVM limits the class initialiser that fills most tables to 64 KiB of bytecode.
-PARSER_SIZES = [100, 800, 1000, 3000, 4000]
+SIZES = [100, 1000, 3000, 4000, 10000, 30000]
+# The generated parsers also run on 800 rules, the largest benchmark size whose Java tables
+# keep the classic form of array initialisers (the JVM limits a method to 64 KiB of bytecode;
+# from 810 rules grelk packs the tables into strings).
+PARSER_SIZES = [100, 800, 1000, 3000, 4000, 10000, 30000]
 
 TARGETS = {
-    "ratio": 8.0,         # whole run on 3000 rules / floor
-    "growth": 4.6,        # time and memory, 4000 rules / 1000 rules
+    "ratio": 8.0,          # whole run on 3000 rules / floor
+    "growth": 4.6,         # time and memory, 4000 rules / 1000 rules
     "rss_kib": 16 * 1024,  # peak resident memory on 3000 rules
+    "large_ratio": 8.0,    # whole run on 10000 rules / floor
+    "large_growth": 3.6,   # time, 30000 rules / 10000 rules
+    "large_rss_kib": 32 * 1024,  # peak resident memory on 10000 rules
+    "c_parser": 0.85,      # C tokens/s at 30000 rules / at 3000 rules, at least
+    "java_parser": 0.8,    # Java tokens/s at 30000 rules / at 800 rules, at least
 }
 
 
@@ -130,7 +139,7 @@ def table_size(text):
 
 def states(text):
     """The number of states: the length of yydefred."""
-    m = re.search(r"short yydefred\[\] = \{(.*?)\};", text, re.S)
+    m = re.search(r"(?:short|int) yydefred\[\] = \{(.*?)\};", text, re.S)
     return len(re.findall(r"-?\d+", m.group(1))) if m else None
 
 
@@ -155,7 +164,7 @@ def phase_times(tools, work):
 def token_values(definitions):
     """Token name -> value from a C definitions file or a Java token interface."""
     values = {}
-    for m in re.finditer(r"(?:#define|short)\s+(\w+)\s*=?\s*(\d+)", definitions):
+    for m in re.finditer(r"(?:#define|short|int)\s+(\w+)\s*=?\s*(\d+)", definitions):
         values[m.group(1)] = int(m.group(2))
     return values
 
@@ -209,6 +218,11 @@ def parser_runs(tools, work, runs):
            stderr=subprocess.DEVNULL)
         with open(os.path.join(j_dir, "ParserTokens.java")) as f:
             jvalues = token_values(f.read())
+        with open(os.path.join(j_dir, "Parser.java")) as f:
+            jtext = f.read()
+        row["java_tables"] = "packed" if "= yyunpack" in jtext else "classic"
+        groups = len(re.findall(r"^void yyactions\d+\(int yyn\)", jtext, re.M))
+        row["java_actions"] = f"{groups} methods" if groups else "yyparse"
         jstream = os.path.join(j_dir, "stream.bin")
         encode_stream(os.path.join(work, f"g{size}.tok"), jvalues, jstream)
         javac = subprocess.run(["javac", "-nowarn", "-encoding", "UTF-8", "Parser.java",
@@ -223,8 +237,9 @@ def parser_runs(tools, work, runs):
             continue
         rates = []
         for _ in range(runs):
-            # Five rounds in one JVM; the last, after the JIT has warmed up, is reported.
-            out = subprocess.run(["java", "-Xss64m", "-cp", ".", "Parser", jstream, "5"],
+            # Twenty rounds in one JVM; the last, after the JIT has compiled the parser, is
+            # reported (after five rounds it varied by a factor of two from run to run).
+            out = subprocess.run(["java", "-Xss64m", "-cp", ".", "Parser", jstream, "20"],
                                  cwd=j_dir, check=True, stdout=subprocess.PIPE,
                                  text=True).stdout
             n, seconds, java_actions = parse_line(out)
@@ -295,6 +310,27 @@ def report(rows, phases, parsers, runs):
               f"| {verdict(mgrowth <= TARGETS['growth'])} |",
               f"| peak RSS on 3000 rules, KiB | {rows[3000]['rss']:.0f} "
               f"| {TARGETS['rss_kib']} | {verdict(rows[3000]['rss'] <= TARGETS['rss_kib'])} |"]
+    lratio = rows[10000]["time"] / rows[10000]["floor"]
+    lgrowth = rows[30000]["time"] / rows[10000]["time"]
+    lrss = rows[10000]["rss"]
+    lines += [f"| whole run on 10000 rules / floor | {lratio:.2f} | {TARGETS['large_ratio']} "
+              f"| {verdict(lratio <= TARGETS['large_ratio'])} |",
+              f"| time(30000) / time(10000) | {lgrowth:.2f} | {TARGETS['large_growth']} "
+              f"| {verdict(lgrowth <= TARGETS['large_growth'])} |",
+              f"| peak RSS on 10000 rules, KiB | {lrss:.0f} | {TARGETS['large_rss_kib']} "
+              f"| {verdict(lrss <= TARGETS['large_rss_kib'])} |"]
+    if parsers:
+        c_ratio = parsers[30000]["c"] / parsers[3000]["c"]
+        java = [parsers[size]["java"] for size in (800, 30000)]
+        if all(isinstance(j, float) for j in java):
+            j_ratio = java[1] / java[0]
+            j_cell = f"{j_ratio:.2f} | {TARGETS['java_parser']} " \
+                     f"| {verdict(j_ratio >= TARGETS['java_parser'])}"
+        else:
+            j_cell = f"{java[1]} | {TARGETS['java_parser']} | **missed**"
+        lines += [f"| C parser tokens/s, 30000 rules / 3000 rules | {c_ratio:.2f} "
+                  f"| {TARGETS['c_parser']} | {verdict(c_ratio >= TARGETS['c_parser'])} |",
+                  f"| Java parser tokens/s, 30000 rules / 800 rules | {j_cell} |"]
     if phases:
         for size in SIZES:
             if (size, "output") in phases and (size, "pack") in phases:
@@ -311,16 +347,21 @@ def report(rows, phases, parsers, runs):
         for size in SIZES:
             cells = [f"{phases.get((size, n), float('nan')):.3f}" for n in names]
             lines.append(f"| {size} | " + " | ".join(cells) + " |")
-        growth = [f"{phases[(4000, n)] / phases[(1000, n)]:.2f}" for n in names]
-        lines.append("| 4000/1000 | " + " | ".join(growth) + " |")
+        for big, small in [(4000, 1000), (30000, 10000)]:
+            growth = [f"{phases[(big, n)] / phases[(small, n)]:.2f}" for n in names]
+            lines.append(f"| {big}/{small} | " + " | ".join(growth) + " |")
     if parsers:
         lines += ["", "## Generated parsers", "",
                   "Tokens per second on a stream of about a million tokens derived from the "
-                  "grammar (C: cc -O2; Java: the fifth round in one JVM).", "",
-                  "| rules | tokens | C tokens/s | Java tokens/s |", "|---:|---:|---:|---:|"]
+                  "grammar (C: cc -O2; Java: the last of twenty rounds in one JVM), and the "
+                  "form of the Java class: its tables as array initialisers or packed into "
+                  "strings, its actions in yyparse or in methods of their own.", "",
+                  "| rules | tokens | C tokens/s | Java tokens/s | Java tables | Java actions |",
+                  "|---:|---:|---:|---:|---|---|"]
         for size, p in parsers.items():
             java = p["java"] if isinstance(p["java"], str) else f"{p['java']:,.0f}"
-            lines.append(f"| {size} | {p['tokens']} | {p['c']:,.0f} | {java} |")
+            lines.append(f"| {size} | {p['tokens']} | {p['c']:,.0f} | {java} "
+                         f"| {p['java_tables']} | {p['java_actions']} |")
     return "\n".join(lines) + "\n"
 
 

@@ -11,14 +11,17 @@
 // passes 32 KiB and javac needs wide jumps), and the switch what
 // javac gives it: a table of 4 bytes per rule number in its range when the rule numbers lie
 // close, else 8 bytes per case; the rest of yyparse takes about 1100 bytes, counted as 2048.
-// - The actions stay in yyparse, byte for byte as they always were, while the estimate stays
-//   4096 bytes under the limit: with a one-call action per rule up to about 2500 actions
-//   (javac itself stops near 4900), and at the benchmark grammar's rate of actions far past
-//   the size where its tables are packed.
-// - Past that, the cases go, in rule order and unchanged, into methods of their own, each
-//   estimated at no more than 24576 bytes, so that code even 2.6 times as dense as the
-//   estimate still fits. yyactions finds a rule's method by a binary search over the first
-//   rule of each.
+// - While the tables keep their classic form, the class may be today's byte for byte, and the
+//   actions stay in yyparse while the estimate stays 4096 bytes under the limit: with a
+//   one-call action per rule up to about 2450 actions (javac itself stops near 4900).
+// - Once the tables are packed the class is a new one anyway, and the actions leave yyparse
+//   as soon as the estimate passes 8000 bytes: HotSpot compiles no method of more than 8000
+//   bytes of bytecode, and a yyparse it only interprets parses some twenty times slower (the
+//   benchmark grammar of 10000 rules: 1.5 million tokens a second instead of 30).
+// - Either way the cases go, in rule order and unchanged, into methods of their own, each
+//   estimated at no more than 6144 bytes, so that HotSpot compiles them too and code even
+//   twice as dense as the estimate fits. yyactions finds a rule's method by a binary search
+//   over the first rule of each.
 // An action then runs in a method of its own: a `return` in it ends the action, not yyparse.
 
 #include "output/jactions.h"
@@ -37,7 +40,8 @@ namespace {
 constexpr long code_limit = 65535;      // bytes of bytecode in one method
 constexpr long parse_code = 2048;       // bytes of yyparse without its actions
 constexpr long switch_margin = 4096;    // bytes
-constexpr long group_budget = 24576;    // bytes of one method of the split form
+constexpr long compiled_limit = 8000;   // bytes: the largest method HotSpot compiles
+constexpr long group_budget = 6144;     // bytes of one method of the split form
 constexpr long case_cost = 5;           // bytes: the jump out of a case, 5 past 32 KiB
 constexpr long case_tokens = 5;         // "case", the number, ":", "break", ";"
 
@@ -112,8 +116,9 @@ long switch_cost(const std::vector<ActionCase>& cases, std::size_t first, std::s
     return with_switch(cases, first, last, code);
 }
 
-bool actions_fit(const std::vector<ActionCase>& cases) {
-    return parse_code + switch_cost(cases, 0, cases.size()) <= code_limit - switch_margin;
+bool actions_fit(const std::vector<ActionCase>& cases, bool classic_tables) {
+    const long estimate = parse_code + switch_cost(cases, 0, cases.size());
+    return estimate <= (classic_tables ? code_limit - switch_margin : compiled_limit);
 }
 
 std::vector<std::size_t> action_groups(const std::vector<ActionCase>& cases) {

@@ -30,8 +30,9 @@ long java_tokens(std::string_view text);
 // see note [Java action switch].
 long switch_cost(const std::vector<ActionCase>& cases, std::size_t first, std::size_t last);
 
-// Whether the actions stay in the switch of yyparse, as they always did.
-bool actions_fit(const std::vector<ActionCase>& cases);
+// Whether the actions stay in the switch of yyparse, as they always did; `classic_tables`:
+// the tables keep their array initialisers. See note [Java action switch].
+bool actions_fit(const std::vector<ActionCase>& cases, bool classic_tables);
 
 // The first case of each group of the split form, in order: a new group begins where the
 // estimate of the current one would pass the budget of a method.

@@ -45,7 +45,21 @@ TEST(JavaActions, CasesKeepTheirRulesAndText) {
     EXPECT_EQ(cases[0].rule, 3);
     EXPECT_EQ(cases[1].rule, 17);
     EXPECT_EQ(cases[0].text + cases[1].text, a.text);
-    EXPECT_TRUE(actions_fit(cases));
+    EXPECT_TRUE(actions_fit(cases, true));
+    EXPECT_TRUE(actions_fit(cases, false));
+}
+
+// 400 one-call actions fit one switch far under the class file's limit, but a yyparse of more
+// than 8000 bytes is never compiled by HotSpot: they leave yyparse once the class is new
+// anyway, with packed tables.
+TEST(JavaActions, LeaveYyparseEarlierOnceTheTablesArePacked) {
+    ActionText a;
+    for (int r = 1; r <= 400; ++r) a.add(r, "{ f(); }");
+    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    EXPECT_TRUE(actions_fit(cases, true));
+    EXPECT_FALSE(actions_fit(cases, false));
+    const std::vector<ActionCase> few(cases.begin(), cases.begin() + 100);
+    EXPECT_TRUE(actions_fit(few, false));
 }
 
 TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
@@ -54,7 +68,7 @@ TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
     a.add(30005, "{ " + std::string(20000, ';') + " }");  // alone past the budget
     a.add(30006, "{ n++; }");
     const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
-    EXPECT_FALSE(actions_fit(cases));
+    EXPECT_FALSE(actions_fit(cases, true));
     const std::vector<std::size_t> groups = action_groups(cases);
     ASSERT_GT(groups.size(), 3u);
     EXPECT_EQ(groups[0], 0u);
@@ -62,7 +76,7 @@ TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
         const std::size_t end = g + 1 < groups.size() ? groups[g + 1] : cases.size();
         ASSERT_LT(groups[g], end);
         if (end - groups[g] > 1) {
-            EXPECT_LE(switch_cost(cases, groups[g], end), 24576) << "group " << g;
+            EXPECT_LE(switch_cost(cases, groups[g], end), 6144) << "group " << g;
         }
     }
     // The large case is a group of its own, and the case after it begins the next one.
