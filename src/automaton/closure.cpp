@@ -111,7 +111,8 @@ std::vector<uint32_t> set_first_derives(const Grammar& g, const Lr0& a) {
         EFF.members(A, reached);
         for (const int B : reached) {
             const int sym = B + g.start_symbol;
-            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k) set_bit(row, a.derives_pool[k]);
+            for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k)
+                set_bit(row, a.derives_pool[k]);
         }
     }
     return first_derives;

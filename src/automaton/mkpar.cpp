@@ -85,7 +85,8 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     } else if (last_row > first_row) {
         std::vector<std::pair<int, int>> tokens;  // (token, row), ordered by token, then row
         for (int k = first_row; k < last_row; ++k)
-            for (int n = la.LAfirst[k]; n < la.LAfirst[k + 1]; ++n) tokens.emplace_back(la.LA[n], k);
+            for (int n = la.LAfirst[k]; n < la.LAfirst[k + 1]; ++n)
+                tokens.emplace_back(la.LA[n], k);
         std::sort(tokens.begin(), tokens.end());
         for (const auto& [token, k] : tokens) {
             shift_below(token + 1);

@@ -7,7 +7,8 @@
 
 namespace grelk {
 
-MemberSets::MemberSets(int count, int n) : sets(static_cast<std::size_t>(count)), words((n + 31) / 32) {}
+MemberSets::MemberSets(int count, int n)
+    : sets(static_cast<std::size_t>(count)), words((n + 31) / 32) {}
 
 void MemberSets::make_dense(Set& set) const {
     std::vector<uint32_t> bits(static_cast<std::size_t>(words), 0);

@@ -152,7 +152,8 @@ JavaTableCost java_table_cost(const Options& o, const Grammar& g, const ParserAr
         for (const int e : *v)
             if (!fits_short(e)) wide.insert(e);
     }
-    c.constants = pool_base + 2 * static_cast<long>(strings.size()) + static_cast<long>(wide.size());
+    c.constants =
+        pool_base + 2 * static_cast<long>(strings.size()) + static_cast<long>(wide.size());
     if (!o.dflag) c.constants += 2L * (g.ntokens - 1);  // the token constants, YYERRCODE too
     for (const std::string_view s : strings)
         c.longest_string = std::max(c.longest_string, class_file_bytes(s));

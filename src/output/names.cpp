@@ -74,12 +74,14 @@ std::string rule_symbol(std::string_view name) {
 
 NameTables name_tables(const Grammar& g) {
     NameTables t;
-    for (int tok = 2; tok < g.ntokens; ++tok) t.maxtoken = std::max(t.maxtoken, g.symbol_value[tok]);
+    for (int tok = 2; tok < g.ntokens; ++tok)
+        t.maxtoken = std::max(t.maxtoken, g.symbol_value[tok]);
     t.names.assign(static_cast<std::size_t>(t.maxtoken) + 1, std::string());
     // The lowest symbol number wins a shared value, so store from the highest down.
     const auto body = [](const std::string& entry) { return entry.substr(1, entry.size() - 3); };
     for (int tok = g.ntokens - 1; tok >= 2; --tok)
-        if (g.symbol_value[tok] >= 0) t.names[g.symbol_value[tok]] = body(name_entry(g.symbol_name[tok]));
+        if (g.symbol_value[tok] >= 0)
+            t.names[g.symbol_value[tok]] = body(name_entry(g.symbol_name[tok]));
     t.names[0] = "end-of-file";
     for (int r = 2; r < g.nrules; ++r) {
         std::string rule = g.symbol_name[g.rlhs[r]] + " :";
