@@ -11,18 +11,20 @@ namespace grelk {
 
 void set_derives(const Grammar& g, Lr0& a) {
     a.derives.assign(g.nsyms, -1);  // tokens have no rules
-    a.derives_pool.clear();
-    a.derives_pool.reserve(g.nvars + g.nrules);
-    // One pass that buckets the rules by left side keeps each list ascending.
-    std::vector<std::vector<int>> by_lhs(g.nvars);
-    for (int r = 0; r < g.nrules; ++r) {
-        if (g.rlhs[r] >= g.start_symbol) by_lhs[g.rlhs[r] - g.start_symbol].push_back(r);
-    }
+    // Counted by left side, then placed in one pass over the rules: each list ascending.
+    std::vector<int> count(g.nvars, 0);
+    for (int r = 0; r < g.nrules; ++r)
+        if (g.rlhs[r] >= g.start_symbol) ++count[g.rlhs[r] - g.start_symbol];
+    std::vector<int> next(g.nvars, 0);
+    int k = 0;
     for (int A = g.start_symbol; A < g.nsyms; ++A) {
-        a.derives[A] = static_cast<int>(a.derives_pool.size());
-        for (int r : by_lhs[A - g.start_symbol]) a.derives_pool.push_back(r);
-        a.derives_pool.push_back(-1);
+        a.derives[A] = k;
+        next[A - g.start_symbol] = k;
+        k += count[A - g.start_symbol] + 1;  // and the -1 that ends the list
     }
+    a.derives_pool.assign(k, -1);
+    for (int r = 0; r < g.nrules; ++r)
+        if (g.rlhs[r] >= g.start_symbol) a.derives_pool[next[g.rlhs[r] - g.start_symbol]++] = r;
 }
 
 // note [nullable worklist]
@@ -34,13 +36,19 @@ void set_derives(const Grammar& g, Lr0& a) {
 // side nullable. The resulting set is the same fixed point.
 void set_nullable(const Grammar& g, Lr0& a) {
     a.nullable.assign(g.nsyms, 0);
-    std::vector<int> pending(g.nrules, 0);          // right-side symbols not known nullable
-    std::vector<std::vector<int>> occurs(g.nsyms);  // rules, once per occurrence
+    std::vector<int> pending(g.nrules, 0);  // right-side symbols not known nullable
+    // The rules each symbol occurs in, once per occurrence: rules[first[s] .. first[s+1]-1].
+    std::vector<int> first(g.nsyms + 1, 0);
+    for (int r = 2; r < g.nrules; ++r)
+        for (int i = g.rrhs[r]; g.ritem[i] >= 0; ++i) ++first[g.ritem[i] + 1];
+    for (int s = 0; s < g.nsyms; ++s) first[s + 1] += first[s];
+    std::vector<int> rules(first[g.nsyms]);
+    std::vector<int> next(first.begin(), first.end() - 1);
     std::vector<int> work;
     for (int r = 2; r < g.nrules; ++r) {
         for (int i = g.rrhs[r]; g.ritem[i] >= 0; ++i) {
             ++pending[r];
-            occurs[g.ritem[i]].push_back(r);
+            rules[next[g.ritem[i]]++] = r;
         }
         if (pending[r] == 0 && !a.nullable[g.rlhs[r]]) {
             a.nullable[g.rlhs[r]] = 1;
@@ -50,7 +58,8 @@ void set_nullable(const Grammar& g, Lr0& a) {
     while (!work.empty()) {
         const int s = work.back();
         work.pop_back();
-        for (int r : occurs[s]) {
+        for (int k = first[s]; k < first[s + 1]; ++k) {
+            const int r = rules[k];
             if (--pending[r] == 0 && !a.nullable[g.rlhs[r]]) {
                 a.nullable[g.rlhs[r]] = 1;
                 work.push_back(g.rlhs[r]);

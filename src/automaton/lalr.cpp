@@ -53,7 +53,7 @@ private:
     std::vector<int> target_start;      // nstates + 1: each state's range of target_symbol
     std::vector<int> target_symbol; // the accessing symbols of every state's targets
     MemberSets F{0, 0};                      // the follow set of each goto
-    std::vector<std::vector<int>> lookback;  // per lookahead row
+    Relation lookback;                       // lookahead rows to the gotos they look back to
     Relation includes;
 };
 
@@ -97,7 +97,7 @@ void LookaheadBuilder::initialize_LA() {
     for (const reductions& rp : a.reduction_list) {
         la.LAruleno.insert(la.LAruleno.end(), rp.rules.begin(), rp.rules.end());
     }
-    lookback.assign(k, {});
+
 }
 
 void LookaheadBuilder::set_goto_map() {
@@ -243,8 +243,21 @@ PathWalk LookaheadBuilder::walk_path(int first_state, int r, std::vector<int>& p
     return w;
 }
 
+// The relation over members 0 .. n-1 with the edges (from, to) of `pairs`, in any order.
+Relation relation_of(int n, const std::vector<std::pair<int, int>>& pairs) {
+    Relation R;
+    R.first.assign(n + 1, 0);
+    for (const auto& [from, to] : pairs) ++R.first[from + 1];
+    for (int x = 0; x < n; ++x) R.first[x + 1] += R.first[x];
+    R.succ.assign(pairs.size(), 0);
+    std::vector<int> next(R.first.begin(), R.first.end() - 1);
+    for (const auto& [from, to] : pairs) R.succ[next[from]++] = to;
+    return R;
+}
+
 void LookaheadBuilder::build_relations() {
-    std::vector<std::vector<int>> edges_of(la.ngotos);
+    std::vector<std::pair<int, int>> lookbacks;  // (lookahead row, goto)
+    std::vector<std::pair<int, int>> includers;  // (goto j, goto i): goto i includes goto j
     std::vector<int> path(maxrhs + 1);
     std::vector<PathWalk> walks;
     std::vector<int> walk_edges;
@@ -260,7 +273,7 @@ void LookaheadBuilder::build_relations() {
             for (int i = la.goto_map[A]; i < la.goto_map[A + 1]; ++i) {
                 const int p = la.from_state[i];
                 if (empty) {
-                    lookback[row_of(p, r)].push_back(i);
+                    lookbacks.emplace_back(row_of(p, r), i);
                     continue;
                 }
                 const int s1 = successor(p, X1);
@@ -270,27 +283,19 @@ void LookaheadBuilder::build_relations() {
                     walks.push_back(walk_path(s1, r, path, walk_edges));
                 }
                 const PathWalk& w = walks[walk_of[s1]];
-                lookback[w.row].push_back(i);
-                std::vector<int>& edges = edges_of[i];
-                edges.insert(edges.end(), walk_edges.begin() + w.first_edge,
-                             walk_edges.begin() + w.first_edge + w.nedges);
-                if (w.reaches_first && X1 >= g.start_symbol) edges.push_back(map_goto(p, X1));
+                lookbacks.emplace_back(w.row, i);
+                for (int e = w.first_edge; e < w.first_edge + w.nedges; ++e)
+                    includers.emplace_back(walk_edges[e], i);
+                if (w.reaches_first && X1 >= g.start_symbol)
+                    includers.emplace_back(map_goto(p, X1), i);
             }
             for (int s1 : first_states) walk_of[s1] = -1;
             first_states.clear();
         }
     }
-    // transpose: goto j includes goto i becomes an edge from i to j, listed by ascending j.
-    includes.first.assign(la.ngotos + 1, 0);
-    for (const std::vector<int>& edges : edges_of) {
-        for (int j : edges) ++includes.first[j + 1];
-    }
-    for (int j = 0; j < la.ngotos; ++j) includes.first[j + 1] += includes.first[j];
-    includes.succ.assign(includes.first[la.ngotos], 0);
-    std::vector<int> next(includes.first.begin(), includes.first.end() - 1);
-    for (int i = 0; i < la.ngotos; ++i) {
-        for (int j : edges_of[i]) includes.succ[next[j]++] = i;
-    }
+    // goto i includes goto j: the follow set of j takes that of i, an edge from j to i.
+    includes = relation_of(la.ngotos, includers);
+    lookback = relation_of(la.lookaheads[a.nstates], lookbacks);
 }
 
 // Each row is the union of the follow sets of its lookback gotos. A reduction reached from
@@ -305,13 +310,15 @@ void LookaheadBuilder::compute_lookaheads() {
     la.LA.clear();
     for (int k = 0; k < nrows; ++k) {
         la.LAfirst[k] = static_cast<int>(la.LA.size());
-        if (lookback[k].size() == 1) {
-            F.members(lookback[k][0], la.LA);
+        const int first = lookback.first[k];
+        const int last = lookback.first[k + 1];
+        if (last - first == 1) {
+            F.members(lookback.succ[first], la.LA);
             continue;
         }
         row.clear(0);
-        for (int gotono : lookback[k]) {
-            const int set = same[gotono];
+        for (int e = first; e < last; ++e) {
+            const int set = same[lookback.succ[e]];
             if (united[set] == k) continue;
             united[set] = k;
             row.unite(0, F, set);
