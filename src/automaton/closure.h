@@ -68,8 +68,8 @@ struct ItemClosure {
     std::vector<int> symbol_mark;  // nvars: `generation` when the symbol is in `symbols`
     int generation = 0;            // one per closure
     std::vector<int> symbols;      // the nonterminals after a dot in the kernel
-    std::vector<int> rules;    // their rules, joined
-    std::vector<int> itemset;  // nitems
+    std::vector<int> rules;        // their rules, joined
+    std::vector<int> itemset;      // nitems
     int itemsetend = 0;
 };
 

@@ -51,9 +51,9 @@ private:
 
     int maxrhs = 0;
     std::vector<int> target_start;      // nstates + 1: each state's range of target_symbol
-    std::vector<int> target_symbol; // the accessing symbols of every state's targets
-    MemberSets F{0, 0};                      // the follow set of each goto
-    Relation lookback;                       // lookahead rows to the gotos they look back to
+    std::vector<int> target_symbol;     // the accessing symbols of every state's targets
+    MemberSets F{0, 0};                 // the follow set of each goto
+    Relation lookback;                  // lookahead rows to the gotos they look back to
     Relation includes;
 };
 
@@ -97,7 +97,6 @@ void LookaheadBuilder::initialize_LA() {
     for (const reductions& rp : a.reduction_list) {
         la.LAruleno.insert(la.LAruleno.end(), rp.rules.begin(), rp.rules.end());
     }
-
 }
 
 void LookaheadBuilder::set_goto_map() {
@@ -156,8 +155,8 @@ int LookaheadBuilder::map_goto(int state, int symbol) const {
 int LookaheadBuilder::successor(int state, int symbol) const {
     const int first = target_start[state];
     const int last = target_start[state + 1];
-    const auto at = std::lower_bound(target_symbol.begin() + first, target_symbol.begin() + last,
-                                     symbol);
+    const auto at =
+        std::lower_bound(target_symbol.begin() + first, target_symbol.begin() + last, symbol);
     assert(at != target_symbol.begin() + last && *at == symbol);
     return a.shift_list[la.shift_table[state]].targets[at - (target_symbol.begin() + first)];
 }

@@ -11,8 +11,7 @@
 namespace grelk {
 
 struct Lalr {
-
-    std::vector<int> accessing_symbol;      // nstates
+    std::vector<int> accessing_symbol;  // nstates
     // Per state, the index of its record in Lr0::shift_list and Lr0::reduction_list.
     std::vector<int> shift_table;           // nstates; -1: no successors
     std::vector<int> reduction_table;       // nstates; -1: no complete items
@@ -21,7 +20,7 @@ struct Lalr {
     std::vector<int> lookaheads;     // nstates + 1
     std::vector<int> LAruleno;       // one rule per row
     // The lookahead tokens of row k, ascending: LA[LAfirst[k] .. LAfirst[k+1]-1].
-    std::vector<int> LAfirst;        // one per row, and one more
+    std::vector<int> LAfirst;  // one per row, and one more
     std::vector<int> LA;
 
     int ngotos = 0;

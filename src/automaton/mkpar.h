@@ -31,9 +31,9 @@ struct ParseActions {
     std::vector<int> RRconflicts;  // nstates
     int SRtotal = 0;
     int RRtotal = 0;
-    std::vector<int> rules_used;   // nrules
+    std::vector<int> rules_used;  // nrules
     int nunused = 0;
-    std::vector<int> defred;       // nstates; 0: no default reduction
+    std::vector<int> defred;  // nstates; 0: no default reduction
 };
 
 // Writes the never-reduced and conflict summaries to d.err; a kind of conflict whose count a

@@ -185,16 +185,16 @@ private:
     // The last base found for the vectors of one key set, the keys in key_pool, and for a
     // single key; see note [candidate floors].
     struct Floor {
-        std::size_t first;             // the keys are key_pool[first .. first+count-1]
+        std::size_t first;  // the keys are key_pool[first .. first+count-1]
         std::size_t count;
         int base;
     };
     std::vector<Floor> floors;
     std::vector<int> key_pool;
-    HashIndex floor_index;             // into floors, by keys_hash
-    std::vector<int> single_floor;     // by key; INT_MIN: none yet
-    std::vector<int> keys;             // of the vector being placed, sorted
-    int maxtable = initial_table;      // cells held; every cell past them is free
+    HashIndex floor_index;          // into floors, by keys_hash
+    std::vector<int> single_floor;  // by key; INT_MIN: none yet
+    std::vector<int> keys;          // of the vector being placed, sorted
+    int maxtable = initial_table;   // cells held; every cell past them is free
     int lowzero = 0;
 };
 

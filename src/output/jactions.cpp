@@ -37,13 +37,13 @@ namespace grelk {
 
 namespace {
 
-constexpr long code_limit = 65535;      // bytes of bytecode in one method
-constexpr long parse_code = 2048;       // bytes of yyparse without its actions
-constexpr long switch_margin = 4096;    // bytes
-constexpr long compiled_limit = 8000;   // bytes: the largest method HotSpot compiles
-constexpr long group_budget = 6144;     // bytes of one method of the split form
-constexpr long case_cost = 5;           // bytes: the jump out of a case, 5 past 32 KiB
-constexpr long case_tokens = 5;         // "case", the number, ":", "break", ";"
+constexpr long code_limit = 65535;     // bytes of bytecode in one method
+constexpr long parse_code = 2048;      // bytes of yyparse without its actions
+constexpr long switch_margin = 4096;   // bytes
+constexpr long compiled_limit = 8000;  // bytes: the largest method HotSpot compiles
+constexpr long group_budget = 6144;    // bytes of one method of the split form
+constexpr long case_cost = 5;          // bytes: the jump out of a case, 5 past 32 KiB
+constexpr long case_tokens = 5;        // "case", the number, ":", "break", ";"
 
 // 2.5 bytes per token of the action; see the note.
 long action_code(long tokens) { return case_cost + (5 * (tokens - case_tokens) + 1) / 2; }
@@ -136,7 +136,9 @@ std::vector<std::size_t> action_groups(const std::vector<ActionCase>& cases) {
     return groups;
 }
 
-void output_actions_call(Writer& code, const Options& o) { write_section(code, o, "jactions_call"); }
+void output_actions_call(Writer& code, const Options& o) {
+    write_section(code, o, "jactions_call");
+}
 
 void output_action_methods(Writer& code, const Options& o, const std::vector<ActionCase>& cases) {
     const std::vector<std::size_t> groups = action_groups(cases);

@@ -44,13 +44,13 @@ namespace grelk {
 
 namespace {
 
-constexpr long code_limit = 65535;          // bytes of bytecode in one method
-constexpr long initialiser_margin = 2048;   // bytes, for the user's static initialisers
-constexpr long method_margin = 64;          // bytes
-constexpr long pool_limit = 65535;          // constant pool entries
-constexpr long pool_base = 1024;            // entries of the class itself and the user's code
-constexpr long pool_margin = 4096;          // entries
-constexpr long string_limit = 65535;        // bytes of one string constant
+constexpr long code_limit = 65535;           // bytes of bytecode in one method
+constexpr long initialiser_margin = 2048;    // bytes, for the user's static initialisers
+constexpr long method_margin = 64;           // bytes
+constexpr long pool_limit = 65535;           // constant pool entries
+constexpr long pool_base = 1024;             // entries of the class itself and the user's code
+constexpr long pool_margin = 4096;           // entries
+constexpr long string_limit = 65535;         // bytes of one string constant
 constexpr std::size_t number_piece = 60000;  // characters of one packed number string
 constexpr std::size_t text_piece = 30000;    // source bytes of one packed name string
 
@@ -134,8 +134,8 @@ void output_pieces(Writer& out, const std::vector<std::string>& pieces) {
 JavaTableCost java_table_cost(const Options& o, const Grammar& g, const ParserArrays& a,
                               const NameTables& names) {
     JavaTableCost c;
-    for (const std::vector<int>* v : {&a.yylhs, &a.yylen, &a.yydefred, &a.yydgoto, &a.yysindex,
-                                      &a.yyrindex, &a.yygindex})
+    for (const std::vector<int>* v :
+         {&a.yylhs, &a.yylen, &a.yydefred, &a.yydgoto, &a.yysindex, &a.yyrindex, &a.yygindex})
         c.initialiser += numbers_cost(*v);
     c.initialiser += strings_cost(names.names) + strings_cost(names.rules);
     c.initialiser += 3 + 3 + 1;  // the calls of yytable() and yycheck(), the return

@@ -20,7 +20,7 @@ struct JavaTableCost {
     long initialiser = 0;  // the class initialiser: every table but yytable and yycheck
     long yytable = 0;      // the method that fills yytable
     long yycheck = 0;
-    long constants = 0;    // constant pool entries the tables and names add
+    long constants = 0;       // constant pool entries the tables and names add
     long longest_string = 0;  // bytes of the longest string constant, in the class file
 };
 JavaTableCost java_table_cost(const Options& options, const Grammar& grammar,

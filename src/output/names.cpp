@@ -95,8 +95,8 @@ void output_debug(Run& run, const Options& o, const Grammar& g, int final_state)
     output_debug(run, o, g, final_state, name_tables(g), false);
 }
 
-void output_debug(Run& run, const Options& o, const Grammar&, int final_state,
-                  const NameTables& t, bool packed) {
+void output_debug(Run& run, const Options& o, const Grammar&, int final_state, const NameTables& t,
+                  bool packed) {
     Writer& code = *run.code;
     Writer& out = *run.output;
     if (o.jflag)
@@ -106,8 +106,7 @@ void output_debug(Run& run, const Options& o, const Grammar&, int final_state,
     if (!o.jflag) code.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
     if (o.rflag) out.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
     if (o.jflag)
-        code.print("final static %s YYMAXTOKEN=%d;\n", java_constant_type(t.maxtoken),
-                   t.maxtoken);
+        code.print("final static %s YYMAXTOKEN=%d;\n", java_constant_type(t.maxtoken), t.maxtoken);
     else
         code.print("#define YYMAXTOKEN %d\n", t.maxtoken);
     if (packed) {

@@ -149,8 +149,8 @@ void output(Run& run, const Options& o, const Grammar& g, const ParseActions& ac
         return;
     }
     // Actions too large for one method go into methods after yyparse; see jactions.h.
-    const std::vector<ActionCase> cases = action_cases(read_temp(run, run.action_file),
-                                                       g.action_cases);
+    const std::vector<ActionCase> cases =
+        action_cases(read_temp(run, run.action_file), g.action_cases);
     const bool split = !actions_fit(cases, !packed);
     if (split)
         output_actions_call(code, o);

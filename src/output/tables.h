@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "automaton/mkpar.h"
-#include "run/options.h"
-#include "run/run.h"
 #include "base/writer.h"
 #include "output/compact.h"
 #include "output/skeleton.h"
 #include "reader/grammar.h"
+#include "run/options.h"
+#include "run/run.h"
 
 namespace grelk {
 
@@ -55,8 +55,7 @@ void append_element(std::string& text, int value);
 
 // Writes one array block: `header` (one %Nd conversion) with elements[0], then the other
 // elements "%5d," ten to a line; `close` adds the closing "\n};\n".
-void output_array(Writer& w, const char* header, std::span<const int> elements,
-                  bool close = true);
+void output_array(Writer& w, const char* header, std::span<const int> elements, bool close = true);
 
 // Whether a token name can become a constant: an identifier, bare or between double quotes.
 bool is_C_identifier(std::string_view name);

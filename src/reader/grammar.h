@@ -36,7 +36,7 @@ struct Grammar {
     std::vector<int> rrhs;        // nrules + 1; rrhs[nrules] == nitems
     std::vector<int> rprec;       // nrules
     std::vector<uint8_t> rassoc;  // nrules
-    std::vector<int> rprec_token;      // nrules: the symbol a %prec names; 0: none
+    std::vector<int> rprec_token;  // nrules: the symbol a %prec names; 0: none
 
     // What the output phase needs from the reading.
     bool unionized = false;  // a %union was read

@@ -22,8 +22,8 @@ struct bucket {
     std::string name;      // as written; a literal's name carries its quotes
     int tag = no_tag;      // index into the tag table: equal tags are equal indexes
     int value = UNDEFINED;
-    int index = 0;         // symbol number, given when packing
-    int prec = 0;          // 0: no precedence
+    int index = 0;  // symbol number, given when packing
+    int prec = 0;   // 0: no precedence
     uint8_t symbol_class = UNKNOWN;
     Assoc assoc = Assoc::TOKEN;
 };

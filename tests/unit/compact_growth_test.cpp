@@ -47,11 +47,11 @@ TEST(CompactionPastTheOldLimit, PlacesExactlyWhereTheLiteralRulesDo) {
     // From tables of a few thousand cells to tables of about 100000 (keys up to 40000, past
     // every 16-bit number); each count is tried with several seeds.
     int past = 0;
-    for (const auto& [count, key_range] : {std::pair{60, 3000}, {180, 3000}, {400, 3000},
-                                          {150, 40000}}) {
+    for (const auto& [count, key_range] :
+         {std::pair{60, 3000}, {180, 3000}, {400, 3000}, {150, 40000}}) {
         for (uint32_t seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE(testing::Message() << count << " vectors, keys below " << key_range
-                                            << ", seed " << seed);
+            SCOPED_TRACE(testing::Message()
+                         << count << " vectors, keys below " << key_range << ", seed " << seed);
             const std::vector<Vector> vectors = random_vectors(seed, count, key_range);
             const std::vector<int> order = sort_actions(vectors);
             const PackedTable expected = literal_pack(vectors, order, count / 2);

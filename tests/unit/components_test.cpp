@@ -75,8 +75,8 @@ TEST(CloseOver, FamilySetsMatchRepeatedUnion) {
     const int nmembers = 70;
     for (const auto& [n, nedges] : {std::pair{40, 60}, {60, 200}, {200, 190}, {200, 800}}) {
         for (int trial = 0; trial < 10; ++trial) {
-            SCOPED_TRACE(testing::Message() << n << " sets, " << nedges << " edges, trial "
-                                            << trial);
+            SCOPED_TRACE(testing::Message()
+                         << n << " sets, " << nedges << " edges, trial " << trial);
             std::vector<std::vector<int>> successors(n);
             for (int k = 0; k < nedges; ++k)
                 successors[random() % n].push_back(static_cast<int>(random() % n));

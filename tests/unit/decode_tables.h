@@ -48,8 +48,7 @@ inline void expect_tables_decode(const Grammar& g, const Lalr& la, const ParseAc
         }
         for (int t = 0; t < g.ntokens; ++t) {
             if (expected[t].empty())
-                expected[t] = yydefred[s] != 0 ? "default " + std::to_string(yydefred[s])
-                                               : "error";
+                expected[t] = yydefred[s] != 0 ? "default " + std::to_string(yydefred[s]) : "error";
             ASSERT_EQ(decode_action(c.packed, n, s, g.symbol_value[t], yydefred), expected[t])
                 << "state " << s << " token " << g.symbol_name[t];
         }
@@ -61,8 +60,8 @@ inline void expect_tables_decode(const Grammar& g, const Lalr& la, const ParseAc
         for (int i = la.goto_map[A]; i < la.goto_map[A + 1]; ++i) {
             const int from = la.from_state[i];
             const int cell = base + from;
-            const bool hit = base != 0 && cell >= 0 && cell <= c.packed.high &&
-                             c.packed.check[cell] == from;
+            const bool hit =
+                base != 0 && cell >= 0 && cell <= c.packed.high && c.packed.check[cell] == from;
             ASSERT_EQ(hit ? c.packed.table[cell] : c.dgoto[v], la.to_state[i])
                 << "goto on " << g.symbol_name[A] << " from " << from;
             ++ngotos_checked;

@@ -17,8 +17,8 @@ namespace {
 TEST(JavaActions, TokensOfTheEstimate) {
     const std::vector<std::pair<std::string, long>> cases = {
         {"f();", 4},
-        {"nacts++;", 4},                          // the name, two pluses, the semicolon
-        {"s = \"a;b // c\" + 'd';", 6},           // literals are one token each
+        {"nacts++;", 4},                 // the name, two pluses, the semicolon
+        {"s = \"a;b // c\" + 'd';", 6},  // literals are one token each
         {"/* x y z */ y // rest of the line\n", 1},
         {"yyval = val_peek(2).ival;", 9},
         {"  \n\t ", 0},
@@ -106,8 +106,8 @@ TEST(JavaActions, SplitFormFindsEachRuleInTheMethodOfItsGroup) {
     // The first rule of every group, in order, for the binary search.
     const std::size_t at = text.find("final static int yyactions_first[] = {");
     ASSERT_NE(at, std::string::npos);
-    std::istringstream numbers(text.substr(text.find('{', at) + 1,
-                                           text.find('}', at) - text.find('{', at) - 1));
+    std::istringstream numbers(
+        text.substr(text.find('{', at) + 1, text.find('}', at) - text.find('{', at) - 1));
     std::vector<int> firsts;
     for (std::string n; std::getline(numbers, n, ',');)
         if (n.find_first_of("0123456789") != std::string::npos) firsts.push_back(std::stoi(n));

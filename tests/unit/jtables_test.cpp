@@ -55,9 +55,9 @@ std::vector<std::string> packed_strings(const std::vector<int>& elements) {
 }
 
 TEST(JavaPackedTables, NumbersReadBackAsWrittenAndNeedNoEscapes) {
-    const std::vector<int> values = {0,     -1,    1,      15,      16,    31,     32,
-                                     -16,   -17,   32767,  -32768,  40000, -39999, 1 << 20,
-                                     INT_MAX, INT_MIN, 12345678, -7};
+    const std::vector<int> values = {0,      -1,      1,       15,      16,       31,
+                                     32,     -16,     -17,     32767,   -32768,   40000,
+                                     -39999, 1 << 20, INT_MAX, INT_MIN, 12345678, -7};
     std::string text;
     for (const int v : values) append_packed(text, v);
     for (const char c : text) {

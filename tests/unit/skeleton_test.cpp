@@ -184,9 +184,9 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
 const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",
                                              "tables", "header", "body",         "trailer"};
 const std::vector<const char*> java_sections = {
-    "jbanner",       "jheader",       "jbody",                 "jtrailer",
-    "jtrailer_class", "jpacked",      "jactions_call",         "jactions_head",
-    "jactions_dispatch_end",          "jactions_group_end"};
+    "jbanner",       "jheader",        "jbody",         "jtrailer",
+    "jtrailer_class", "jpacked",       "jactions_call", "jactions_head",
+    "jactions_dispatch_end", "jactions_group_end"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.
 TEST(Skeleton, OutlineCountsEveryLineEndWritten) {

@@ -11,8 +11,8 @@
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
-#include "output/compact.h"
 #include "decode_tables.h"
+#include "output/compact.h"
 #include "output_fixture.h"
 #include "reader_fixture.h"
 
@@ -170,8 +170,10 @@ TEST(RuleData, GivesEachTableRuleItsLeftSideValueAndLength) {
     test::MemRun m;
     output_rule_data(m.run, Options{}, arrays_of(a));
     const std::string pad(40, ' ');
-    EXPECT_EQ(m.output_text(), "short yylhs[] = {" + pad + "-1,\n    0,    0,    1,\n};\n"
-                               "short yylen[] = {" + pad + " 2,\n    2,    0,    1,\n};\n");
+    EXPECT_EQ(m.output_text(), "short yylhs[] = {" + pad +
+                                   "-1,\n    0,    0,    1,\n};\n"
+                                   "short yylen[] = {" +
+                                   pad + " 2,\n    2,    0,    1,\n};\n");
 }
 
 TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
