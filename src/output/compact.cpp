@@ -171,6 +171,11 @@ private:
     int store(const Vector& v, int j);
     uint64_t free_window(int cell) const;
     void reserve(int64_t cell);
+    // The index of `base` in used_base; every base is above minus base_offset.
+    std::size_t slot_of(int base) const {
+        const int slot = base + base_offset;
+        return static_cast<std::size_t>(slot);
+    }
     int next_free(int cell);
 
     const Diagnostics& d;
@@ -205,7 +210,7 @@ void Packer::place(const std::vector<int>& order) {
         const int j = row ? matching_vector(v, hash) : -1;
         const int base = j >= 0 ? packed.base[j] : pack_vector(vectors[v]);
         packed.base[v] = base;
-        used_base[static_cast<std::size_t>(base + base_offset)] = 1;
+        used_base[slot_of(base)] = 1;
         if (j < 0 && row) placed_rows.insert(hash, v);
     }
 }
@@ -310,7 +315,7 @@ int Packer::pack_vector(const Vector& v) {
         if (j <= 0 && 0 < j + block) candidates &= ~(uint64_t{1} << -j);  // never base 0
         for (; candidates != 0; candidates &= candidates - 1) {
             const int base = j + __builtin_ctzll(candidates);
-            if (used_base[static_cast<std::size_t>(base + base_offset)] == 0) {
+            if (used_base[slot_of(base)] == 0) {
                 record_base(keys, base);
                 return store(v, base);
             }
