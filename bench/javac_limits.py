@@ -175,16 +175,18 @@ def actions_grammar(n):
 
 def actions(grelk, work):
     print("## Actions: n rules with a one-call action each, in one switch\n")
-    print("| actions | grelk's form | javac on one switch | yyparse bytes |")
-    print("|---:|---|---|---:|")
+    print("| actions | grelk's tables | grelk's actions | javac on one switch | yyparse bytes |")
+    print("|---:|---|---|---|---:|")
     accepted, refused, splits = None, None, None
     for n in [2000, 2400, 2500, 2600, 3000, 4000, 4800, 4900, 5000, 5600]:
         d = os.path.join(work, f"a{n}")
         java = generate(grelk, d, actions_grammar(n), ["-J"])
         split = "yyactions(yyn);" in java
+        packed = "= yyunpack" in java
         ok = compiles(d, one_switch(java), ["ParserVal.java"])
         length = code_length(d, "int yyparse();") if ok else None
-        print(f"| {n} | {'split' if split else 'one switch'} | "
+        print(f"| {n} | {'packed' if packed else 'classic'} | "
+              f"{'split' if split else 'one switch'} | "
               f"{'compiles' if ok else 'code too large'} | {length or '-'} |")
         if ok:
             accepted = n
@@ -193,7 +195,8 @@ def actions(grelk, work):
         if split and splits is None:
             splits = n
     print(f"\njavac accepts one switch up to {accepted} actions of those tried and refuses it "
-          f"from {refused}; grelk splits from {splits}.\n")
+          f"from {refused}; grelk splits from {splits}. Where grelk packs the tables it also "
+          "splits every yyparse estimated past 8000 bytes, the most HotSpot compiles.\n")
 
 
 # Action code of a few kinds, each a case of its own 200 times over.

@@ -4,10 +4,10 @@
 //     grelk_phases [--benchmark_...] GRAMMAR...
 //
 // Every phase is timed alone on the results of the phases before it, which are built once
-// per grammar outside the timed region. `pack` is the table packing alone; `output` is the
-// whole output phase, the packing included. The reading and output phases need a fresh run
-// with open files for every iteration; that setup is excluded from their times. Output files
-// go to a scratch directory and are discarded, as after a failed run.
+// per grammar outside the timed region. `pack` is the table packing; `output` is the output
+// phase, which writes the parser from the packed tables. The reading and output phases need a
+// fresh run with open files for every iteration; that setup is excluded from their times.
+// Output files go to a scratch directory and are discarded, as after a failed run.
 
 #include <benchmark/benchmark.h>
 

@@ -332,16 +332,13 @@ def report(rows, phases, parsers, runs):
                   f"| {TARGETS['c_parser']} | {verdict(c_ratio >= TARGETS['c_parser'])} |",
                   f"| Java parser tokens/s, 30000 rules / 800 rules | {j_cell} |"]
     if phases:
-        for size in SIZES:
-            if (size, "output") in phases and (size, "pack") in phases:
-                phases[size, "write"] = phases[size, "output"] - phases[size, "pack"]
-        names = ["read", "lr0", "lalr", "actions", "pack", "write", "output", "output_java",
-                 "report", "whole"]
+        names = ["read", "lr0", "lalr", "actions", "pack", "output", "output_java", "report",
+                 "whole"]
         lines += ["", "## Phases (in-process, median ms)", "",
-                  "`pack` is the table packing, `write` the rest of the output phase (`output` "
-                  "minus `pack`: the text of the C parser), `output_java` the whole output phase "
-                  "for the Java parser, `report` the state report of -v and `whole` the run of "
-                  "the plain command in-process.", "",
+                  "`pack` is the table packing, `output` the output phase that writes the C "
+                  "parser from the packed tables, `output_java` the same for the Java parser, "
+                  "`report` the state report of -v and `whole` the run of the plain command "
+                  "in-process.", "",
                   "| rules | " + " | ".join(names) + " |",
                   "|---:|" + "---:|" * len(names)]
         for size in SIZES:
