@@ -1,13 +1,15 @@
-// compact_growth_test.cpp: the packing of tables that grow past 32767 cells, against the
-// placement rules read literally.
+// compact_growth_test.cpp: the packing of tables that grow past 32767 cells, of random vectors
+// and of a grammar, against the placement rules read literally.
 
 #include "output/compact.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "grammar_builder.h"
 #include "literal_pack.h"
 #include "test_support.h"
 
@@ -67,6 +69,46 @@ TEST(CompactionPastTheOldLimit, PlacesExactlyWhereTheLiteralRulesDo) {
         }
     }
     EXPECT_GE(past, 6);  // the two largest counts go past 32767 cells with every seed
+}
+
+// Eleven states, one after each c_j, shift on every t_i and on their own d_j: eleven rows
+// over the same 2947 keys that no two rows can share, the last one 400 entries longer, which
+// take the table past 32767 cells.
+Grammar wide_rows_grammar() {
+    const int k = 2946;
+    const int m = 11;
+    std::string rules = "s :";
+    for (int j = 0; j < m; ++j)
+        rules += (j ? " | c" : " c") + std::to_string(j) + " Y" + std::to_string(j);
+    rules += " ;";
+    for (int j = 0; j < m; ++j) {
+        rules += " Y" + std::to_string(j) + " : W | d" + std::to_string(j);
+        for (int i = 0; j == m - 1 && i < 400; ++i) rules += " | e" + std::to_string(i);
+        rules += " ;";
+    }
+    rules += " W :";
+    for (int i = 0; i < k; ++i) rules += (i ? " | t" : " t") + std::to_string(i);
+    return test::build_grammar(rules + " ;");
+}
+
+TEST(CompactionPastTheOldLimit, AGrammarsTablesLandWhereTheLiteralRulesPlaceThem) {
+    const test::Phases ph(wide_rows_grammar());
+    Vectors v;
+    v.nstates = ph.a.nstates;
+    v.vectors.resize(2 * v.nstates + ph.g.nvars);
+    token_actions(ph.g, ph.p, v);
+    goto_actions(ph.g, ph.la, v);
+    const std::vector<int> order = sort_actions(v.vectors);
+    Diagnostics d;
+    const PackedTable p = pack_table(d, v.vectors, order, 2 * v.nstates);
+    const PackedTable expected = literal_pack(v.vectors, order, 2 * v.nstates);
+    ASSERT_GT(p.high, 32767);
+    EXPECT_EQ(p.base, expected.base);
+    ASSERT_EQ(p.high, expected.high);
+    for (int c = 0; c <= p.high; ++c) {
+        ASSERT_EQ(p.table[c], expected.table[c]) << "cell " << c;
+        ASSERT_EQ(p.check[c], expected.check[c]) << "cell " << c;
+    }
 }
 
 }  // namespace
