@@ -22,13 +22,13 @@
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
-#include "run/options.h"
-#include "run/run.h"
-#include "output/compact.h"
 #include "output/banner.h"
+#include "output/compact.h"
 #include "output/output.h"
 #include "reader/reader.h"
 #include "report/verbose.h"
+#include "run/options.h"
+#include "run/run.h"
 
 using namespace grelk;
 
@@ -117,8 +117,7 @@ void pack_phase(benchmark::State& state, const Phases& p) {
     Diagnostics quiet;
     quiet.err = devnull();
     for (auto _ : state) {
-        Tables tables =
-            compact(quiet, p.grammar, p.automaton.nstates, p.lookaheads, p.actions);
+        Tables tables = compact(quiet, p.grammar, p.automaton.nstates, p.lookaheads, p.actions);
         benchmark::DoNotOptimize(tables.packed.high);
     }
 }

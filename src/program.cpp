@@ -31,24 +31,24 @@ void refuse_java_split(const Run& run, const Options& options) {
 int run_phases(Run& run, int argc, char** argv) {
     try {
         try {
-            set_signals();                                   // signals remove the temporaries
+            set_signals();                                    // signals remove the temporaries
             Options options = getargs(run.diag, argc, argv);  // flags and -J settings
             refuse_java_split(run, options);
-            open_files(run, options);                        // grammar, temporaries, report
-            Grammar grammar = reader(run, options);          // declarations, rules, packing
-            refuse_java_split(run, options);                 // a %J directive may switch
-            check_java_names(run.diag, options);             // they name the Java files
-            name_outputs(run, options);                      // every name final: %J was read
-            write_banner(run, options, grammar);             // the heads of the code and output
-            if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
-            const Lr0 automaton = lr0(run.diag, grammar);   // LR(0) states
+            open_files(run, options);                // grammar, temporaries, report
+            Grammar grammar = reader(run, options);  // declarations, rules, packing
+            refuse_java_split(run, options);         // a %J directive may switch
+            check_java_names(run.diag, options);     // they name the Java files
+            name_outputs(run, options);              // every name final: %J was read
+            write_banner(run, options, grammar);     // the heads of the code and output
+            if (options.vflag) print_grammar(*run.verbose, grammar);     // the report's listing
+            const Lr0 automaton = lr0(run.diag, grammar);                // LR(0) states
             const Lalr lookaheads = lalr(run.diag, grammar, automaton);  // LALR(1) lookaheads
-            const ParseActions actions =                     // resolved actions, conflicts
+            const ParseActions actions =  // resolved actions, conflicts
                 make_parser(run.diag, grammar, automaton, lookaheads);
-            const Explanations explanations =                // -x: after the summary
+            const Explanations explanations =  // -x: after the summary
                 options.xflag ? explain(run.diag, grammar, automaton, actions) : Explanations{};
             check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
-            const Tables tables =                            // table packing
+            const Tables tables =                                  // table packing
                 compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
             if (options.vflag) {
                 verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
@@ -56,7 +56,7 @@ int run_phases(Run& run, int argc, char** argv) {
             if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
             output(run, options, grammar, actions, tables);  // tables, user text, parser text
         } catch (const std::bad_alloc&) {
-            no_space(run.diag);                              // "out of space", status 2
+            no_space(run.diag);  // "out of space", status 2
         }
     } catch (const RunEnd& end) {
         return end.status;

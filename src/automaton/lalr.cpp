@@ -16,8 +16,8 @@ namespace {
 
 // One rule's path from the state after its first symbol; see note [shared paths].
 struct PathWalk {
-    int row;             // the lookahead row the path ends in
-    int first_edge;      // its includes edges from positions 2 .. n, in walk_edges
+    int row;         // the lookahead row the path ends in
+    int first_edge;  // its includes edges from positions 2 .. n, in walk_edges
     int nedges;
     bool reaches_first;  // the backward walk gets to X1
 };
@@ -50,10 +50,10 @@ private:
     Lalr& la;
 
     int maxrhs = 0;
-    std::vector<int> target_start;      // nstates + 1: each state's range of target_symbol
-    std::vector<int> target_symbol;     // the accessing symbols of every state's targets
-    MemberSets F{0, 0};                 // the follow set of each goto
-    Relation lookback;                  // lookahead rows to the gotos they look back to
+    std::vector<int> target_start;   // nstates + 1: each state's range of target_symbol
+    std::vector<int> target_symbol;  // the accessing symbols of every state's targets
+    MemberSets F{0, 0};              // the follow set of each goto
+    Relation lookback;               // lookahead rows to the gotos they look back to
     Relation includes;
 };
 

@@ -13,20 +13,20 @@ namespace grelk {
 struct Lalr {
     std::vector<int> accessing_symbol;  // nstates
     // Per state, the index of its record in Lr0::shift_list and Lr0::reduction_list.
-    std::vector<int> shift_table;           // nstates; -1: no successors
-    std::vector<int> reduction_table;       // nstates; -1: no complete items
+    std::vector<int> shift_table;      // nstates; -1: no successors
+    std::vector<int> reduction_table;  // nstates; -1: no complete items
 
     // Rows lookaheads[s] .. lookaheads[s+1]-1 belong to state s.
-    std::vector<int> lookaheads;     // nstates + 1
-    std::vector<int> LAruleno;       // one rule per row
+    std::vector<int> lookaheads;  // nstates + 1
+    std::vector<int> LAruleno;    // one rule per row
     // The lookahead tokens of row k, ascending: LA[LAfirst[k] .. LAfirst[k+1]-1].
     std::vector<int> LAfirst;  // one per row, and one more
     std::vector<int> LA;
 
     int ngotos = 0;
-    std::vector<int> goto_map;       // indexed by symbol, entries ntokens .. nsyms used
-    std::vector<int> from_state;     // ngotos
-    std::vector<int> to_state;       // ngotos
+    std::vector<int> goto_map;    // indexed by symbol, entries ntokens .. nsyms used
+    std::vector<int> from_state;  // ngotos
+    std::vector<int> to_state;    // ngotos
 };
 
 // The tables above. Writes no message: only memory bounds the number of gotos.

@@ -46,15 +46,15 @@ private:
     ItemClosure items;
 
     std::vector<int> kernel_items;
-    std::vector<int> kernel_base;   // nsyms + 1: the area of X is kernel_base[X] .. [X+1]-1
-    std::vector<int> kernel_end;    // nsyms; -1: nothing collected for the symbol yet
+    std::vector<int> kernel_base;  // nsyms + 1: the area of X is kernel_base[X] .. [X+1]-1
+    std::vector<int> kernel_end;   // nsyms; -1: nothing collected for the symbol yet
     std::vector<int> shift_symbol;
     int nshifts = 0;
     std::vector<int> shiftset;
     std::vector<int> redset;
-    std::vector<int> state_set;     // bucket heads by kernel hash, a power of two; -1: empty
-    std::vector<uint64_t> hashes;   // per state: its kernel hash
-    std::vector<int> link;          // per state: the next state of its bucket, -1 at the end
+    std::vector<int> state_set;    // bucket heads by kernel hash, a power of two; -1: empty
+    std::vector<uint64_t> hashes;  // per state: its kernel hash
+    std::vector<int> link;         // per state: the next state of its bucket, -1 at the end
 };
 
 void StateBuilder::allocate_storage() {

@@ -35,9 +35,9 @@ struct Lr0 {
     std::vector<uint8_t> nullable;  // nsyms
 
     int nstates = 0;
-    std::vector<core> states;                  // by state number
-    std::vector<shifts> shift_list;            // states with successors, ascending number
-    std::vector<reductions> reduction_list;    // states with complete items, ascending number
+    std::vector<core> states;                // by state number
+    std::vector<shifts> shift_list;          // states with successors, ascending number
+    std::vector<reductions> reduction_list;  // states with complete items, ascending number
 };
 
 // Builds derives, nullable and the states, numbered breadth-first with successors by

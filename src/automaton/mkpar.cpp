@@ -122,10 +122,9 @@ void ActionBuilder::remove_conflicts() {
         bool nonassoc_seen = false;  // a NONASSOC pair of the current symbol was removed
         auto close_group = [&](std::size_t end) {
             if (!nonassoc_seen) return;
-            const bool none_left = std::all_of(list.begin() + group, list.begin() + end,
-                                               [](const action& x) {
-                                                   return x.suppressed == REMOVED_BY_PREC;
-                                               });
+            const bool none_left =
+                std::all_of(list.begin() + group, list.begin() + end,
+                            [](const action& x) { return x.suppressed == REMOVED_BY_PREC; });
             if (none_left) nonassoc_error[s] = 1;
         };
         for (std::size_t i = 0; i < list.size(); ++i) {

@@ -134,15 +134,15 @@ void unexpected_EOF(const Diagnostics& d, int lineno) {
 }
 
 void syntax_error(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", syntax error\n",
-                 me(d), lineno, file(d).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", syntax error\n", me(d), lineno,
+                 file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void unterminated_comment(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched /*\n",
-                 me(d), lineno, file(d).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched /*\n", me(d), lineno,
+                 file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
@@ -155,8 +155,8 @@ void unterminated_string(const Diagnostics& d, int lineno, LineCopy line, std::s
 }
 
 void unterminated_text(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched %%{\n",
-                 me(d), lineno, file(d).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unmatched %%{\n", me(d), lineno,
+                 file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
@@ -169,8 +169,8 @@ void unterminated_union(const Diagnostics& d, int lineno, LineCopy line, std::si
 }
 
 void over_unionized(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", too many %%union declarations\n", me(d),
-                 lineno, file(d).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", too many %%union declarations\n", me(d), lineno,
+                 file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
@@ -213,8 +213,8 @@ void reprec_warning(const Diagnostics& d, int lineno, std::string_view name) {
 }
 
 void revalued_warning(const Diagnostics& d, int lineno, std::string_view name) {
-    std::fprintf(d.err, "%s: w - line %d of \"%s\", the value of %.*s has been redeclared\n",
-                 me(d), lineno, file(d).c_str(), len(name), name.data());
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the value of %.*s has been redeclared\n", me(d),
+                 lineno, file(d).c_str(), len(name), name.data());
 }
 
 void terminal_start(const Diagnostics& d, int lineno, std::string_view name) {
@@ -224,13 +224,13 @@ void terminal_start(const Diagnostics& d, int lineno, std::string_view name) {
 }
 
 void restarted_warning(const Diagnostics& d, int lineno) {
-    std::fprintf(d.err, "%s: w - line %d of \"%s\", the start symbol has been redeclared\n",
-                 me(d), lineno, file(d).c_str());
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", the start symbol has been redeclared\n", me(d),
+                 lineno, file(d).c_str());
 }
 
 void no_grammar(const Diagnostics& d, int lineno) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", no grammar has been specified\n", me(d),
-                 lineno, file(d).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", no grammar has been specified\n", me(d), lineno,
+                 file(d).c_str());
     throw RunEnd{1};
 }
 
@@ -261,15 +261,15 @@ void dollar_warning(const Diagnostics& d, int lineno, int i) {
 }
 
 void dollar_error(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal $-name\n",
-                 me(d), lineno, file(d).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", illegal $-name\n", me(d), lineno,
+                 file(d).c_str());
     print_pos(d, line, pos);
     throw RunEnd{1};
 }
 
 void untyped_lhs(const Diagnostics& d, int lineno) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", $$ is untyped\n",
-                 me(d), lineno, file(d).c_str());
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $$ is untyped\n", me(d), lineno,
+                 file(d).c_str());
     throw RunEnd{1};
 }
 
@@ -280,8 +280,8 @@ void untyped_rhs(const Diagnostics& d, int lineno, int i, std::string_view name)
 }
 
 void unknown_rhs(const Diagnostics& d, int lineno, int i) {
-    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d is untyped\n",
-                 me(d), lineno, file(d).c_str(), i);
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", $%d is untyped\n", me(d), lineno,
+                 file(d).c_str(), i);
     throw RunEnd{1};
 }
 

@@ -16,9 +16,9 @@ struct RunEnd {
 // Where messages go and the names they print.
 struct Diagnostics {
     std::FILE* err = stderr;
-    std::FILE* out = stdout;           // --help and --version
-    const char* myname = "yacc";       // argument 0 of the command: set without allocating
-    std::string input_file_name;       // empty when the grammar comes from the standard input
+    std::FILE* out = stdout;      // --help and --version
+    const char* myname = "yacc";  // argument 0 of the command: set without allocating
+    std::string input_file_name;  // empty when the grammar comes from the standard input
 };
 
 // A line copy for the position report: the text up to and including its newline.
@@ -56,8 +56,7 @@ void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos);
                                     std::size_t pos);
 [[noreturn]] void unterminated_union(const Diagnostics& d, int lineno, LineCopy line,
                                      std::size_t pos);
-[[noreturn]] void over_unionized(const Diagnostics& d, int lineno, LineCopy line,
-                                 std::size_t pos);
+[[noreturn]] void over_unionized(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos);
 [[noreturn]] void illegal_tag(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos);
 [[noreturn]] void illegal_character(const Diagnostics& d, int lineno, LineCopy line,
                                     std::size_t pos);

@@ -15,10 +15,10 @@ public:
     void putc(char c);
     [[gnu::format(printf, 2, 3)]] void print(const char* format, ...);
 
-    int outline = 0;            // line ends written so far
+    int outline = 0;  // line ends written so far
     std::FILE* fp = nullptr;
-    std::string name;           // the name the user knows the file by, for messages
-    std::string temp_name;      // where it is written until the run succeeds (empty: no rename)
+    std::string name;       // the name the user knows the file by, for messages
+    std::string temp_name;  // where it is written until the run succeeds (empty: no rename)
 };
 
 // A file name as it stands between the quotes of a line directive: a double quote and a

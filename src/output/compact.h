@@ -26,8 +26,8 @@ struct Vector {
 // column `$accept` would have) is never filled.
 struct Vectors {
     int nstates = 0;
-    std::vector<Vector> vectors;   // 2*nstates + nvars
-    std::vector<int> dgoto;        // default goto of each nonterminal after $accept, by value
+    std::vector<Vector> vectors;  // 2*nstates + nvars
+    std::vector<int> dgoto;       // default goto of each nonterminal after $accept, by value
 };
 
 // Packed vectors: vector v's entry for key k is table[base[v] + k] when check there is k.

@@ -48,8 +48,8 @@ std::string escape_inner(std::string_view inner) {
 
 // The text between a literal name's opening quote and its closing one.
 std::string_view inner_text(std::string_view name) {
-    const std::size_t n = name.size() >= 2 && name.back() == name.front() ? name.size() - 2
-                                                                           : name.size() - 1;
+    const std::size_t n =
+        name.size() >= 2 && name.back() == name.front() ? name.size() - 2 : name.size() - 1;
     return name.substr(1, n);
 }
 

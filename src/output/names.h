@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"
-#include "reader/grammar.h"
 
 namespace grelk {
 

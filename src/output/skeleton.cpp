@@ -130,8 +130,8 @@ void write_template_section(Writer& code, std::string_view text, std::string_vie
             block = Block::none;
         } else {
             assert(words.empty() && "an unknown marker");
-            const bool written = block == Block::none ||
-                                 (block == Block::then ? condition : !condition);
+            const bool written =
+                block == Block::none || (block == Block::then ? condition : !condition);
             if (written) append_line(out, line, fill);
         }
     }

@@ -2,9 +2,9 @@
 // the Java value stack members and the generated value class file.
 #pragma once
 
+#include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"
-#include "reader/grammar.h"
 
 namespace grelk {
 

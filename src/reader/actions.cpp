@@ -147,18 +147,14 @@ void Reader::copy_action() {
                 return;
             }
             break;
-        case '{':
-            ++depth;
-            break;
+        case '{': ++depth; break;
         case '}':
             if (--depth <= 0) {
                 std::fputs("\nbreak;\n", f);
                 return;
             }
             break;
-        default:
-            copy_string_or_comment(out, c);
-            break;
+        default: copy_string_or_comment(out, c); break;
         }
     }
 }

@@ -226,18 +226,14 @@ void Reader::copy_union() {
             get_line();
             if (line.empty()) unterminated_union(diag, u_lineno, u_line, u_cptr);
             break;
-        case '{':
-            ++depth;
-            break;
+        case '{': ++depth; break;
         case '}':
             if (--depth == 0) {
                 std::fputs(" YYSTYPE;\n", out.first);
                 return;
             }
             break;
-        default:
-            copy_string_or_comment(out, c);
-            break;
+        default: copy_string_or_comment(out, c); break;
         }
     }
 }

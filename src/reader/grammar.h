@@ -21,21 +21,21 @@ struct ExpectedConflicts {
 struct Grammar {
     int nsyms = 0;
     int ntokens = 0;
-    int nvars = 0;          // nsyms - ntokens, $accept included
-    int start_symbol = 0;   // ntokens: the number of $accept
-    int nrules = 0;         // the three placeholder rules included
-    int nitems = 0;         // the four reserved item entries included
+    int nvars = 0;         // nsyms - ntokens, $accept included
+    int start_symbol = 0;  // ntokens: the number of $accept
+    int nrules = 0;        // the three placeholder rules included
+    int nitems = 0;        // the four reserved item entries included
 
-    std::vector<std::string> symbol_name;   // nsyms
-    std::vector<int> symbol_value;          // token value; a nonterminal's number among them
-    std::vector<int> symbol_prec;           // 0: none
-    std::vector<uint8_t> symbol_assoc;      // Assoc
+    std::vector<std::string> symbol_name;  // nsyms
+    std::vector<int> symbol_value;         // token value; a nonterminal's number among them
+    std::vector<int> symbol_prec;          // 0: none
+    std::vector<uint8_t> symbol_assoc;     // Assoc
 
-    std::vector<int> ritem;       // nitems: right sides, each closed by -(rule number)
-    std::vector<int> rlhs;        // nrules
-    std::vector<int> rrhs;        // nrules + 1; rrhs[nrules] == nitems
-    std::vector<int> rprec;       // nrules
-    std::vector<uint8_t> rassoc;  // nrules
+    std::vector<int> ritem;        // nitems: right sides, each closed by -(rule number)
+    std::vector<int> rlhs;         // nrules
+    std::vector<int> rrhs;         // nrules + 1; rrhs[nrules] == nitems
+    std::vector<int> rprec;        // nrules
+    std::vector<uint8_t> rassoc;   // nrules
     std::vector<int> rprec_token;  // nrules: the symbol a %prec names; 0: none
 
     // What the output phase needs from the reading.
@@ -55,9 +55,9 @@ struct Grammar {
     // The text after a second section mark, for the trailing-code copy. `has_trailer` is false
     // when the rules section ended at the end of the file.
     bool has_trailer = false;
-    int trailer_lineno = 0;          // the line of the second "%%"
-    std::string trailer_line;        // the rest of that line after "%%", with its newline
-    std::string trailer_rest;        // every later byte of the grammar file
+    int trailer_lineno = 0;    // the line of the second "%%"
+    std::string trailer_line;  // the rest of that line after "%%", with its newline
+    std::string trailer_rest;  // every later byte of the grammar file
 };
 
 }  // namespace grelk

@@ -2,9 +2,9 @@
 // the actions to the run's temporaries) and packs the grammar.
 #pragma once
 
+#include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"
-#include "reader/grammar.h"
 
 namespace grelk {
 

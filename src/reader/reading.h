@@ -11,10 +11,10 @@
 #include "base/chars.h"
 #include "base/defs.h"
 #include "base/diagnostics.h"
-#include "run/options.h"
-#include "run/run.h"
 #include "reader/grammar.h"
 #include "reader/symtab.h"
+#include "run/options.h"
+#include "run/run.h"
 
 namespace grelk {
 
@@ -58,9 +58,9 @@ public:
     // comment, copies through its end; the newline ending a line comment is left to the
     // caller's own line-end handling.
     void copy_string_or_comment(const Sink& out, int c);
-    void copy_quoted(const Sink& out, int quote);   // up to and including the closing quote
-    void copy_comment(const Sink& out);             // at the "*" of "/*": through "*/"
-    void copy_line_comment(const Sink& out);        // at the second "/": up to the newline
+    void copy_quoted(const Sink& out, int quote);  // up to and including the closing quote
+    void copy_comment(const Sink& out);            // at the "*" of "/*": through "*/"
+    void copy_line_comment(const Sink& out);       // at the second "/": up to the newline
 
     // Declarations (declarations.cpp).
     void read_declarations();
@@ -100,9 +100,7 @@ public:
     int at(std::size_t i) const {
         return i < line.size() ? static_cast<unsigned char>(line[i]) : '\n';
     }
-    const std::string& tag_name(int tag) const {
-        return tag_table[static_cast<std::size_t>(tag)];
-    }
+    const std::string& tag_name(int tag) const { return tag_table[static_cast<std::size_t>(tag)]; }
     int ntags() const { return static_cast<int>(tag_table.size()); }
 
     Run& run;
@@ -110,28 +108,28 @@ public:
     const Diagnostics& diag;
 
     // The grammar text and the line state.
-    std::string input;             // the whole text, ending with a newline unless empty
-    std::size_t input_size = 0;    // bytes of the text as read, without an added newline
-    std::size_t next_line = 0;     // where the next line begins in `input`
-    std::string_view line;         // the current line with its newline; empty: no line
-    std::size_t cptr = 0;          // scanning position in `line`
-    int lineno = 0;                // 0 before the first line
+    std::string input;           // the whole text, ending with a newline unless empty
+    std::size_t input_size = 0;  // bytes of the text as read, without an added newline
+    std::size_t next_line = 0;   // where the next line begins in `input`
+    std::string_view line;       // the current line with its newline; empty: no line
+    std::size_t cptr = 0;        // scanning position in `line`
+    int lineno = 0;              // 0 before the first line
     bool saw_eof = false;
 
-    std::string cache;             // the token buffer shared by the scanning routines
+    std::string cache;                   // the token buffer shared by the scanning routines
     std::vector<std::string> tag_table;  // each distinct tag once, in order of first use
 
     SymbolTable symtab;
 
     // Declarations.
-    int prec = 0;                  // precedence level counter
-    int goal = no_symbol;          // the start symbol
+    int prec = 0;          // precedence level counter
+    int goal = no_symbol;  // the start symbol
     bool unionized = false;
 
     // Rules: the items (right sides, each closed by a null entry) and the per-rule arrays.
     std::vector<int> pitem;
     std::vector<int> plhs;
-    std::vector<int> rprec;        // UNDEFINED: no precedence override
+    std::vector<int> rprec;  // UNDEFINED: no precedence override
     std::vector<Assoc> rassoc;
     std::vector<int> prec_symbol;  // the symbol a %prec names; no_symbol: none
     int nitems = 0;

@@ -74,11 +74,14 @@ int Reader::nextc() {
             get_line();
             if (line.empty()) return -1;
             break;
-        case ' ': case '\t': case '\v': case '\f': case '\r': case ',': case ';':
-            ++cptr;
-            break;
-        case '\\':
-            return '%';  // a backslash stands for a percent sign
+        case ' ':
+        case '\t':
+        case '\v':
+        case '\f':
+        case '\r':
+        case ',':
+        case ';': ++cptr; break;
+        case '\\': return '%';  // a backslash stands for a percent sign
         case '/':
             if (at(cptr + 1) == '*') {
                 skip_comment();
@@ -90,8 +93,7 @@ int Reader::nextc() {
                 break;
             }
             return c;
-        default:
-            return c;
+        default: return c;
         }
     }
 }
@@ -126,7 +128,8 @@ Keyword Reader::keyword() {
         ++cptr;
         switch (c) {
         case '{': return Keyword::TEXT;
-        case '%': case '\\': return Keyword::MARK;
+        case '%':
+        case '\\': return Keyword::MARK;
         case '<': return Keyword::LEFT;
         case '>': return Keyword::RIGHT;
         case '0': return Keyword::TOKEN;
@@ -208,9 +211,17 @@ int Reader::get_literal() {
                 get_line();
                 if (line.empty()) unterminated_string(diag, s_lineno, s_line, s_cptr);
                 continue;
-            case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+            case '0':
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6':
+            case '7': {
                 int n = c - '0';
-                for (int more = 0; more < 2 && is_octal(at(cptr)); ++more) n = 8 * n + (at(cptr++) - '0');
+                for (int more = 0; more < 2 && is_octal(at(cptr)); ++more)
+                    n = 8 * n + (at(cptr++) - '0');
                 if (n > 255) illegal_character(diag, lineno, line, c_cptr);
                 c = n;
                 break;

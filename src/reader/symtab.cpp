@@ -26,7 +26,8 @@ uint32_t SymbolTable::wide_hash(std::string_view name) {
     assert(!name.empty() && "name && *name");
     uint32_t k = static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(name[0])));
     for (std::size_t i = 1; i < name.size(); ++i) {
-        const auto c = static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(name[i])));
+        const auto c =
+            static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(name[i])));
         k = 31 * k + c;
     }
     return k;

@@ -95,15 +95,15 @@ private:
     const Grammar& g;
     const Lr0& a;
     ItemClosure items;
-    std::vector<int> item_rule;                  // nitems: the rule an item belongs to
-    std::vector<std::vector<int>> closures;      // per state, filled on first use
-    std::vector<uint8_t> closed;                 // per state: closures[state] is filled
-    std::vector<int> succ_start;                 // nstates + 1, into succ_target
-    std::vector<int> succ_target;                // successors by ascending accessing symbol
-    std::vector<int> pred_start;                 // nstates + 1, into pred_state
-    std::vector<int> pred_state;                 // predecessors, ascending
-    std::vector<int> depth;                      // symbols on a shortest path from state 0
-    std::vector<int> parent;                     // the state before on that path; -1 at 0
+    std::vector<int> item_rule;              // nitems: the rule an item belongs to
+    std::vector<std::vector<int>> closures;  // per state, filled on first use
+    std::vector<uint8_t> closed;             // per state: closures[state] is filled
+    std::vector<int> succ_start;             // nstates + 1, into succ_target
+    std::vector<int> succ_target;            // successors by ascending accessing symbol
+    std::vector<int> pred_start;             // nstates + 1, into pred_state
+    std::vector<int> pred_state;             // predecessors, ascending
+    std::vector<int> depth;                  // symbols on a shortest path from state 0
+    std::vector<int> parent;                 // the state before on that path; -1 at 0
     int tokensetsize = 0;
     std::vector<uint32_t> first;               // per nonterminal: the tokens it starts with
     std::vector<std::vector<int>> cost_cache;  // per token, see first_costs

@@ -85,8 +85,8 @@ extern "C" void onintr(int) {
 // The signals whose default action would end the run from outside; see note [signals].
 // The faults of the program itself (SIGSEGV, SIGABRT, ...) keep their default action.
 constexpr int ending_signals[] = {
-    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM,
-    SIGPROF,
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM,
+    SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF,
 #ifdef SIGPOLL
     SIGPOLL,
 #endif
@@ -271,8 +271,8 @@ void create_file_names(Run& run, Options& o) {
         if (o.jflag) {
             const std::string tokens = o.jclass_name + "Tokens";
             run.defines_file_name = run.java_dir + tokens + ".java";
-            o.jimplement_name = o.jimplement_name.empty() ? tokens
-                                                          : o.jimplement_name + "," + tokens;
+            o.jimplement_name =
+                o.jimplement_name.empty() ? tokens : o.jimplement_name + "," + tokens;
         } else {
             run.defines_file_name = beside_output(o, named ? ".h" : ".tab.h");
         }

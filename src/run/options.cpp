@@ -93,12 +93,14 @@ namespace {
 
 // The reserved words and literals of Java, which no identifier may spell.
 constexpr std::string_view java_reserved[] = {
-    "_", "abstract", "assert", "boolean", "break", "byte", "case", "catch", "char", "class",
-    "const", "continue", "default", "do", "double", "else", "enum", "extends", "false",
-    "final", "finally", "float", "for", "goto", "if", "implements", "import", "instanceof",
-    "int", "interface", "long", "native", "new", "null", "package", "private", "protected",
-    "public", "return", "short", "static", "strictfp", "super", "switch", "synchronized",
-    "this", "throw", "throws", "transient", "true", "try", "void", "volatile", "while",
+    "_",       "abstract",  "assert",       "boolean",  "break",      "byte",    "case",
+    "catch",   "char",      "class",        "const",    "continue",   "default", "do",
+    "double",  "else",      "enum",         "extends",  "false",      "final",   "finally",
+    "float",   "for",       "goto",         "if",       "implements", "import",  "instanceof",
+    "int",     "interface", "long",         "native",   "new",        "null",    "package",
+    "private", "protected", "public",       "return",   "short",      "static",  "strictfp",
+    "super",   "switch",    "synchronized", "this",     "throw",      "throws",  "transient",
+    "true",    "try",       "void",         "volatile", "while",
 };
 
 // Words that are identifiers but cannot name a class.
@@ -194,15 +196,15 @@ std::string option_argument(const Diagnostics& d, int argc, const char* const* a
 
 bool set_group_flag(Options& o, char c) {
     switch (c) {
-        case 'd': o.dflag = true; return true;
-        case 'l': o.lflag = true; return true;
-        case 'r': o.rflag = true; return true;
-        case 't': o.tflag = true; return true;
-        case 'v': o.vflag = true; return true;
-        case 'x': o.xflag = true; return true;
-        case 'g': o.gflag = true; return true;
-        case 'J': o.jflag = true; return true;
-        default: return false;
+    case 'd': o.dflag = true; return true;
+    case 'l': o.lflag = true; return true;
+    case 'r': o.rflag = true; return true;
+    case 't': o.tflag = true; return true;
+    case 'v': o.vflag = true; return true;
+    case 'x': o.xflag = true; return true;
+    case 'g': o.gflag = true; return true;
+    case 'J': o.jflag = true; return true;
+    default: return false;
     }
 }
 
@@ -217,47 +219,46 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
         const char* s = argv[i];
         if (s[0] != '-') break;
         switch (s[1]) {
-            case '\0':
-                if (i + 1 != argc) usage(d);
-                o.use_stdin = true;
-                return o;
-            case '-':
-                if (std::strcmp(s, "--version") == 0) print_and_end(d, false);
-                if (std::strcmp(s, "--help") == 0) print_and_end(d, true);
-                if (std::strcmp(s, "--explain") == 0) {
-                    o.xflag = true;
-                    continue;
-                }
-                ++i;
-                goto file_name;
-            case 'V':
-                if (s[2] != '\0') usage(d);
-                print_and_end(d, false);
-            case 'J':
-                o.jflag = true;
-                if (!getJavaArg(o, s + 2)) usage(d);
+        case '\0':
+            if (i + 1 != argc) usage(d);
+            o.use_stdin = true;
+            return o;
+        case '-':
+            if (std::strcmp(s, "--version") == 0) print_and_end(d, false);
+            if (std::strcmp(s, "--help") == 0) print_and_end(d, true);
+            if (std::strcmp(s, "--explain") == 0) {
+                o.xflag = true;
                 continue;
-            case 'b': o.file_prefix = option_argument(d, argc, argv, i); continue;
-            case 'o':
-                o.output_file_name = option_argument(d, argc, argv, i);
-                if (o.output_file_name.empty()) usage(d);
-                continue;
-            case 'p':
-                o.symbol_prefix = option_argument(d, argc, argv, i);
-                if (o.symbol_prefix.empty()) usage(d);
-                continue;
-            case 'd':
-            case 'g':
-            case 'l':
-            case 'r':
-            case 't':
-            case 'v':
-            case 'x':
-                for (const char* c = s + 1; *c != '\0'; ++c)
-                    if (!set_group_flag(o, *c)) usage(d);
-                continue;
-            default:
-                usage(d);
+            }
+            ++i;
+            goto file_name;
+        case 'V':
+            if (s[2] != '\0') usage(d);
+            print_and_end(d, false);
+        case 'J':
+            o.jflag = true;
+            if (!getJavaArg(o, s + 2)) usage(d);
+            continue;
+        case 'b': o.file_prefix = option_argument(d, argc, argv, i); continue;
+        case 'o':
+            o.output_file_name = option_argument(d, argc, argv, i);
+            if (o.output_file_name.empty()) usage(d);
+            continue;
+        case 'p':
+            o.symbol_prefix = option_argument(d, argc, argv, i);
+            if (o.symbol_prefix.empty()) usage(d);
+            continue;
+        case 'd':
+        case 'g':
+        case 'l':
+        case 'r':
+        case 't':
+        case 'v':
+        case 'x':
+            for (const char* c = s + 1; *c != '\0'; ++c)
+                if (!set_group_flag(o, *c)) usage(d);
+            continue;
+        default: usage(d);
         }
     }
 file_name:

@@ -14,8 +14,8 @@ struct Options {
     std::string file_prefix = "y";
     std::string output_file_name;      // -o: the parser's file, empty when not given
     std::string symbol_prefix = "yy";  // -p: replaces yy in the parser's external names
-    std::string input_file_name;  // empty with the standard input
-    bool use_stdin = false;       // a lone dash chose the standard input
+    std::string input_file_name;       // empty with the standard input
+    bool use_stdin = false;            // a lone dash chose the standard input
 
     bool dflag = false;  // -d: definitions file
     bool lflag = false;  // -l: no line directives

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "base/diagnostics.h"
-#include "run/options.h"
 #include "base/writer.h"
+#include "run/options.h"
 
 namespace grelk {
 

@@ -50,15 +50,13 @@ TEST(Actions, ValueReferences) {
         {"%%\na : B { $1 } C { $1 $3 } ;\n",
          "case 1:\n{ yyvsp[0] }\nbreak;\ncase 2:\n{ yyvsp[-2] yyvsp[0] }\nbreak;\n",
          "case 1:\n{ val_peek(0) }\nbreak;\ncase 2:\n{ val_peek(2) val_peek(0) }\nbreak;\n"},
-        {"%%\na : B { x } { $2 } ;\n",
-         "case 1:\n{ x }\nbreak;\ncase 2:\n{ yyvsp[0] }\nbreak;\n",
+        {"%%\na : B { x } { $2 } ;\n", "case 1:\n{ x }\nbreak;\ncase 2:\n{ yyvsp[0] }\nbreak;\n",
          "case 1:\n{ x }\nbreak;\ncase 2:\n{ val_peek(0) }\nbreak;\n"},
         // explicit tags, also without any declared tag
         {"%%\na : B { $<t>$ $<t>1 $<t>-2 $<t>0 } ;\n",
          "case 1:\n{ yyval.t yyvsp[0].t yyvsp[-3].t yyvsp[-1].t }\nbreak;\n",
          "case 1:\n{ yyval.t val_peek(0).t val_peek(3).t val_peek(1).t }\nbreak;\n"},
-        {"%%\na : B { $< t /* c */\n >1 } ;\n",
-         "case 1:\n{ yyvsp[0].t }\nbreak;\n",
+        {"%%\na : B { $< t /* c */\n >1 } ;\n", "case 1:\n{ yyvsp[0].t }\nbreak;\n",
          "case 1:\n{ val_peek(0).t }\nbreak;\n"},
         // typed: the generated symbol of the first action carries the tag of a
         {"%type <t> a\n%token <t> B C\n%%\na : B { $$ = $1; } C { $$ = $2 + $3; } ;\n",
@@ -71,8 +69,7 @@ TEST(Actions, ValueReferences) {
          "case 1:\n{ x$1 $x $ 2*yyvsp[0] \"$1\\\"$1\" '$' '\\'' /* $1 */ }\nbreak;\n",
          "case 1:\n{ x$1 $x $ 2*val_peek(0) \"$1\\\"$1\" '$' '\\'' /* $1 */ }\nbreak;\n"},
         // a line comment becomes a block comment closed before the line end
-        {"%%\na : B { x; // $1 */ y\n } ;\n",
-         "case 1:\n{ x; /* $1 * / y*/\n }\nbreak;\n",
+        {"%%\na : B { x; // $1 */ y\n } ;\n", "case 1:\n{ x; /* $1 * / y*/\n }\nbreak;\n",
          "case 1:\n{ x; /* $1 * / y*/\n }\nbreak;\n"},
         // a block comment and a string may run across lines
         {"%%\na : B { /* a\n$1 */ \"b\\\nc\" } ;\n",
@@ -82,8 +79,7 @@ TEST(Actions, ValueReferences) {
         {"%%\na : B = $$ = 1; | C = { x; y; } ;\n",
          "case 1:\n yyval = 1;\nbreak;\ncase 2:\n { x; y; }\nbreak;\n",
          "case 1:\n yyval = 1;\nbreak;\ncase 2:\n { x; y; }\nbreak;\n"},
-        {"%%\na : B { a; { b; } c; } ;\n",
-         "case 1:\n{ a; { b; } c; }\nbreak;\n",
+        {"%%\na : B { a; { b; } c; } ;\n", "case 1:\n{ a; { b; } c; }\nbreak;\n",
          "case 1:\n{ a; { b; } c; }\nbreak;\n"},
     };
     for (const Translation& t : cases) {
@@ -99,7 +95,8 @@ TEST(Actions, ValueReferences) {
 TEST(Actions, ReferencesBeyondTheRuleWarn) {
     const auto r = read_text("%%\na : B { $4 }\n | { $1 $<t>2 } ;\n", {"-l"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.actions, "case 1:\n{ yyvsp[3] }\nbreak;\ncase 2:\n{ yyvsp[1] yyvsp[2].t }\nbreak;\n");
+    EXPECT_EQ(r.actions,
+              "case 1:\n{ yyvsp[3] }\nbreak;\ncase 2:\n{ yyvsp[1] yyvsp[2].t }\nbreak;\n");
     EXPECT_EQ(r.err,
               "yacc: w - line 2 of \"g.y\", $4 references beyond the end of the current rule\n"
               "yacc: w - line 3 of \"g.y\", $1 references beyond the end of the current rule\n"

@@ -59,7 +59,7 @@ TEST(Nullable, FixedPointOverRules) {
         std::string nullable;  // the nullable symbols, by name, in symbol order
     };
     const std::vector<Case> cases = {
-        {"a : b ; b : c ; c : ", "a b c"},          // a chain, defined outermost first
+        {"a : b ; b : c ; c : ", "a b c"},           // a chain, defined outermost first
         {"c : ; b : c ; a : b ; s : a", "c b a s"},  // and innermost first
         {"s : a b x ; a : ; b : ", "a b"},           // a token blocks, whatever the rest
         {"s : a b ; a : | x ; b : a a", "s a b"},    // nullable through two nullable symbols
@@ -132,7 +132,7 @@ TEST(ItemClosure, MergesKernelWithStartItems) {
     const Facts f(build_grammar("s : b '$' ; b : c y ; c : x | z"));
     EXPECT_EQ(f.closure({1}), (std::vector<int>{1, 4, 7, 10, 12}));
     EXPECT_EQ(f.closure({5, 8, 11}), (std::vector<int>{5, 8, 11}));  // dots before tokens, at ends
-    EXPECT_EQ(f.closure({4}), (std::vector<int>{4, 7, 10, 12}));      // a kernel item once
+    EXPECT_EQ(f.closure({4}), (std::vector<int>{4, 7, 10, 12}));     // a kernel item once
     EXPECT_EQ(f.closure({2, 7}), (std::vector<int>{2, 7, 10, 12}));
 }
 

@@ -108,12 +108,12 @@ TEST(Compaction, NoVectorsLeaveOneFreeCell) {
 
 TEST(Compaction, OrdersByWidthThenTallyThenNumber) {
     const std::vector<Vector> vectors = {
-        make_vector({0, 1}, {1, 1}),     // width 2, tally 2
-        {},                              // empty: not ordered
-        make_vector({0, 4}, {1, 1}),     // width 5, tally 2
-        make_vector({0, 1}, {2, 2}),     // width 2, tally 2, after vector 0
+        make_vector({0, 1}, {1, 1}),        // width 2, tally 2
+        {},                                 // empty: not ordered
+        make_vector({0, 4}, {1, 1}),        // width 5, tally 2
+        make_vector({0, 1}, {2, 2}),        // width 2, tally 2, after vector 0
         make_vector({0, 2, 4}, {1, 1, 1}),  // width 5, tally 3
-        make_vector({3}, {1}),           // width 1, tally 1
+        make_vector({3}, {1}),              // width 1, tally 1
     };
     EXPECT_EQ(sort_actions(vectors), (std::vector<int>{4, 2, 0, 3, 5}));
 }

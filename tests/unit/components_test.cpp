@@ -53,8 +53,8 @@ TEST(CloseOver, MatchesRepeatedUnion) {
     std::mt19937 random(11);
     for (const Case& c : cases) {
         for (int trial = 0; trial < 20; ++trial) {
-            SCOPED_TRACE(testing::Message() << c.n << " members, " << c.nedges << " edges, trial "
-                                            << trial);
+            SCOPED_TRACE(testing::Message()
+                         << c.n << " members, " << c.nedges << " edges, trial " << trial);
             std::vector<std::vector<int>> successors(c.n);
             for (int k = 0; k < c.nedges; ++k) {
                 successors[random() % c.n].push_back(static_cast<int>(random() % c.n));

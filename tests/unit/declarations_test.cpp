@@ -66,7 +66,8 @@ TEST(Declarations, CodeBlocks) {
         {"%{\na\nb\n%}\n", "#line 2 \"g.y\"\na\nb\n"},
         {"%{ x %}\n", "#line 1 \"g.y\"\n x \n"},
         {"\n%{ a // b */ c\nd %}\n", "#line 2 \"g.y\"\n a /* b * / c*/\nd \n"},
-        {"%{ /* a\n %} */ \"%}\\\n\" '\\'' %}\n", "#line 1 \"g.y\"\n /* a\n %} */ \"%}\\\n\" '\\'' \n"},
+        {"%{ /* a\n %} */ \"%}\\\n\" '\\'' %}\n",
+         "#line 1 \"g.y\"\n /* a\n %} */ \"%}\\\n\" '\\'' \n"},
         {"%{ 100% \\}\n", "#line 1 \"g.y\"\n 100% \n"},
         {"%{\n%}\n", "#line 2 \"g.y\"\n"},
     };
@@ -97,11 +98,13 @@ TEST(Declarations, Union) {
     const auto c = read_clean(
         "%union\n{ int i; // a */ b\n  struct { char c; } s; /* } */ char *p; /* \"\n*/ }\n%%\ns : ;\n",
         {"-d", "-l"});
-    EXPECT_EQ(c.text,
-              "typedef union\n{ int i; /* a * / b*/\n  struct { char c; } s; /* } */ char *p; /* \"\n*/ }"
-              " YYSTYPE;\n");
-    EXPECT_EQ(c.union_text,
-              "typedef union\n{ int i; /* a * / b*/\n  struct { char c; } s; /* } */ char *p; /* \"\n*/ }");
+    EXPECT_EQ(
+        c.text,
+        "typedef union\n{ int i; /* a * / b*/\n  struct { char c; } s; /* } */ char *p; /* \"\n*/ }"
+        " YYSTYPE;\n");
+    EXPECT_EQ(
+        c.union_text,
+        "typedef union\n{ int i; /* a * / b*/\n  struct { char c; } s; /* } */ char *p; /* \"\n*/ }");
     EXPECT_FALSE(read_clean("%%\ns : ;\n").g.unionized);
 }
 

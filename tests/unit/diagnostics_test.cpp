@@ -69,8 +69,7 @@ TEST(Messages, SeverityDecidesTheStatus) {
          "grelk: f - cannot open \"y.output\"\n"},
         {"write_error", capture([](const Diagnostics& d) { write_error(d, "y.tab.c"); }), 2,
          "grelk: f - cannot write \"y.tab.c\"\n"},
-        {"syntax_error",
-         capture([&](const Diagnostics& d) { syntax_error(d, 3, line, 7); }), 1,
+        {"syntax_error", capture([&](const Diagnostics& d) { syntax_error(d, 3, line, 7); }), 1,
          "grelk: e - line 3 of \"g.y\", syntax error\n%token 1\n       ^\n"},
         {"prec_redeclared", capture([](const Diagnostics& d) { prec_redeclared(d, 9); }), 0,
          "grelk: w - line 9 of  \"g.y\", conflicting %prec specifiers\n"},
@@ -93,7 +92,9 @@ TEST(Messages, SeverityDecidesTheStatus) {
 
 TEST(Messages, FileNamesStayOnTheMessageLine) {
     // Control characters are escaped; quotes, backslashes and bytes above 127 stay as they are.
-    const std::string name = "a\nb\rc\td\x01" "e\x7f\"q\\\xe9.y";
+    const std::string name =
+        "a\nb\rc\td\x01"
+        "e\x7f\"q\\\xe9.y";
     const std::string shown = "a\\nb\\rc\\td\\001e\\177\"q\\\xe9.y";
     const Captured in_line = capture([](const Diagnostics& d) { unexpected_EOF(d, 2); }, name);
     EXPECT_EQ(in_line.err, "grelk: e - line 2 of \"" + shown + "\", unexpected end-of-file\n");

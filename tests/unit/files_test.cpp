@@ -183,8 +183,9 @@ TEST(SetSignals, TakesOnlyTheSignalsLeftAtTheirDefault) {
 class ScratchDir : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("grelk-files-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("grelk-files-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "tmp");
         old = fs::current_path();
@@ -197,11 +198,15 @@ protected:
     }
     void TearDown() override {
         fs::current_path(old);
-        if (had_tmpdir) setenv("TMPDIR", old_tmpdir.c_str(), 1); else unsetenv("TMPDIR");
+        if (had_tmpdir)
+            setenv("TMPDIR", old_tmpdir.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
         fs::remove_all(dir);
     }
     std::size_t files_in(const fs::path& p) {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(p), fs::directory_iterator{}));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(p), fs::directory_iterator{}));
     }
     fs::path dir, old;
     bool had_tmpdir = false;

@@ -59,14 +59,14 @@ TEST(Lr0, NumbersStatesBreadthFirstAndSharesEqualKernels) {
     std::vector<std::string> accessed;
     for (const core& s : a.states) accessed.push_back(g.symbol_name[s.accessing_symbol]);
     // State 0's successors by symbol (x, y, s, a, b), then those of 1 .. 5 in turn.
-    EXPECT_EQ(accessed, (std::vector<std::string>{"$end", "x", "y", "s", "a", "b", "z", "c",
-                                                  "c"}));
+    EXPECT_EQ(accessed, (std::vector<std::string>{"$end", "x", "y", "s", "a", "b", "z", "c", "c"}));
     EXPECT_EQ(targets_of(a, 4), (std::vector<int>{6, 7}));
     EXPECT_EQ(targets_of(a, 5), (std::vector<int>{6, 8}));
     EXPECT_EQ(rules_of(a, 7), (std::vector<int>{3}));
     EXPECT_EQ(rules_of(a, 8), (std::vector<int>{4}));
     for (int s = 1; s < a.nstates; ++s) {
-        for (int item : a.states[s].items) EXPECT_EQ(g.ritem[item - 1], a.states[s].accessing_symbol);
+        for (int item : a.states[s].items)
+            EXPECT_EQ(g.ritem[item - 1], a.states[s].accessing_symbol);
     }
 }
 

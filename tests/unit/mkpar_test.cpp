@@ -51,13 +51,19 @@ TEST(MakeParser, PrecedenceResolvesTheOperatorConflict) {
         const char* err;
     };
     const std::vector<Case> cases = {
-        {{}, {"$end reduce 1", "'+' shift 3", "'+' reduce 1 (lost)"}, 1, -2,
+        {{},
+         {"$end reduce 1", "'+' shift 3", "'+' reduce 1 (lost)"},
+         1,
+         -2,
          "grelk: 1 shift/reduce conflict.\n"},
         {{"%left '+'"}, {"$end reduce 1", "'+' shift 3 (removed)", "'+' reduce 1"}, 0, 1, ""},
         {{"%right '+'"}, {"$end reduce 1", "'+' shift 3", "'+' reduce 1 (removed)"}, 0, -2, ""},
         // Nothing is left on '+', so it must be an error: no default reduction.
-        {{"%nonassoc '+'"}, {"$end reduce 1", "'+' shift 3 (removed)", "'+' reduce 1 (removed)"},
-         0, -2, ""},
+        {{"%nonassoc '+'"},
+         {"$end reduce 1", "'+' shift 3 (removed)", "'+' reduce 1 (removed)"},
+         0,
+         -2,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.declarations.empty() ? "no precedence" : c.declarations[0]);
@@ -76,8 +82,7 @@ TEST(MakeParser, PrecedenceResolvesTheOperatorConflict) {
 
 TEST(MakeParser, HigherPrecedenceWinsEitherWay) {
     // E '*' E . with '+' next reduces (the rule binds tighter); E '+' E . with '*' shifts.
-    const Phases ph(
-        build_grammar("E : E '+' E | E '*' E | x", {"%left '+'", "%left '*'"}));
+    const Phases ph(build_grammar("E : E '+' E | E '*' E | x", {"%left '+'", "%left '*'"}));
     const int plus = go(ph, go(ph, 0, "E"), "'+'");
     const int times = go(ph, go(ph, 0, "E"), "'*'");
     EXPECT_EQ(describe(ph, go(ph, plus, "E")),
@@ -102,17 +107,24 @@ TEST(MakeParser, LaterReductionsMeetTheWinnerSoFar) {
     };
     const std::vector<Case> cases = {
         // The first reduction beats the shift; the second conflicts with that reduction.
-        {"F : E '+' E", {"%left '+'"},
-         {"$end reduce 3", "'+' shift 9 (removed)", "'+' reduce 3", "'+' reduce 5 (lost)"}, 1, 3},
+        {"F : E '+' E",
+         {"%left '+'"},
+         {"$end reduce 3", "'+' shift 9 (removed)", "'+' reduce 3", "'+' reduce 5 (lost)"},
+         1,
+         3},
         // Non-associative: the shift stays preferred and removes the second reduction too.
-        {"F : E '+' E", {"%nonassoc '+'"},
+        {"F : E '+' E",
+         {"%nonassoc '+'"},
          {"$end reduce 3", "'+' shift 9 (removed)", "'+' reduce 3 (removed)",
           "'+' reduce 5 (removed)"},
-         0, -2},  // '+' is an error here
+         0,
+         -2},  // '+' is an error here
         // ... unless the second reduction binds tighter than the shift.
-        {"F : E '+' E %prec HIGH", {"%nonassoc '+'", "%left HIGH"},
+        {"F : E '+' E %prec HIGH",
+         {"%nonassoc '+'", "%left HIGH"},
          {"$end reduce 3", "'+' shift 9 (removed)", "'+' reduce 3 (removed)", "'+' reduce 5"},
-         0, -2},  // two rules are active
+         0,
+         -2},  // two rules are active
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.declarations.back());
@@ -167,8 +179,8 @@ TEST(MakeParser, DanglingElseKeepsTheShift) {
     EXPECT_EQ(ph.p.SRtotal, 1);
     EXPECT_EQ(ph.p.RRtotal, 0);
     const int s = go(ph, go(ph, go(ph, go(ph, 0, "if"), "E"), "then"), "S");
-    EXPECT_EQ(describe(ph, s), (std::vector<std::string>{"$end reduce 1", "else shift 8",
-                                                         "else reduce 1 (lost)"}));
+    EXPECT_EQ(describe(ph, s),
+              (std::vector<std::string>{"$end reduce 1", "else shift 8", "else reduce 1 (lost)"}));
     EXPECT_EQ(ph.err, "grelk: 1 shift/reduce conflict.\n");
 }
 
@@ -177,8 +189,9 @@ TEST(MakeParser, BothSummariesAndPlurals) {
     const Phases ph(build_grammar("S : E | F ; E : E '+' E | E '-' E | x ; F : x"));
     EXPECT_EQ(ph.p.SRtotal, 4);
     EXPECT_EQ(ph.p.RRtotal, 1);
-    EXPECT_EQ(ph.err, "grelk: 1 rule never reduced\n"
-                      "grelk: 4 shift/reduce conflicts, 1 reduce/reduce conflict.\n");
+    EXPECT_EQ(ph.err,
+              "grelk: 1 rule never reduced\n"
+              "grelk: 4 shift/reduce conflicts, 1 reduce/reduce conflict.\n");
     const Phases two(build_grammar("S : A | B | C ; A : x ; B : x ; C : x"));
     EXPECT_EQ(two.err, "grelk: 2 rules never reduced\ngrelk: 2 reduce/reduce conflicts.\n");
     EXPECT_EQ(two.p.rules_used, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 0, 0}));
@@ -191,11 +204,11 @@ TEST(MakeParser, DefaultReductions) {
         int defred;        // table rule number, -2 for none
     };
     const std::vector<Case> cases = {
-        {"S : A y | A z ; A : x", "x", 3},         // one rule on several tokens
-        {"S : A error ; A : x", "x", -2},          // only on error
+        {"S : A y | A z ; A : x", "x", 3},               // one rule on several tokens
+        {"S : A error ; A : x", "x", -2},                // only on error
         {"S : A error | B y ; A : x ; B : x", "x", -2},  // two rules, one of them on error
-        {"S : x | x y", "x", -2},                  // an active shift
-        {"S : A y | B z ; A : x ; B : x", "x", -2},  // two rules on different tokens
+        {"S : x | x y", "x", -2},                        // an active shift
+        {"S : A y | B z ; A : x ; B : x", "x", -2},      // two rules on different tokens
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rules);
@@ -209,9 +222,9 @@ TEST(MakeParser, NonassocLeavesTheTokenAnError) {
     // state has no default reduction although its active actions all reduce by E : E '<' E.
     const Phases ph(build_grammar("E : E '<' E | E '+' E | x", {"%left '+'", "%nonassoc '<'"}));
     const int s = go(ph, go(ph, go(ph, 0, "E"), "'<'"), "E");
-    EXPECT_EQ(describe(ph, s), (std::vector<std::string>{
-                                   "$end reduce 1", "'+' shift 3 (removed)", "'+' reduce 1",
-                                   "'<' shift 4 (removed)", "'<' reduce 1 (removed)"}));
+    EXPECT_EQ(describe(ph, s),
+              (std::vector<std::string>{"$end reduce 1", "'+' shift 3 (removed)", "'+' reduce 1",
+                                        "'<' shift 4 (removed)", "'<' reduce 1 (removed)"}));
     EXPECT_EQ(ph.p.defred[s], 0);
     EXPECT_EQ(ph.p.defred[go(ph, 0, "x")], 5);  // other states keep theirs
     EXPECT_EQ(ph.p.nunused, 0);

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+#include <unistd.h>
 
 #include "output_fixture.h"
 
@@ -49,14 +49,14 @@ std::string debug_text(const Grammar& g, Options o, int final_state = 1) {
 }
 
 TEST(NameTables, WriteConstantsNamesAndRulesInC) {
-    const Grammar g = test::make_grammar(
-        {{{"NUM", 257}, {"'+'", 43}, {"ZERO", 0}, {"TWIN", 257}},
-         {{"expr", {"expr", "'+'", "NUM"}}, {"expr", {}}}});
+    const Grammar g = test::make_grammar({{{"NUM", 257}, {"'+'", 43}, {"ZERO", 0}, {"TWIN", 257}},
+                                          {{"expr", {"expr", "'+'", "NUM"}}, {"expr", {}}}});
     Options o;
     o.tflag = true;
     const std::string text = debug_text(g, o);
-    const std::string constants = "#define YYFINAL 1\n#ifndef YYDEBUG\n#define YYDEBUG 1\n#endif\n"
-                                  "#define YYMAXTOKEN 257\n";
+    const std::string constants =
+        "#define YYFINAL 1\n#ifndef YYDEBUG\n#define YYDEBUG 1\n#endif\n"
+        "#define YYMAXTOKEN 257\n";
     EXPECT_EQ(text.substr(0, constants.size()), constants);
     EXPECT_NE(text.find("#if YYDEBUG\nconst char *yyname[] = {\n\"end-of-file\",0,0,"),
               std::string::npos);
@@ -78,8 +78,7 @@ TEST(NameTables, WriteConstantsNamesAndRulesInC) {
 TEST(NameTables, FillLinesUpToEightyColumns) {
     // Widths: end-of-file 14, then 40, 40, 40, 41, 40 (a plain name is its length plus 3).
     const std::string a(37, 'a'), b(37, 'b'), c(37, 'c'), d(38, 'd'), e(37, 'e');
-    const Grammar g = test::make_grammar(
-        {{{a, 1}, {b, 2}, {c, 3}, {d, 4}, {e, 5}}, {{"S", {a}}}});
+    const Grammar g = test::make_grammar({{{a, 1}, {b, 2}, {c, 3}, {d, 4}, {e, 5}}, {{"S", {a}}}});
     const std::string text = debug_text(g, Options{});
     const auto q = [](const std::string& s) { return "\"" + s + "\","; };
     EXPECT_NE(text.find("const char *yyname[] = {\n" + q("end-of-file") + q(a) + "\n" + q(b) +
@@ -105,8 +104,9 @@ TEST(NameTables, SplitPutsTheTablesAndADebugDefaultApartFromTheConstants) {
     o.rflag = true;
     test::MemRun m(true);
     output_debug(m.run, o, g, 2);
-    EXPECT_EQ(m.code_text(), "#define YYFINAL 2\n#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n"
-                             "#define YYMAXTOKEN 120\n");
+    EXPECT_EQ(m.code_text(),
+              "#define YYFINAL 2\n#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n"
+              "#define YYMAXTOKEN 120\n");
     EXPECT_EQ(m.run.code->outline, 5);
     const std::string out = m.output_text();
     EXPECT_EQ(out.substr(0, 63),
@@ -122,7 +122,7 @@ std::string slurp(const std::string& path) {
 }
 
 TEST(NameTables, CompileToStringsThatShowTheNamesAsWritten) {
-    const std::vector<std::string> names = {R"("a\"b")", R"("a\\b")", R"('\"')", R"('"')",
+    const std::vector<std::string> names = {R"("a\"b")", R"("a\\b")",  R"('\"')", R"('"')",
                                             R"('\n')",   R"("x\101")", R"('\\')"};
     test::GrammarSpec spec;
     std::vector<std::string> rhs;
@@ -133,14 +133,15 @@ TEST(NameTables, CompileToStringsThatShowTheNamesAsWritten) {
     spec.rules.push_back({"S", rhs});
     const Grammar g = test::make_grammar(spec);
 
-    const std::string dir = std::filesystem::temp_directory_path() /
-                            ("grelk-names-" + std::to_string(::getpid()));
+    const std::string dir =
+        std::filesystem::temp_directory_path() / ("grelk-names-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
         test::MemRun m;
         output_debug(m.run, Options{}, g, 1);
         std::ofstream src(dir + "/names.c");
-        src << "#define YYDEBUG 1\n" << m.output_text() << "#include <stdio.h>\n"
+        src << "#define YYDEBUG 1\n"
+            << m.output_text() << "#include <stdio.h>\n"
             << "int main(void) {\n"
             << "    for (int v = 257; v <= YYMAXTOKEN; ++v) puts(yyname[v]);\n"
             << "    puts(yyrule[1]);\n"

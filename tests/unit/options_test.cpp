@@ -110,8 +110,8 @@ TEST(Getargs, BadCommandLinesPrintUsage) {
 }
 
 TEST(Getargs, FlagsAlone_AndGrouped) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"yacc", "-dv", "g.y"}, {"yacc", "-d", "-v", "g.y"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"yacc", "-dv", "g.y"},
+                                                                  {"yacc", "-d", "-v", "g.y"}}) {
         const Options o = parse(args);
         EXPECT_TRUE(o.dflag);
         EXPECT_TRUE(o.vflag);
@@ -236,8 +236,7 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
         {{"-Jstack=1000"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 1000); }},
         {{"-Jstack=1"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 1); }},
         {{"-Jstack=0010"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 10); }},
-        {{"-Jstack=2147483647"},
-         [](const Options& o) { EXPECT_EQ(o.jstack_size, 2147483647); }},
+        {{"-Jstack=2147483647"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 2147483647); }},
         {{"-Jstack=20 \t"}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 20); }},
         {{"-Jstack="}, [](const Options& o) { EXPECT_EQ(o.jstack_size, 500); }},
         {{"-Jnodebugger"}, [](const Options& o) { EXPECT_EQ(o.jdebug, 0); }},
@@ -246,7 +245,8 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
         {{"-Jthrows=IOException"},
          [](const Options& o) { EXPECT_EQ(o.jyyparse_throws, "IOException"); }},
         // "class=" is tried first, so a class name may look like another sub-option.
-        {{"-Jclass=norun"}, [](const Options& o) {
+        {{"-Jclass=norun"},
+         [](const Options& o) {
              EXPECT_EQ(o.jclass_name, "norun");
              EXPECT_TRUE(o.jrun);
          }},
@@ -288,9 +288,15 @@ std::string java_names_message(const std::vector<std::string>& args) {
 
 TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
     const std::vector<std::vector<std::string>> good = {
-        {"-J"},           {"-Jclass=Calc"},       {"-Jclass=_x1"},        {"-Jclass=$Y"},
-        {"-Jclass=Var"},  {"-Jclass=ParserTokens"}, {"-Jpackage=org.calc"},
-        {"-Jpackage=a.b_2.$c"}, {"-Jpackage=var"},  // a restricted word names a package
+        {"-J"},
+        {"-Jclass=Calc"},
+        {"-Jclass=_x1"},
+        {"-Jclass=$Y"},
+        {"-Jclass=Var"},
+        {"-Jclass=ParserTokens"},
+        {"-Jpackage=org.calc"},
+        {"-Jpackage=a.b_2.$c"},
+        {"-Jpackage=var"},  // a restricted word names a package
     };
     for (const auto& args : good) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -298,10 +304,21 @@ TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
     }
     // (value, as the message shows it)
     const std::pair<const char*, const char*> bad_classes[] = {
-        {"../../escaped", "../../escaped"}, {"/tmp/abs", "/tmp/abs"}, {"A B", "A B"},
-        {"Calc  ", "Calc  "}, {"1st", "1st"}, {"a-b", "a-b"}, {"a.b", "a.b"},
-        {"class", "class"}, {"int", "int"}, {"true", "true"}, {"null", "null"}, {"_", "_"},
-        {"var", "var"}, {"record", "record"}, {"Caf\xc3\xa9", "Caf\xc3\xa9"},
+        {"../../escaped", "../../escaped"},
+        {"/tmp/abs", "/tmp/abs"},
+        {"A B", "A B"},
+        {"Calc  ", "Calc  "},
+        {"1st", "1st"},
+        {"a-b", "a-b"},
+        {"a.b", "a.b"},
+        {"class", "class"},
+        {"int", "int"},
+        {"true", "true"},
+        {"null", "null"},
+        {"_", "_"},
+        {"var", "var"},
+        {"record", "record"},
+        {"Caf\xc3\xa9", "Caf\xc3\xa9"},
         {"new\nline", "new\\nline"},
     };
     for (const auto& [name, shown] : bad_classes) {
@@ -309,8 +326,8 @@ TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
         EXPECT_EQ(java_names_message({std::string("-Jclass=") + name}),
                   std::string("grelk: e - \"") + shown + "\" is not a valid Java class name\n");
     }
-    const char* const bad_packages[] = {"org..calc", ".org", "org.", "org/calc", "org.class",
-                                        "a b", "org.calc;", "1.x"};
+    const char* const bad_packages[] = {"org..calc", ".org", "org.",      "org/calc",
+                                        "org.class", "a b",  "org.calc;", "1.x"};
     for (const char* name : bad_packages) {
         SCOPED_TRACE(name);
         EXPECT_EQ(java_names_message({"-J", std::string("-Jpackage=") + name}),

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "run/run.h"
 #include "base/writer.h"
 #include "reader/grammar.h"
+#include "run/run.h"
 #include "test_support.h"
 
 namespace grelk::test {

@@ -118,7 +118,8 @@ TEST(Pack, RulePrecedenceFromOverrideOrLastToken) {
                           "  | e '-' e\n"
                           "  | '-' e NUM\n"
                           "  | e %prec NUM\n"
-                          "  | NUM\n").g;
+                          "  | NUM\n")
+                          .g;
     EXPECT_EQ(g.rprec, (V{0, 0, 0, 2, 1, 0, 0, 0}));
     EXPECT_EQ(g.rassoc, (std::vector<uint8_t>{0, 0, 0, 2, 1, 0, 0, 0}));
     EXPECT_EQ(g.symbol_prec[symbol(g, "'-'")], 1);

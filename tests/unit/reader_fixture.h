@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "base/defs.h"
-#include "run/options.h"
-#include "run/run.h"
 #include "reader/reader.h"
 #include "report/listing.h"
+#include "run/options.h"
+#include "run/run.h"
 #include "test_support.h"
 
 namespace grelk::test {
 
 struct ReadResult {
-    int status = 0;          // 0, or the status the run ended with
+    int status = 0;  // 0, or the status the run ended with
     Grammar g;
     Options options;
     std::string err;         // the messages

@@ -61,8 +61,9 @@ int interrupted_run(int sig, const fs::path& dir) {
 TEST(ReaderSignals, StdinRunEndsWithStatusOneAndNoFiles) {
     for (const int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(sig);
-        const fs::path dir = fs::temp_directory_path() /
-                             ("grelk-signal-" + std::to_string(getpid()) + "-" + std::to_string(sig));
+        const fs::path dir =
+            fs::temp_directory_path() /
+            ("grelk-signal-" + std::to_string(getpid()) + "-" + std::to_string(sig));
         fs::remove_all(dir);
         fs::create_directories(dir);
         const int status = interrupted_run(sig, dir);

@@ -20,8 +20,8 @@ TEST(Rules, PrecedenceOverrideForms) {
     for (const std::string form : {"%prec UMINUS", "%PREC UMINUS", "%Prec UMINUS", "%= UMINUS",
                                    "\\prec UMINUS", "%prec'-'"}) {
         SCOPED_TRACE(form);
-        const Grammar g = read_clean("%token N\n%left '-'\n%left UMINUS\n%%\ne : '-' e " + form +
-                                     " | N ;\n").g;
+        const Grammar g =
+            read_clean("%token N\n%left '-'\n%left UMINUS\n%%\ne : '-' e " + form + " | N ;\n").g;
         // '-' is level 1 and UMINUS level 2.
         EXPECT_EQ(g.rprec[3], form == "%prec'-'" ? 1 : 2);
         EXPECT_EQ(g.rprec[4], 0);
@@ -38,8 +38,9 @@ TEST(Rules, PrecedenceOverrideForms) {
 TEST(Rules, DefaultActionCheck) {
     const std::string decls = "%type <t> e\n%token <t> N\n%token M\n%%\n";
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"e : N ;", false}, {"e : ;", true}, {"e : M ;", true}, {"e : { $$ = 0; } ;", false},
-        {"e : N { } M ;", false}, {"e : M { } ;", false}, {"e : N | M ;", true},
+        {"e : N ;", false},           {"e : ;", true},          {"e : M ;", true},
+        {"e : { $$ = 0; } ;", false}, {"e : N { } M ;", false}, {"e : M { } ;", false},
+        {"e : N | M ;", true},
     };
     for (const auto& [rule, warns] : cases) {
         SCOPED_TRACE(rule);

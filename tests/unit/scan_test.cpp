@@ -22,25 +22,16 @@ TEST(Literals, NamedByTheirBytes) {
         int value;            // -1: numbered later
     };
     const std::vector<Case> cases = {
-        {"'a'", "'a'", 97},
-        {"\"a\"", "'a'", 97},
-        {"'\\141'", "'a'", 97},
-        {"'\\x61'", "'a'", 97},
-        {"'\\q'", "'q'", 'q'},
-        {"'\\''", "'\\''", 39},
-        {"'\"'", "'\"'", 34},
-        {"'\\\\'", "'\\\\'", 92},
-        {"'\\n'", "'\\n'", 10},
-        {"'\\a'", "'\\a'", 7},
-        {"'\\0'", "'\\000'", 0},
-        {"'\\377'", "'\\377'", 255},
-        {"'\\x7f'", "'\\177'", 127},
-        {"'\\1234'", "\"S4\"", -1},  // three octal digits at most
-        {"'\\\n+'", "'+'", '+'},      // a backslash and a line end continue the literal
-        {"\"ab\"", "\"ab\"", -1},
-        {"\"a\\\"b\"", "\"a\\\"b\"", -1},
-        {"'it''s'", "\"it\"", -1},
-        {"''", "\"\"", -1},
+        {"'a'", "'a'", 97},          {"\"a\"", "'a'", 97},
+        {"'\\141'", "'a'", 97},      {"'\\x61'", "'a'", 97},
+        {"'\\q'", "'q'", 'q'},       {"'\\''", "'\\''", 39},
+        {"'\"'", "'\"'", 34},        {"'\\\\'", "'\\\\'", 92},
+        {"'\\n'", "'\\n'", 10},      {"'\\a'", "'\\a'", 7},
+        {"'\\0'", "'\\000'", 0},     {"'\\377'", "'\\377'", 255},
+        {"'\\x7f'", "'\\177'", 127}, {"'\\1234'", "\"S4\"", -1},  // three octal digits at most
+        {"'\\\n+'", "'+'", '+'},  // a backslash and a line end continue the literal
+        {"\"ab\"", "\"ab\"", -1},    {"\"a\\\"b\"", "\"a\\\"b\"", -1},
+        {"'it''s'", "\"it\"", -1},   {"''", "\"\"", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
@@ -48,24 +39,27 @@ TEST(Literals, NamedByTheirBytes) {
         ASSERT_EQ(r.status, 0) << r.err;
         const int sym = symbol(r.g, c.name);
         ASSERT_EQ(sym, 2);
-        if (c.value >= 0) EXPECT_EQ(r.g.symbol_value[2], c.value);
-        else EXPECT_EQ(r.g.symbol_value[2], 257);
+        if (c.value >= 0)
+            EXPECT_EQ(r.g.symbol_value[2], c.value);
+        else
+            EXPECT_EQ(r.g.symbol_value[2], 257);
     }
 }
 
 TEST(Keywords, EveryForm) {
     // Each grammar declares A as a token (so the rule does not make it a nonterminal) or as
     // a precedence level; the section mark takes any of its four forms.
-    const std::vector<std::string> tokens = {"%token", "%Token", "%TOKEN", "%term", "\\token",
-                                             "%0", "\\0"};
+    const std::vector<std::string> tokens = {"%token",  "%Token", "%TOKEN", "%term",
+                                             "\\token", "%0",     "\\0"};
     for (const auto& k : tokens) {
         SCOPED_TRACE(k);
         const Grammar g = read_clean(k + " A\n%%\ns : A ;\n").g;
         EXPECT_EQ(symbol(g, "A"), 2);
     }
     const std::vector<std::pair<std::string, Assoc>> levels = {
-        {"%left", Assoc::LEFT},         {"%<", Assoc::LEFT},      {"%right", Assoc::RIGHT},
-        {"%>", Assoc::RIGHT},           {"%nonassoc", Assoc::NONASSOC}, {"%binary", Assoc::NONASSOC},
+        {"%left", Assoc::LEFT},         {"%<", Assoc::LEFT},
+        {"%right", Assoc::RIGHT},       {"%>", Assoc::RIGHT},
+        {"%nonassoc", Assoc::NONASSOC}, {"%binary", Assoc::NONASSOC},
         {"%2", Assoc::NONASSOC},        {"\\LEFT", Assoc::LEFT},
     };
     for (const auto& [k, assoc] : levels) {
@@ -87,9 +81,10 @@ TEST(Scanning, SeparatorsAndComments) {
     const Grammar g = read_clean(
                           "%token A, B; C // D is a comment\n"
                           "%token /* E\n F */ G\n"
-                          "%%\ns : A B C G ;\n").g;
-    EXPECT_EQ(g.symbol_name, (std::vector<std::string>{"$end", "error", "A", "B", "C", "G",
-                                                        "$accept", "s"}));
+                          "%%\ns : A B C G ;\n")
+                          .g;
+    EXPECT_EQ(g.symbol_name,
+              (std::vector<std::string>{"$end", "error", "A", "B", "C", "G", "$accept", "s"}));
 }
 
 TEST(Scanning, TagsShareOneEntryPerText) {
@@ -98,7 +93,8 @@ TEST(Scanning, TagsShareOneEntryPerText) {
         "%token <ival/* c */> B\n"
         "%type <a.b$c> s\n"
         "%token <\nival\n> C\n"
-        "%%\ns : { $$ = 0; } ;\n", {"-l"});
+        "%%\ns : { $$ = 0; } ;\n",
+        {"-l"});
     EXPECT_EQ(r.g.ntags, 2);
     EXPECT_EQ(r.actions, "case 1:\n{ yyval.a.b$c = 0; }\nbreak;\n");
 }
@@ -114,8 +110,8 @@ TEST(Scanning, NamesThatLookReservedButAreNot) {
 TEST(Scanning, InputThatIsNotText) {
     // NUL bytes and bytes above 127 inside code, actions, strings and comments are copied.
     const std::string odd("\0\x80\xff", 3);
-    const auto r = read_clean("%{\n" + odd + "\n%}\n%%\ns : { '" + odd + "' /*" + odd + "*/ } ;\n",
-                              {"-l"});
+    const auto r =
+        read_clean("%{\n" + odd + "\n%}\n%%\ns : { '" + odd + "' /*" + odd + "*/ } ;\n", {"-l"});
     EXPECT_EQ(r.text, odd + "\n");
     EXPECT_EQ(r.actions, "case 1:\n{ '" + odd + "' /*" + odd + "*/ }\nbreak;\n");
 

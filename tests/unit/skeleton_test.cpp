@@ -158,7 +158,8 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
     };
     std::string all;
     for (const auto& s : sections)
-        all += "======== " + std::string(s.heading) + " ========\n" + write(s.options, s.section).text;
+        all +=
+            "======== " + std::string(s.heading) + " ========\n" + write(s.options, s.section).text;
     // The sections of the split actions that name a group of rules.
     Fill fill = java_fill(j);
     fill.values = {{"GROUP", "3"}, {"FIRST", "1200"}, {"LAST", "1499"}};
@@ -184,9 +185,10 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
 const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",
                                              "tables", "header", "body",         "trailer"};
 const std::vector<const char*> java_sections = {
-    "jbanner",       "jheader",        "jbody",         "jtrailer",
-    "jtrailer_class", "jpacked",       "jactions_call", "jactions_head",
-    "jactions_dispatch_end", "jactions_group_end"};
+    "jbanner",           "jheader",        "jbody",
+    "jtrailer",          "jtrailer_class", "jpacked",
+    "jactions_call",     "jactions_head",  "jactions_dispatch_end",
+    "jactions_group_end"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.
 TEST(Skeleton, OutlineCountsEveryLineEndWritten) {
@@ -215,35 +217,46 @@ TEST(Skeleton, JavaSettingsFillTheirPlaces) {
         const char* section;
         std::string text;
     };
-    const std::string run_head = "//## run() --- for Thread #######################################\n";
-    const std::string run_end = "//## end of method run() ########################################\n";
+    const std::string run_head =
+        "//## run() --- for Thread #######################################\n";
+    const std::string run_end =
+        "//## end of method run() ########################################\n";
     const std::string constructors =
         "//## Constructors ###############################################\n";
     const std::string rule = "//###############################################################\n";
     const std::vector<Case> cases = {
         {{"-Jpackage=org.x"}, "jbanner", "90\";\n\n\n\npackage org.x;\n\n\n\n"},
         {{"-J"}, "jheader", "\n\n\n\npublic class Parser\n{\n\nboolean yydebug;"},
-        {{"-Jclass=Calc", "-Jextends=Base", "-Jimplements=Runnable"}, "jheader",
+        {{"-Jclass=Calc", "-Jextends=Base", "-Jimplements=Runnable"},
+         "jheader",
          "\npublic class Calc\n             extends Base\n             implements Runnable\n{\n"},
-        {{"-Jimplements=Runnable"}, "jheader",
+        {{"-Jimplements=Runnable"},
+         "jheader",
          "\npublic class Parser\n             implements Runnable\n{\n"},
-        {{"-Jstack=1000"}, "jheader",
+        {{"-Jstack=1000"},
+         "jheader",
          "//########## STATE STACK ##########\n"
          "final static int YYSTACKSIZE = 1000;  //maximum stack size\nint statestk[] ="},
         {{"-J"}, "jbody", "###\nint yyparse()\n{\nboolean doaction;\n"},
-        {{"-Jthrows=java.io.IOException"}, "jbody",
+        {{"-Jthrows=java.io.IOException"},
+         "jbody",
          "###\nint yyparse()\nthrows java.io.IOException\n{\nboolean doaction;\n"},
-        {{"-Jnorun"}, "jtrailer_class", run_head + "//## The -Jnorun option was used ##\n" + run_end},
-        {{"-Jnoconstruct"}, "jtrailer_class",
+        {{"-Jnorun"},
+         "jtrailer_class",
+         run_head + "//## The -Jnorun option was used ##\n" + run_end},
+        {{"-Jnoconstruct"},
+         "jtrailer_class",
          constructors + "//## The -Jnoconstruct option was used ##\n" + rule},
-        {{"-J"}, "jtrailer_class",
+        {{"-J"},
+         "jtrailer_class",
          run_head +
              "/**\n * A default run method, used for operating this parser\n"
              " * object in the background.  It is intended for extending Thread\n"
              " * or implementing Runnable.  Turn off with -Jnorun .\n */\n"
              "public void run()\n{\n  yyparse();\n}\n" +
              run_end},
-        {{"-Jclass=Calc"}, "jtrailer_class",
+        {{"-Jclass=Calc"},
+         "jtrailer_class",
          constructors +
              "/**\n * Default constructor.  Turn off with -Jnoconstruct .\n\n */\n"
              "public Calc()\n{\n  //nothing to do\n}\n\n\n"

@@ -46,16 +46,16 @@ TEST(ArrayBlock, HoldsTheFirstElementOnTheHeaderLineAndTenOnEveryLaterLine) {
 
 TEST(TokenConstants, OnlyIdentifierNamesBecomeConstants) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"NUM", true}, {"_x1", true}, {"$d", true}, {"\"while\"", true},
+        {"NUM", true},  {"_x1", true},      {"$d", true},       {"\"while\"", true},
         {"'+'", false}, {"\"a b\"", false}, {"\"x-y\"", false}, {"\"1x\"", false},
-        {"1x", false}, {"a.b", false}, {"\"\"", false},
+        {"1x", false},  {"a.b", false},     {"\"\"", false},
     };
     for (const auto& [name, ok] : cases) EXPECT_EQ(is_C_identifier(name), ok) << name;
 }
 
 Grammar token_grammar() {
-    return test::make_grammar({{{"NUM", 257}, {"'+'", 43}, {"\"while\"", 258}, {"\"a b\"", 259}},
-                               {{"S", {"NUM"}}}});
+    return test::make_grammar(
+        {{{"NUM", 257}, {"'+'", 43}, {"\"while\"", 258}, {"\"a b\"", 259}}, {{"S", {"NUM"}}}});
 }
 
 TEST(TokenConstants, GoToTheCodeAndTheDefinitionsFileInC) {
@@ -119,8 +119,9 @@ TEST(TokenConstants, JavaPutsThemInTheInterfaceWithDAndInTheClassWithout) {
     o.jflag = true;
     o.jclass_name = "P";
     o.jpackage_name = "org.x";
-    const std::string constants = "public final static short NUM=257;\n"
-                                  "public final static short while=258;\n";
+    const std::string constants =
+        "public final static short NUM=257;\n"
+        "public final static short while=258;\n";
     {
         test::MemRun m;
         output_defines(m.run, o, token_grammar());
@@ -207,8 +208,7 @@ TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
 namespace grelk {
 namespace {
 
-const char* const calc_grammar =
-    "%token NUM\n%left '+'\n%%\ne : e '+' e | '(' e ')' | NUM ;\n";
+const char* const calc_grammar = "%token NUM\n%left '+'\n%%\ne : e '+' e | '(' e ')' | NUM ;\n";
 
 TEST(PackedTables, JavaFillsTheTwoLargeArraysFromStaticMethods) {
     const Automaton m = build(calc_grammar);

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+#include <unistd.h>
 
 #include "test_support.h"
 
@@ -139,10 +139,13 @@ TEST_F(Values, JavaFormsMatchGoldenFile) {
 
 TEST_F(Values, SemanticTypeShapesDeclarationsAndArrays) {
     const Result list = stype(options_for({"-Jsemantic=List<String>"}));
-    EXPECT_NE(list.code.find("List<String> valstk[] = new List[YYSTACKSIZE];\n"), std::string::npos);
-    EXPECT_NE(list.code.find("    List<String>[] newstack = new List[newsize];\n"), std::string::npos);
+    EXPECT_NE(list.code.find("List<String> valstk[] = new List[YYSTACKSIZE];\n"),
+              std::string::npos);
+    EXPECT_NE(list.code.find("    List<String>[] newstack = new List[newsize];\n"),
+              std::string::npos);
     EXPECT_NE(list.code.find("  yyval=new List<String>();\n"), std::string::npos);
-    EXPECT_NE(list.code.find("final List<String> dup_yyval(List<String> val)\n"), std::string::npos);
+    EXPECT_NE(list.code.find("final List<String> dup_yyval(List<String> val)\n"),
+              std::string::npos);
 
     const Result prim = stype(options_for({"-Jsemantic=int"}));
     EXPECT_NE(prim.code.find("int valstk[] = new int[YYSTACKSIZE];\n"), std::string::npos);

@@ -11,8 +11,8 @@
 namespace grelk {
 namespace {
 
-using test::Phases;
 using test::build_grammar;
+using test::Phases;
 
 TEST(Verbose, SingleRuleGrammar) {
     const Phases ph(build_grammar("goal : x"));
@@ -170,8 +170,7 @@ TEST(Verbose, PrecedenceRemovalsAreNotConflicts) {
         const char* state4;
     };
     const std::vector<Case> cases = {
-        {"%left '+'",
-         "state 4\n\tE : E . '+' E  (1)\n\tE : E '+' E .  (1)\n\n\t.  reduce 1\n"},
+        {"%left '+'", "state 4\n\tE : E . '+' E  (1)\n\tE : E '+' E .  (1)\n\n\t.  reduce 1\n"},
         {"%right '+'",
          "state 4\n\tE : E . '+' E  (1)\n\tE : E '+' E .  (1)\n\n\t'+'  shift 3\n"
          "\t$end  reduce 1\n"},
