@@ -144,20 +144,17 @@ void ActionBuilder::remove_conflicts() {
                 const int reduce_prec = g.rprec[act.number];
                 const uint8_t shift_assoc = g.symbol_assoc[pref->symbol];
                 if (shift_prec > 0 && reduce_prec > 0) {
-                    if (shift_prec < reduce_prec) {
+                    switch (resolve_by_precedence(shift_prec, shift_assoc, reduce_prec)) {
+                    case PrecedenceWinner::REDUCE:
                         pref->suppressed = REMOVED_BY_PREC;
                         pref = &act;
-                    } else if (shift_prec > reduce_prec) {
-                        act.suppressed = REMOVED_BY_PREC;
-                    } else if (shift_assoc == static_cast<uint8_t>(Assoc::LEFT)) {
-                        pref->suppressed = REMOVED_BY_PREC;
-                        pref = &act;
-                    } else if (shift_assoc == static_cast<uint8_t>(Assoc::RIGHT)) {
-                        act.suppressed = REMOVED_BY_PREC;
-                    } else {
+                        break;
+                    case PrecedenceWinner::SHIFT: act.suppressed = REMOVED_BY_PREC; break;
+                    case PrecedenceWinner::NEITHER:
                         pref->suppressed = REMOVED_BY_PREC;
                         act.suppressed = REMOVED_BY_PREC;
                         nonassoc_seen = true;
+                        break;
                     }
                 } else {
                     ++SRcount;
@@ -255,6 +252,14 @@ void check_expected_conflicts(const Diagnostics& d, const Grammar& grammar,
     if (rr.count >= 0 && rr.count != actions.RRtotal) {
         wrong_conflict_count(d, rr.lineno, rr.count, actions.RRtotal, "reduce/reduce");
     }
+}
+
+PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int reduce_prec) {
+    if (shift_prec < reduce_prec) return PrecedenceWinner::REDUCE;
+    if (shift_prec > reduce_prec) return PrecedenceWinner::SHIFT;
+    if (shift_assoc == static_cast<uint8_t>(Assoc::LEFT)) return PrecedenceWinner::REDUCE;
+    if (shift_assoc == static_cast<uint8_t>(Assoc::RIGHT)) return PrecedenceWinner::SHIFT;
+    return PrecedenceWinner::NEITHER;
 }
 
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,

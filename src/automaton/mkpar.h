@@ -36,6 +36,12 @@ struct ParseActions {
     std::vector<int> defred;  // nstates; 0: no default reduction
 };
 
+// How precedence settles a shift against a reduction when both have a level: the higher
+// level wins; on equal levels the associativity of the shifted token decides (left reduces,
+// right shifts, nonassoc removes both). The parser builder and the fixes of -x both use it.
+enum class PrecedenceWinner { SHIFT, REDUCE, NEITHER };
+PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int reduce_prec);
+
 // Writes the never-reduced and conflict summaries to d.err; a kind of conflict whose count a
 // %expect directive names is left out.
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,

@@ -133,19 +133,16 @@ Outcome Advisor::resolve(const std::vector<std::vector<int>>& lines) const {
     for (std::size_t i = 1; i < group.size(); ++i) {
         Act& act = group[i];
         if (!pref->shift || pref->prec == 0 || act.prec == 0) return Outcome::UNRESOLVED;
-        if (pref->prec < act.prec) {
+        switch (resolve_by_precedence(pref->prec, pref->assoc, act.prec)) {
+        case PrecedenceWinner::REDUCE:
             pref->removed = true;
             pref = &act;
-        } else if (pref->prec > act.prec) {
-            act.removed = true;
-        } else if (pref->assoc == static_cast<uint8_t>(Assoc::LEFT)) {
-            pref->removed = true;
-            pref = &act;
-        } else if (pref->assoc == static_cast<uint8_t>(Assoc::RIGHT)) {
-            act.removed = true;
-        } else {
+            break;
+        case PrecedenceWinner::SHIFT: act.removed = true; break;
+        case PrecedenceWinner::NEITHER:
             pref->removed = true;
             act.removed = true;
+            break;
         }
     }
     if (pref->removed) return Outcome::ERROR;
