@@ -202,6 +202,8 @@ def main():
     parser.add_argument("cases", nargs="+")
     tools = parser.parse_args()
     tools.grelk = os.path.abspath(tools.grelk)
+    # a javac given by name is the one on PATH; java is the one beside it
+    tools.javac = shutil.which(tools.javac) or tools.javac
     tools.java = os.path.join(os.path.dirname(os.path.realpath(tools.javac)), "java")
     passed = failed = 0
     for case in tools.cases:
