@@ -21,7 +21,9 @@
 // - Either way the cases go, in rule order and unchanged, into methods of their own, each
 //   estimated at no more than 6144 bytes, so that HotSpot compiles them too and code even
 //   twice as dense as the estimate fits. yyactions finds a rule's method by a binary search
-//   over the first rule of each.
+//   over the first rule of each; once the tables are packed, by the rule's entry in
+//   yyactions_group, -1 for a rule without an action. yyactions runs on every reduction, and
+//   the search cost the parser of 30,000 rules a fifth of its speed (bench/RESULTS.md).
 // An action then runs in a method of its own: a `return` in it ends the action, not yyparse.
 
 #include "output/jactions.h"
@@ -30,6 +32,7 @@
 #include <cstdlib>
 
 #include "base/chars.h"
+#include "output/jtables.h"
 #include "output/skeleton.h"
 #include "output/tables.h"
 
@@ -140,9 +143,11 @@ void output_actions_call(Writer& code, const Options& o) {
     write_section(code, o, "jactions_call");
 }
 
-void output_action_methods(Writer& code, const Options& o, const std::vector<ActionCase>& cases) {
+void output_action_methods(Writer& code, const Options& o, const std::vector<ActionCase>& cases,
+                           bool packed, std::size_t nrules) {
     const std::vector<std::size_t> groups = action_groups(cases);
     Fill fill = java_fill(o);
+    fill.conditions["packed"] = packed;
     const auto write = [&](std::string_view section) {
         write_template_section(code, parser_java_template, section, fill);
     };
@@ -152,9 +157,22 @@ void output_action_methods(Writer& code, const Options& o, const std::vector<Act
         write("jactions_dispatch");
     }
     write("jactions_dispatch_end");
-    std::vector<int> first_rules;
-    for (const std::size_t g : groups) first_rules.push_back(cases[g].rule);
-    output_array(code, "final static int yyactions_first[] = {%22d,", first_rules);
+    if (packed) {
+        std::vector<int> group_of(nrules, -1);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const std::size_t end = g + 1 < groups.size() ? groups[g + 1] : cases.size();
+            for (std::size_t k = groups[g]; k < end; ++k)
+                group_of[static_cast<std::size_t>(cases[k].rule)] = static_cast<int>(g);
+        }
+        output_packed_array(code,
+                            fits_short(group_of) ? "final static short yyactions_group[] = "
+                                                 : "final static int yyactions_group[] = ",
+                            group_of);
+    } else {
+        std::vector<int> first_rules;
+        for (const std::size_t g : groups) first_rules.push_back(cases[g].rule);
+        output_array(code, "final static int yyactions_first[] = {%22d,", first_rules);
+    }
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::size_t end = g + 1 < groups.size() ? groups[g + 1] : cases.size();
         fill.values["GROUP"] = std::to_string(g);

@@ -39,9 +39,10 @@ bool actions_fit(const std::vector<ActionCase>& cases, bool classic_tables);
 std::vector<std::size_t> action_groups(const std::vector<ActionCase>& cases);
 
 // The split form: the call in yyparse's switch to the code file, then, after yyparse, the
-// method that finds a rule's group and one method per group.
+// method that finds a rule's group and one method per group. `packed`: the tables are packed
+// into strings, and the group of each of the `nrules` table rules is one of them.
 void output_actions_call(Writer& code, const Options& options);
 void output_action_methods(Writer& code, const Options& options,
-                           const std::vector<ActionCase>& cases);
+                           const std::vector<ActionCase>& cases, bool packed, std::size_t nrules);
 
 }  // namespace grelk

@@ -12,6 +12,7 @@
 
 #include "output/output.h"
 
+#include <cassert>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -117,6 +118,37 @@ void output_semantic_actions(Run& run, const Options& o) {
     directive_to_code(run, o);
 }
 
+namespace {
+
+// By table rule, the number of its case among `cases` (1 up), 0 for a rule without one.
+std::vector<int> rule_actions(const std::vector<ActionCase>& cases, std::size_t nrules) {
+    std::vector<int> numbers(nrules, 0);
+    for (std::size_t k = 0; k < cases.size(); ++k)
+        numbers[static_cast<std::size_t>(cases[k].rule)] = static_cast<int>(k + 1);
+    return numbers;
+}
+
+// The action switch of the wide C form, whose cases are the actions' numbers: each case as the
+// reader wrote it, its rule number after "case " replaced by its number; see note [wide
+// tables] in tables.cpp.
+void output_numbered_actions(Run& run, const Options& o, const std::vector<ActionCase>& cases) {
+    if (cases.empty()) return;
+    std::string text;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const std::string& c = cases[k].text;
+        assert(c.starts_with("case "));
+        const std::size_t colon = c.find(':');  // after the rule number
+        text.append(c, 0, 5);
+        text += std::to_string(k + 1);
+        text.append(c, colon);
+    }
+    run.code->put(text);
+    if (text.back() != '\n') run.code->putc('\n');
+    directive_to_code(run, o);
+}
+
+}  // namespace
+
 void output(Run& run, const Options& o, const Grammar& g, const ParseActions& actions,
             const Tables& compacted) {
     Writer& code = *run.code;
@@ -129,35 +161,48 @@ void output(Run& run, const Options& o, const Grammar& g, const ParseActions& ac
     const ParserArrays arrays = parser_arrays(g, actions, compacted);
     const NameTables names = name_tables(g);
     const bool packed = o.jflag && !java_arrays_fit(java_table_cost(o, g, arrays, names));
-    output_rule_data(run, o, arrays, packed);
-    output_yydefred(run, o, arrays, packed);
-    output_actions(run, o, arrays, packed);
+    // The wide C form numbers the actions in its tables and its switch (note [wide tables] in
+    // tables.cpp), so it reads them first.
+    const bool wide = !o.jflag && wide_c_tables(arrays);
+    std::vector<ActionCase> cases;
+    if (wide || o.jflag) cases = action_cases(read_temp(run, run.action_file), g.action_cases);
+    // The state stack, the records and the -r declarations name each array's element type.
+    Fill fill = c_fill(o);
+    add_element_types(fill, arrays, static_cast<int>(cases.size()));
+    fill.conditions["wide"] = wide;
+    if (wide) {
+        output_wide_tables(run, o, fill, arrays,
+                           wide_tables(arrays, rule_actions(cases, arrays.yylen.size())));
+    } else {
+        output_rule_data(run, o, arrays, packed);
+        output_yydefred(run, o, arrays, packed);
+        output_actions(run, o, arrays, packed);
+    }
     output_debug(run, o, g, actions.final_state, names, packed);
     if (!o.jflag) output_stype(run, o, g);
     if (!o.jflag) {
-        // The state stack and the -r declarations name each array's element type.
-        Fill fill = c_fill(o);
-        add_element_types(fill, arrays);
         if (o.rflag) write_template_section(code, parser_c_template, "tables", fill);
         write_template_section(code, parser_c_template, "header", fill);
     }
     output_trailing_text(run, o, g);
-    write_section(code, o, o.jflag ? "jbody" : "body");
     if (!o.jflag) {
-        output_semantic_actions(run, o);
-        write_section(code, o, "trailer");
+        write_template_section(code, parser_c_template, "body", fill);
+        if (wide)
+            output_numbered_actions(run, o, cases);
+        else
+            output_semantic_actions(run, o);
+        write_template_section(code, parser_c_template, "trailer", fill);
         return;
     }
+    write_section(code, o, "jbody");
     // Actions too large for one method go into methods after yyparse; see jactions.h.
-    const std::vector<ActionCase> cases =
-        action_cases(read_temp(run, run.action_file), g.action_cases);
     const bool split = !actions_fit(cases, !packed);
     if (split)
         output_actions_call(code, o);
     else
         output_semantic_actions(run, o);
     write_section(code, o, "jtrailer");
-    if (split) output_action_methods(code, o, cases);
+    if (split) output_action_methods(code, o, cases, packed, arrays.yylen.size());
     write_section(code, o, "jtrailer_class");
 }
 

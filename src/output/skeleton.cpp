@@ -159,6 +159,7 @@ Fill java_fill(const Options& o) {
         {"run", o.jrun},
         {"construct", o.jconstruct},
         {"final", o.jfinal_class == 1},
+        {"packed", false},  // the tables in strings: the output phase decides
     };
     f.trace = o.jdebug == 1;
     return f;
@@ -177,8 +178,15 @@ Fill c_fill(const Options& o) {
     // that hold a number past 16 bits `int` (add_element_types in tables.h).
     for (const char* name :
          {"STATE_TYPE", "YYLHS_TYPE", "YYLEN_TYPE", "YYDEFRED_TYPE", "YYDGOTO_TYPE",
-          "YYSINDEX_TYPE", "YYRINDEX_TYPE", "YYGINDEX_TYPE", "YYTABLE_TYPE", "YYCHECK_TYPE"})
+          "YYSINDEX_TYPE", "YYRINDEX_TYPE", "YYGINDEX_TYPE", "YYTABLE_TYPE", "YYCHECK_TYPE",
+          "ACTION_TYPE"})
         f.values[name] = "short";
+    // The wide form of the tables, which the output phase chooses (note [wide tables] in
+    // tables.cpp), and its renaming of the record arrays under -p.
+    f.conditions = {
+        {"wide", false},
+        {"prefixed", o.symbol_prefix != "yy"},
+    };
     return f;
 }
 

@@ -1,8 +1,27 @@
 // tables.cpp: the token constants, YYERRCODE, the rule arrays, yydefred and the packed action
 // and goto tables, written after the saved declaration text and before the name tables.
+//
+// note [wide tables]
+//
+// A C parser whose numbers all fit 16 bits keeps the classic arrays, one per quantity. Past
+// that the tables are large (2.7 MB at 30,000 rules against 0.15 MB at 3,000), the cache no
+// longer holds them, and each of the arrays a step reads is a miss of its own. The wide form
+// lays out together what one step reads:
+// - yyreductions, by table rule: the length, the left side, the goto row (yygindex) and the
+//   default goto (yydgoto) of the left side, and the number of the rule's action. A reduction
+//   reads one record instead of four arrays, and the goto no longer waits for the left side.
+//   The action switch runs on the action number, 1 up in rule order, so that its cases are
+//   dense and the compiler makes one jump of it, not a search over thousands of rule numbers;
+// - yyindex, by state: the shift row and the reduce row (yysindex, yyrindex);
+// - yycells, by cell: the check and the entry (yycheck, yytable).
+// yydefred stays an array of its own: every step reads it, and alone it is the smallest.
+// The numbers are those of the classic arrays; each field has the type its array would have.
+// On the benchmark grammar of 30,000 rules the parser runs about a sixth faster for it (see
+// bench/RESULTS.md); most of that is the dense action switch and the goto read with the rule.
 
 #include "output/tables.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <string>
@@ -110,10 +129,41 @@ bool fits_short(std::span<const int> elements) {
 
 const char* java_constant_type(int value) { return fits_short(value) ? "short" : "int"; }
 
-void add_element_types(Fill& fill, const ParserArrays& a) {
+bool wide_c_tables(const ParserArrays& a) {
+    for (const std::vector<int>* array : {&a.yylhs, &a.yylen, &a.yydefred, &a.yydgoto, &a.yysindex,
+                                          &a.yyrindex, &a.yygindex, &a.yytable, &a.yycheck})
+        if (!fits_short(*array)) return true;
+    return !fits_short(a.nstates - 1);
+}
+
+WideTables wide_tables(const ParserArrays& a, const std::vector<int>& rule_actions) {
+    WideTables w;
+    const std::size_t nrules = a.yylen.size();
+    assert(rule_actions.size() == nrules);
+    w.reductions.reserve(nrules * WideTables::reduction_fields);
+    for (std::size_t r = 0; r < nrules; ++r) {
+        // The accept rule is never reduced; its left side has no goto row.
+        const int lhs = a.yylhs[r];
+        const bool has_goto = lhs >= 0 && static_cast<std::size_t>(lhs) < a.yygindex.size();
+        const auto column = static_cast<std::size_t>(has_goto ? lhs : 0);
+        w.reductions.insert(w.reductions.end(),
+                            {a.yylen[r], lhs, has_goto ? a.yygindex[column] : 0,
+                             has_goto ? a.yydgoto[column] : 0, rule_actions[r]});
+    }
+    w.index.reserve(a.yysindex.size() * WideTables::index_fields);
+    for (std::size_t s = 0; s < a.yysindex.size(); ++s)
+        w.index.insert(w.index.end(), {a.yysindex[s], a.yyrindex[s]});
+    w.cells.reserve(a.yytable.size() * WideTables::cell_fields);
+    for (std::size_t i = 0; i < a.yytable.size(); ++i)
+        w.cells.insert(w.cells.end(), {a.yycheck[i], a.yytable[i]});
+    return w;
+}
+
+void add_element_types(Fill& fill, const ParserArrays& a, int nactions) {
     const auto type = [](std::span<const int> elements) {
         return fits_short(elements) ? "short" : "int";
     };
+    fill.values["ACTION_TYPE"] = fits_short(nactions) ? "short" : "int";
     fill.values["STATE_TYPE"] = fits_short(a.nstates - 1) ? "short" : "int";
     fill.values["YYLHS_TYPE"] = type(a.yylhs);
     fill.values["YYLEN_TYPE"] = type(a.yylen);
@@ -185,6 +235,41 @@ void output_array(Writer& w, const char* header, std::span<const int> elements, 
     }
     if (close) text += "\n};\n";
     w.put(text);
+}
+
+namespace {
+
+// An array of records of `fields` numbers each: `header`, then each record in braces, its
+// numbers "%5d" apart by commas, ten numbers or a record to a line, then "\n};\n".
+void output_records(Writer& w, const char* header, std::span<const int> numbers, int fields) {
+    const auto width = static_cast<std::size_t>(fields);
+    assert(numbers.size() % width == 0);
+    const std::size_t per_line = std::max<std::size_t>(1, 10 / width);
+    std::string text = header;
+    text.reserve(text.size() + numbers.size() * 6 + numbers.size() / width * 3 + 8);
+    for (std::size_t i = 0; i < numbers.size(); i += width) {
+        text += i / width % per_line == 0 ? "\n{" : "{";
+        for (std::size_t k = 0; k < width; ++k) append_element(text, numbers[i + k]);
+        text.back() = '}';
+        text += ',';
+    }
+    text += "\n};\n";
+    w.put(text);
+}
+
+}  // namespace
+
+void output_wide_tables(Run& run, const Options& o, const Fill& fill, const ParserArrays& a,
+                        const WideTables& wide) {
+    Writer& out = *run.output;
+    write_template_section(out, parser_c_template, "wide_types", fill);
+    if (o.rflag) write_template_section(*run.code, parser_c_template, "wide_types", fill);
+    output_records(out, "struct yyreduction yyreductions[] = {", wide.reductions,
+                   WideTables::reduction_fields);
+    output_block(out, c_headers.yydefred, a.yydefred);
+    output_records(out, "struct yyindex yyindex[] = {", wide.index, WideTables::index_fields);
+    run.code->print("#define YYTABLESIZE %d\n", static_cast<int>(a.yytable.size()) - 1);
+    output_records(out, "struct yycell yycells[] = {", wide.cells, WideTables::cell_fields);
 }
 
 bool is_C_identifier(std::string_view name) {

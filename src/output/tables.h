@@ -36,6 +36,25 @@ struct ParserArrays {
 ParserArrays parser_arrays(const Grammar& grammar, const ParseActions& actions,
                            const Tables& tables);
 
+// Whether the C parser takes the wide form of note [wide tables]: some array holds a number
+// past 16 bits. Every other grammar keeps the classic arrays, byte for byte.
+bool wide_c_tables(const ParserArrays& arrays);
+
+// The records of the wide C form, field after field, record after record; see note [wide
+// tables].
+struct WideTables {
+    static constexpr int reduction_fields = 5;  // len, lhs, gindex, dgoto, action
+    static constexpr int index_fields = 2;      // sindex, rindex
+    static constexpr int cell_fields = 2;       // check, table
+    std::vector<int> reductions;                // by table rule
+    std::vector<int> index;                     // by state
+    std::vector<int> cells;                     // cells 0 .. YYTABLESIZE
+};
+
+// The records from the arrays; `rule_actions`: by table rule, the number of its case in the
+// action switch (1 up, in rule order), 0 for a rule without an action.
+WideTables wide_tables(const ParserArrays& arrays, const std::vector<int>& rule_actions);
+
 // Whether every element fits the 16-bit element type (`short`) the arrays have by default;
 // an array that holds a wider number is printed with `int` elements.
 bool fits_short(std::span<const int> elements);
@@ -48,7 +67,8 @@ const char* java_constant_type(int value);
 // Adds the element type of each array and of the state stack to the values of a C template
 // section (STATE_TYPE, YYLHS_TYPE, ...): `int` where a number does not fit 16 bits (a state
 // number, for the stack), `short` otherwise.
-void add_element_types(Fill& fill, const ParserArrays& arrays);
+// ACTION_TYPE, of the action numbers of the wide form, holds `nactions`.
+void add_element_types(Fill& fill, const ParserArrays& arrays, int nactions = 0);
 
 // Appends an element of an array block as "%5d," prints it, without the cost of a format.
 void append_element(std::string& text, int value);
@@ -69,6 +89,12 @@ void output_rule_data(Run& run, const Options& options, const ParserArrays& arra
                       bool packed = false);
 void output_yydefred(Run& run, const Options& options, const ParserArrays& arrays,
                      bool packed = false);
+
+// The wide C form of all the tables: the record types (and with -r, to the code file as well),
+// yyreductions, yydefred, yyindex, YYTABLESIZE (to the code file) and yycells; `fill` gives the
+// field types and the prefix.
+void output_wide_tables(Run& run, const Options& options, const Fill& fill,
+                        const ParserArrays& arrays, const WideTables& wide);
 
 // yydgoto, the three index arrays, yytable and yycheck to the output file and YYTABLESIZE to
 // the code file.

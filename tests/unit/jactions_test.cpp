@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "unpack.h"
 
 namespace grelk {
 namespace {
@@ -93,7 +94,7 @@ TEST(JavaActions, SplitFormFindsEachRuleInTheMethodOfItsGroup) {
     test::MemStream m;
     Writer w;
     w.fp = m.fp();
-    output_action_methods(w, Options{}, cases);
+    output_action_methods(w, Options{}, cases, false, 8001);
     const std::string text = m.text();
     EXPECT_EQ(w.outline, std::count(text.begin(), text.end(), '\n'));
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -115,6 +116,45 @@ TEST(JavaActions, SplitFormFindsEachRuleInTheMethodOfItsGroup) {
     for (const std::size_t g : groups) expected.push_back(cases[g].rule);
     EXPECT_EQ(firsts, expected);
     EXPECT_NE(text.find(a.text.substr(0, 40)), std::string::npos);  // the cases are copied
+}
+
+// With packed tables the group of a rule is its entry in yyactions_group: the method whose
+// switch holds the rule's case, or -1 for a rule without an action.
+TEST(JavaActions, PackedFormFindsEachRuleInTheMethodItsEntryNames) {
+    ActionText a;
+    for (int r = 3; r <= 8000; r += 3) a.add(r, "{ n++; }");
+    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    ASSERT_GT(action_groups(cases).size(), 1u);
+    test::MemStream m;
+    Writer w;
+    w.fp = m.fp();
+    output_action_methods(w, Options{}, cases, true, 8001);
+    const std::string text = m.text();
+    EXPECT_EQ(w.outline, std::count(text.begin(), text.end(), '\n'));
+    EXPECT_EQ(text.find("binarySearch"), std::string::npos);
+    EXPECT_NE(text.find("  switch (yyactions_group[yyn])"), std::string::npos);
+
+    const std::string head = "final static short yyactions_group[] = yyunpack_short(\n";
+    const std::size_t at = text.find(head);
+    ASSERT_NE(at, std::string::npos);
+    std::vector<std::string> parts;
+    for (std::size_t q = text.find('"', at); q < text.find(");\n", at);
+         q = text.find('"', text.find('"', q + 1) + 1))
+        parts.push_back(text.substr(q + 1, text.find('"', q + 1) - q - 1));
+    const std::vector<int> entries = test::unpack(parts);
+    ASSERT_EQ(entries.size(), 8002u);
+    ASSERT_EQ(entries[0], 8001);  // the count, then one entry a rule
+    for (int r = 0; r < 8001; ++r) {
+        const int group = entries[static_cast<std::size_t>(r) + 1];
+        if (r == 0 || r % 3 != 0) {
+            EXPECT_EQ(group, -1) << "rule " << r;
+            continue;
+        }
+        const std::size_t method = text.find("void yyactions" + std::to_string(group) + "(int");
+        const std::size_t next = text.find("void yyactions", method + 1);
+        const std::size_t found = text.find("\ncase " + std::to_string(r) + ":\n", method);
+        EXPECT_TRUE(method != std::string::npos && found < next) << "rule " << r;
+    }
 }
 
 }  // namespace

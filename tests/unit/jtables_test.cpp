@@ -10,32 +10,10 @@
 #include <vector>
 
 #include "test_support.h"
+#include "unpack.h"
 
 namespace grelk {
 namespace {
-
-// The numbers of packed strings read the way yyunpack reads them (its text is in the parser
-// sections): the count, then the elements.
-std::vector<int> unpack(const std::vector<std::string>& parts) {
-    std::vector<int> numbers;
-    uint32_t v = 0;
-    int shift = 0;
-    for (const std::string& p : parts) {
-        for (const char ch : p) {
-            const int c = static_cast<unsigned char>(ch);
-            if (c >= ']') {
-                v |= static_cast<uint32_t>(c - ']') << shift;
-                shift += 5;
-                continue;
-            }
-            v |= static_cast<uint32_t>(c - '#') << shift;
-            numbers.push_back(static_cast<int>((v >> 1) ^ (0u - (v & 1))));
-            v = 0;
-            shift = 0;
-        }
-    }
-    return numbers;
-}
 
 // The string constants of one packed declaration, as output_packed_array writes them.
 std::vector<std::string> packed_strings(const std::vector<int>& elements) {
@@ -63,7 +41,7 @@ TEST(JavaPackedTables, NumbersReadBackAsWrittenAndNeedNoEscapes) {
     for (const char c : text) {
         ASSERT_TRUE(('#' <= c && c <= 'B') || (']' <= c && c <= '|')) << int(c);
     }
-    EXPECT_EQ(unpack({text}), values);
+    EXPECT_EQ(test::unpack({text}), values);
     // Small numbers take one character each: -1 .. 15 fold to 0 .. 31.
     std::string small;
     for (int v = -16; v <= 15; ++v) append_packed(small, v);
@@ -78,7 +56,7 @@ TEST(JavaPackedTables, LongArraysArePiecesOfAtMost60000Characters) {
     for (const std::string& p : parts) EXPECT_LE(p.size(), 60000u);
     std::vector<int> expected = {static_cast<int>(elements.size())};
     expected.insert(expected.end(), elements.begin(), elements.end());
-    EXPECT_EQ(unpack(parts), expected);  // no number is cut between two pieces
+    EXPECT_EQ(test::unpack(parts), expected);  // no number is cut between two pieces
 }
 
 TEST(JavaPackedTables, TextPiecesAreCutBetweenEscapesAndCharacters) {

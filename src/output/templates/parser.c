@@ -40,11 +40,43 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 extern YYSTYPE @@PREFIX@@lval;
 /*@@ end */
 #endif
+/*@@ section wide_types */
+/*@@ if prefixed */
+#define yyreductions @@PREFIX@@reductions
+#define yyindex @@PREFIX@@index
+#define yycells @@PREFIX@@cells
+/*@@ end */
+/* The tables in records, each read in one place: what a reduction by a rule needs (its
+   action numbered 1 up, 0 for none), a state's two rows, and each cell's check and entry. */
+struct yyreduction
+{
+    @@YYLEN_TYPE@@ len;
+    @@YYLHS_TYPE@@ lhs;
+    @@YYGINDEX_TYPE@@ gindex;
+    @@YYDGOTO_TYPE@@ dgoto;
+    @@ACTION_TYPE@@ action;
+};
+struct yyindex
+{
+    @@YYSINDEX_TYPE@@ sindex;
+    @@YYRINDEX_TYPE@@ rindex;
+};
+struct yycell
+{
+    @@YYCHECK_TYPE@@ check;
+    @@YYTABLE_TYPE@@ table;
+};
 /*@@ section stype */
 #ifndef YYSTYPE
 typedef int YYSTYPE;
 #endif
 /*@@ section tables */
+/*@@ if wide */
+extern @@YYDEFRED_TYPE@@ yydefred[];
+extern struct yyreduction yyreductions[];
+extern struct yyindex yyindex[];
+extern struct yycell yycells[];
+/*@@ else */
 extern @@YYLHS_TYPE@@ yylhs[];
 extern @@YYLEN_TYPE@@ yylen[];
 extern @@YYDEFRED_TYPE@@ yydefred[];
@@ -54,6 +86,7 @@ extern @@YYRINDEX_TYPE@@ yyrindex[];
 extern @@YYGINDEX_TYPE@@ yygindex[];
 extern @@YYTABLE_TYPE@@ yytable[];
 extern @@YYCHECK_TYPE@@ yycheck[];
+/*@@ end */
 #if YYDEBUG
 extern const char *yyname[];
 extern const char *yyrule[];
@@ -175,28 +208,48 @@ yyloop:
         }
 #endif
     }
+/*@@ if wide */
+    if (yychar <= YYMAXTOKEN && (yyn = yyindex[yystate].sindex) &&
+            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycells[yyn].check == yychar)
+/*@@ else */
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
+/*@@ end */
     {
 #if YYDEBUG
         if (yydebug)
             printf("yydebug: state %d, shifting to state %d\n",
+/*@@ if wide */
+                    yystate, yycells[yyn].table);
+/*@@ else */
                     yystate, yytable[yyn]);
+/*@@ end */
 #endif
         if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
+/*@@ if wide */
+        *++yyssp = yystate = yycells[yyn].table;
+/*@@ else */
         *++yyssp = yystate = yytable[yyn];
+/*@@ end */
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
         goto yyloop;
     }
+/*@@ if wide */
+    if (yychar <= YYMAXTOKEN && (yyn = yyindex[yystate].rindex) &&
+            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycells[yyn].check == yychar)
+    {
+        yyn = yycells[yyn].table;
+/*@@ else */
     if (yychar <= YYMAXTOKEN && (yyn = yyrindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
     {
         yyn = yytable[yyn];
+/*@@ end */
         goto yyreduce;
     }
     if (yyerrflag) goto yyinrecovery;
@@ -212,19 +265,32 @@ yyinrecovery:
         yyerrflag = 3;
         for (;;)
         {
+/*@@ if wide */
+            if ((yyn = yyindex[*yyssp].sindex) && (yyn += YYERRCODE) >= 0 &&
+                    yyn <= YYTABLESIZE && yycells[yyn].check == YYERRCODE)
+/*@@ else */
             if ((yyn = yysindex[*yyssp]) && (yyn += YYERRCODE) >= 0 &&
                     yyn <= YYTABLESIZE && yycheck[yyn] == YYERRCODE)
+/*@@ end */
             {
 #if YYDEBUG
                 if (yydebug)
                     printf("yydebug: state %d, error recovery shifting\
+/*@@ if wide */
+ to state %d\n", *yyssp, yycells[yyn].table);
+/*@@ else */
  to state %d\n", *yyssp, yytable[yyn]);
+/*@@ end */
 #endif
                 if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
+/*@@ if wide */
+                *++yyssp = yystate = yycells[yyn].table;
+/*@@ else */
                 *++yyssp = yystate = yytable[yyn];
+/*@@ end */
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -263,16 +329,27 @@ yyreduce:
         printf("yydebug: state %d, reducing by rule %d (%s)\n",
                 yystate, yyn, yyrule[yyn]);
 #endif
+/*@@ if wide */
+    yym = yyreductions[yyn].len;
+    yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];
+    switch (yyreductions[yyn].action)
+    {
+/*@@ else */
     yym = yylen[yyn];
     yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];
     switch (yyn)
     {
+/*@@ end */
 /*@@ section trailer */
     }
     yyssp -= yym;
     yystate = *yyssp;
     yyvsp -= yym;
+/*@@ if wide */
+    yym = yyreductions[yyn].lhs;
+/*@@ else */
     yym = yylhs[yyn];
+/*@@ end */
     if (yystate == 0 && yym == 0)
     {
 #if YYDEBUG
@@ -300,11 +377,20 @@ yyreduce:
         if (yychar == 0) goto yyaccept;
         goto yyloop;
     }
+/*@@ if wide */
+    /* yyn keeps the rule, yym finds the cell of the goto */
+    if ((yym = yyreductions[yyn].gindex) && (yym += yystate) >= 0 &&
+            yym <= YYTABLESIZE && yycells[yym].check == yystate)
+        yystate = yycells[yym].table;
+    else
+        yystate = yyreductions[yyn].dgoto;
+/*@@ else */
     if ((yyn = yygindex[yym]) && (yyn += yystate) >= 0 &&
             yyn <= YYTABLESIZE && yycheck[yyn] == yystate)
         yystate = yytable[yyn];
     else
         yystate = yydgoto[yym];
+/*@@ end */
 #if YYDEBUG
     if (yydebug)
         printf("yydebug: after reduction, shifting from state %d \

@@ -426,10 +426,14 @@ String[] s = String.join("", parts).split("\n", -1);
 //###############################################################
 void yyactions(int yyn)
 {
+/*@@ if packed */
+  switch (yyactions_group[yyn])  //-1 for a rule without an action
+/*@@ else */
 int group = java.util.Arrays.binarySearch(yyactions_first, yyn);
   if (group < 0)
     group = -group - 2;        //the last group whose first rule is below yyn
   switch (group)
+/*@@ end */
     {
 /*@@ section jactions_dispatch */
     case @@GROUP@@: yyactions@@GROUP@@(yyn); break;

@@ -5,31 +5,38 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #define A 32767
 #define B 40000
 #define YYERRCODE 256
-short yylhs[] = {                                        -1,
-    0,
+/* The tables in records, each read in one place: what a reduction by a rule needs (its
+   action numbered 1 up, 0 for none), a state's two rows, and each cell's check and entry. */
+struct yyreduction
+{
+    short len;
+    short lhs;
+    short gindex;
+    short dgoto;
+    short action;
 };
-short yylen[] = {                                         2,
-    2,
+struct yyindex
+{
+    int sindex;
+    short rindex;
+};
+struct yycell
+{
+    int check;
+    short table;
+};
+struct yyreduction yyreductions[] = {
+{    2,   -1,    0,    0,    0},{    2,    0,    0,    2,    0},
 };
 short yydefred[] = {                                      0,
     0,    0,    1,
 };
-short yydgoto[] = {                                       2,
-};
-int yysindex[] = {                                   -32767,
--39999,    0,    0,
-};
-short yyrindex[] = {                                      0,
-    0,    0,    0,
-};
-short yygindex[] = {                                      0,
+struct yyindex yyindex[] = {
+{-32767,    0},{-39999,    0},{    0,    0},{    0,    0},
 };
 #define YYTABLESIZE 1
-short yytable[] = {                                       1,
-    3,
-};
-int yycheck[] = {                                     32767,
-40000,
+struct yycell yycells[] = {
+{32767,    1},{40000,    3},
 };
 #define YYFINAL 2
 #ifndef YYDEBUG
@@ -1163,28 +1170,28 @@ yyloop:
         }
 #endif
     }
-    if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
-            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
+    if (yychar <= YYMAXTOKEN && (yyn = yyindex[yystate].sindex) &&
+            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycells[yyn].check == yychar)
     {
 #if YYDEBUG
         if (yydebug)
             printf("yydebug: state %d, shifting to state %d\n",
-                    yystate, yytable[yyn]);
+                    yystate, yycells[yyn].table);
 #endif
         if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = yystate = yycells[yyn].table;
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
         goto yyloop;
     }
-    if (yychar <= YYMAXTOKEN && (yyn = yyrindex[yystate]) &&
-            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
+    if (yychar <= YYMAXTOKEN && (yyn = yyindex[yystate].rindex) &&
+            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycells[yyn].check == yychar)
     {
-        yyn = yytable[yyn];
+        yyn = yycells[yyn].table;
         goto yyreduce;
     }
     if (yyerrflag) goto yyinrecovery;
@@ -1200,19 +1207,19 @@ yyinrecovery:
         yyerrflag = 3;
         for (;;)
         {
-            if ((yyn = yysindex[*yyssp]) && (yyn += YYERRCODE) >= 0 &&
-                    yyn <= YYTABLESIZE && yycheck[yyn] == YYERRCODE)
+            if ((yyn = yyindex[*yyssp].sindex) && (yyn += YYERRCODE) >= 0 &&
+                    yyn <= YYTABLESIZE && yycells[yyn].check == YYERRCODE)
             {
 #if YYDEBUG
                 if (yydebug)
                     printf("yydebug: state %d, error recovery shifting\
- to state %d\n", *yyssp, yytable[yyn]);
+ to state %d\n", *yyssp, yycells[yyn].table);
 #endif
                 if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = yystate = yycells[yyn].table;
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -1251,15 +1258,15 @@ yyreduce:
         printf("yydebug: state %d, reducing by rule %d (%s)\n",
                 yystate, yyn, yyrule[yyn]);
 #endif
-    yym = yylen[yyn];
+    yym = yyreductions[yyn].len;
     yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];
-    switch (yyn)
+    switch (yyreductions[yyn].action)
     {
     }
     yyssp -= yym;
     yystate = *yyssp;
     yyvsp -= yym;
-    yym = yylhs[yyn];
+    yym = yyreductions[yyn].lhs;
     if (yystate == 0 && yym == 0)
     {
 #if YYDEBUG
@@ -1287,11 +1294,12 @@ yyreduce:
         if (yychar == 0) goto yyaccept;
         goto yyloop;
     }
-    if ((yyn = yygindex[yym]) && (yyn += yystate) >= 0 &&
-            yyn <= YYTABLESIZE && yycheck[yyn] == yystate)
-        yystate = yytable[yyn];
+    /* yyn keeps the rule, yym finds the cell of the goto */
+    if ((yym = yyreductions[yyn].gindex) && (yym += yystate) >= 0 &&
+            yym <= YYTABLESIZE && yycells[yym].check == yystate)
+        yystate = yycells[yym].table;
     else
-        yystate = yydgoto[yym];
+        yystate = yyreductions[yyn].dgoto;
 #if YYDEBUG
     if (yydebug)
         printf("yydebug: after reduction, shifting from state %d \
