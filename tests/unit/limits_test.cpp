@@ -58,6 +58,7 @@ TEST(PastTheOldLimits, StatesItemsAndCellsBeyond32767DecodeToTheirActions) {
     EXPECT_GT(g.nitems, 32767);
     EXPECT_GT(c.packed.high, 32767);
     test::expect_tables_decode(g, la, p, c);
+    test::expect_wide_tables_decode(g, la, p, c);
 }
 
 }  // namespace

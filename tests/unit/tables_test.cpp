@@ -198,7 +198,9 @@ TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
         const Automaton m = build(text);
         const Grammar& g = m.g;
         Diagnostics d;
-        test::expect_tables_decode(g, m.la, m.p, compact(d, g, m.a.nstates, m.la, m.p));
+        const Tables c = compact(d, g, m.a.nstates, m.la, m.p);
+        test::expect_tables_decode(g, m.la, m.p, c);
+        test::expect_wide_tables_decode(g, m.la, m.p, c);
     }
 }
 
