@@ -230,19 +230,22 @@ class CapacityLimits(unittest.TestCase, CleanEnding):
     where javac can hold the class) compiles and accepts the sentence, and rejects it cut
     short where the sentence is not empty."""
 
-    # (limit, grammar, sentence as token names, with Java)
+    # (limit, grammar, sentence as token names, with Java, the C tables in records)
     # 32764 named tokens would need more than the 65535 constants a Java class file holds.
+    # The C tables take the records of the wide form where a number in them passes 16 bits (a
+    # token value, a length, a state); a count past the old limit alone leaves them arrays.
     CASES = [
-        ("symbols: 32768", symbols_grammar(32764), ["t32763"], False),
-        ("token numbering past 32767", tokens_grammar(32512), ["t32511"], False),
-        ("declared token value 40000", value_grammar(40000), ["A"], True),
-        ("precedence levels: 32769", precedence_grammar(32769), "x p x q x p x".split(), True),
-        ("rules: 32773", empty_rules_grammar(32770), [], True),
-        ("items: 32775", long_rule_grammar(32770), ["A"] * 32770, True),
+        ("symbols: 32768", symbols_grammar(32764), ["t32763"], False, False),
+        ("token numbering past 32767", tokens_grammar(32512), ["t32511"], False, True),
+        ("declared token value 40000", value_grammar(40000), ["A"], True, True),
+        ("precedence levels: 32769", precedence_grammar(32769), "x p x q x p x".split(), True,
+         False),
+        ("rules: 32773", empty_rules_grammar(32770), [], True, False),
+        ("items: 32775", long_rule_grammar(32770), ["A"] * 32770, True, True),
         ("gotos: 32768", gotos_grammar(767), "t u q".split() * 1000 + "t u".split() * 767,
-         True),
-        ("table cells: 32600 and more", table_grammar(8), ["c10", "e7"], True),
-        ("states: 32768 and more", None, None, True),
+         True, False),
+        ("table cells: 32600 and more", table_grammar(8), ["c10", "e7"], True, False),
+        ("states: 32768 and more", None, None, True, True),
     ]
 
     def generate(self, s, grammar, java):
@@ -260,9 +263,10 @@ class CapacityLimits(unittest.TestCase, CleanEnding):
         self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
         return proc.stdout.decode()
 
-    def check(self, grammar, sentence, java):
+    def check(self, grammar, sentence, java, records):
         with Scratch() as s:
             self.generate(s, grammar, False)
+            self.assertEqual(b"\nstruct yycell yycells[] = {\n" in s.read("y.tab.c"), records)
             values = token_values(s.read("y.tab.h").decode())
             stream = [values[name] for name in sentence]
             # The deepest sentence stacks 32770 states.
@@ -301,11 +305,11 @@ class CapacityLimits(unittest.TestCase, CleanEnding):
         return subsets_grammar(8, chain), ["t"] * chain
 
     def test_grammars_past_each_limit(self):
-        for limit, grammar, sentence, java in self.CASES:
+        for limit, grammar, sentence, java, records in self.CASES:
             if grammar is None:
                 grammar, sentence = self.states_case()
             with self.subTest(limit=limit):
-                self.check(grammar, sentence, java)
+                self.check(grammar, sentence, java, records)
 
 
 # -- Java parsers of large grammars -------------------------------------------------------------
@@ -350,6 +354,8 @@ class JavaAtSize(unittest.TestCase):
             self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
             code = s.read("Parser.java").decode()
             self.assertIn("void yyactions1(int yyn)", code)  # more than one method of actions
+            # packed tables: each rule finds its method by its entry in yyactions_group
+            self.assertIn("final static short yyactions_group[] = yyunpack_short(", code)
             self.javac(s, "Parser.java", "ParserVal.java")
             run = subprocess.run(self.java("-cp", "classes", "Parser"), cwd=s.work,
                                  capture_output=True, timeout=RUN_TIMEOUT)
