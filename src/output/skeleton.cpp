@@ -176,10 +176,9 @@ Fill c_fill(const Options& o) {
     };
     // The element types of the state stack and of the tables; the output phase makes those
     // that hold a number past 16 bits `int` (add_element_types in tables.h).
-    for (const char* name :
-         {"STATE_TYPE", "YYLHS_TYPE", "YYLEN_TYPE", "YYDEFRED_TYPE", "YYDGOTO_TYPE",
-          "YYSINDEX_TYPE", "YYRINDEX_TYPE", "YYGINDEX_TYPE", "YYTABLE_TYPE", "YYCHECK_TYPE",
-          "ACTION_TYPE"})
+    for (const char* name : {"STATE_TYPE", "YYLHS_TYPE", "YYLEN_TYPE", "YYDEFRED_TYPE",
+                             "YYDGOTO_TYPE", "YYSINDEX_TYPE", "YYRINDEX_TYPE", "YYGINDEX_TYPE",
+                             "YYTABLE_TYPE", "YYCHECK_TYPE", "ACTION_TYPE"})
         f.values[name] = "short";
     // The wide form of the tables, which the output phase chooses (note [wide tables] in
     // tables.cpp), and its renaming of the record arrays under -p.

@@ -87,9 +87,11 @@ inline std::string decode_wide_action(const WideTables& w, int s, int value,
     const int sindex = field(w.index, WideTables::index_fields, s, 0);
     const int rindex = field(w.index, WideTables::index_fields, s, 1);
     if (hit(sindex))
-        return "shift " + std::to_string(field(w.cells, WideTables::cell_fields, sindex + value, 1));
+        return "shift " +
+               std::to_string(field(w.cells, WideTables::cell_fields, sindex + value, 1));
     if (hit(rindex))
-        return "reduce " + std::to_string(field(w.cells, WideTables::cell_fields, rindex + value, 1));
+        return "reduce " +
+               std::to_string(field(w.cells, WideTables::cell_fields, rindex + value, 1));
     if (yydefred[s] != 0) return "default " + std::to_string(yydefred[s]);
     return "error";
 }
