@@ -190,10 +190,11 @@ def parse_line(text):
     return int(m.group(1)), float(m.group(2)), int(m.group(5))
 
 
-def parser_runs(tools, work, runs):
-    """Tokens per second of the generated C and Java parsers, per size."""
+def prepare_parsers(tools, work):
+    """Per size: the C parser compiled, the Java parser compiled (or why not), their streams
+    and the form of the Java class."""
     cc = os.environ.get("CC", "cc")
-    rows = {}
+    setup = {}
     for size in PARSER_SIZES:
         row = {}
         c_dir = fresh(os.path.join(work, f"c{size}"))
@@ -201,17 +202,12 @@ def parser_runs(tools, work, runs):
            stderr=subprocess.DEVNULL)
         with open(os.path.join(c_dir, "y.tab.h")) as f:
             values = token_values(f.read())
-        stream = os.path.join(c_dir, "stream.bin")
-        encode_stream(os.path.join(work, f"g{size}.tok"), values, stream)
+        row["c_stream"] = os.path.join(c_dir, "stream.bin")
+        encode_stream(os.path.join(work, f"g{size}.tok"), values, row["c_stream"])
         sh([cc, "-O2", "-w", "-o", "parser", "y.tab.c"], cwd=c_dir)
-        rates = []
-        for _ in range(runs):
-            out = subprocess.run(["./parser", stream], cwd=c_dir, check=True,
-                                 stdout=subprocess.PIPE, text=True).stdout
-            n, seconds, c_actions = parse_line(out)
-            rates.append(n / seconds)
-        row["c"] = statistics.median(rates)
-        row["tokens"] = n
+        row["c_dir"] = c_dir
+        with open(os.path.join(c_dir, "y.tab.c")) as f:
+            row["c_tables"] = "records" if "struct yycell yycells[]" in f.read() else "arrays"
 
         j_dir = fresh(os.path.join(work, f"java{size}"))
         sh([tools["grelk"], "-J", "-d", os.path.join(work, f"g{size}j.y")], cwd=j_dir,
@@ -223,8 +219,8 @@ def parser_runs(tools, work, runs):
         row["java_tables"] = "packed" if "= yyunpack" in jtext else "classic"
         groups = len(re.findall(r"^void yyactions\d+\(int yyn\)", jtext, re.M))
         row["java_actions"] = f"{groups} methods" if groups else "yyparse"
-        jstream = os.path.join(j_dir, "stream.bin")
-        encode_stream(os.path.join(work, f"g{size}.tok"), jvalues, jstream)
+        row["java_stream"] = os.path.join(j_dir, "stream.bin")
+        encode_stream(os.path.join(work, f"g{size}.tok"), jvalues, row["java_stream"])
         javac = subprocess.run(["javac", "-nowarn", "-encoding", "UTF-8", "Parser.java",
                                 "ParserVal.java", "ParserTokens.java"], cwd=j_dir,
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -233,22 +229,48 @@ def parser_runs(tools, work, runs):
             # initialiser, whose bytecode the JVM limits to 64 KiB.
             reason = "code too large" if "code too large" in javac.stdout else "javac failed"
             row["java"] = f"does not compile ({reason})"
-            rows[size] = row
-            continue
-        rates = []
-        for _ in range(runs):
+        row["java_dir"] = j_dir
+        setup[size] = row
+    return setup
+
+
+def parser_runs(tools, work, runs):
+    """Tokens per second of the generated C and Java parsers, per size: medians of `runs`
+    rounds, each round taking every size in turn, so that a change of the machine's load hits
+    all sizes alike."""
+    setup = prepare_parsers(tools, work)
+    rates = {size: ([], []) for size in PARSER_SIZES}
+    actions = {}
+    for _ in range(runs):
+        for size in PARSER_SIZES:
+            row = setup[size]
+            c_rates, java_rates = rates[size]
+            out = subprocess.run(["./parser", row["c_stream"]], cwd=row["c_dir"], check=True,
+                                 stdout=subprocess.PIPE, text=True).stdout
+            n, seconds, c_actions = parse_line(out)
+            c_rates.append(n / seconds)
+            row["tokens"] = n
+            actions[size] = c_actions
+            if "java" in row:
+                continue
             # Twenty rounds in one JVM; the last, after the JIT has compiled the parser, is
             # reported (after five rounds it varied by a factor of two from run to run).
-            out = subprocess.run(["java", "-Xss64m", "-cp", ".", "Parser", jstream, "20"],
-                                 cwd=j_dir, check=True, stdout=subprocess.PIPE,
-                                 text=True).stdout
+            out = subprocess.run(["java", "-Xss64m", "-cp", ".", "Parser", row["java_stream"],
+                                  "20"], cwd=row["java_dir"], check=True,
+                                 stdout=subprocess.PIPE, text=True).stdout
             n, seconds, java_actions = parse_line(out)
-            rates.append(n / seconds)
+            java_rates.append(n / seconds)
             if java_actions != c_actions:
                 sys.exit(f"bench: on {size} rules the C parser ran {c_actions} mid-rule actions "
                          f"and the Java parser {java_actions}")
-        row["java"] = statistics.median(rates)
-        rows[size] = row
+    rows = {}
+    for size in PARSER_SIZES:
+        row = setup[size]
+        c_rates, java_rates = rates[size]
+        rows[size] = {"c": statistics.median(c_rates), "tokens": row["tokens"],
+                      "java": row.get("java") or statistics.median(java_rates),
+                      "c_tables": row["c_tables"], "java_tables": row["java_tables"],
+                      "java_actions": row["java_actions"]}
     return rows
 
 
@@ -350,15 +372,18 @@ def report(rows, phases, parsers, runs):
     if parsers:
         lines += ["", "## Generated parsers", "",
                   "Tokens per second on a stream of about a million tokens derived from the "
-                  "grammar (C: cc -O2; Java: the last of twenty rounds in one JVM), and the "
-                  "form of the Java class: its tables as array initialisers or packed into "
-                  "strings, its actions in yyparse or in methods of their own.", "",
-                  "| rules | tokens | C tokens/s | Java tokens/s | Java tables | Java actions |",
-                  "|---:|---:|---:|---:|---|---|"]
+                  f"grammar, medians of {runs} rounds that take every size in turn (C: cc -O2; "
+                  "Java: the last of twenty parses in one JVM), the form of the C tables "
+                  "(classic arrays, or the records of grammars with a number past 16 bits) "
+                  "and the form of the Java class: its tables as array initialisers or packed "
+                  "into strings, its actions in yyparse or in methods of their own.", "",
+                  "| rules | tokens | C tokens/s | Java tokens/s | C tables | Java tables "
+                  "| Java actions |",
+                  "|---:|---:|---:|---:|---|---|---|"]
         for size, p in parsers.items():
             java = p["java"] if isinstance(p["java"], str) else f"{p['java']:,.0f}"
             lines.append(f"| {size} | {p['tokens']} | {p['c']:,.0f} | {java} "
-                         f"| {p['java_tables']} | {p['java_actions']} |")
+                         f"| {p['c_tables']} | {p['java_tables']} | {p['java_actions']} |")
     return "\n".join(lines) + "\n"
 
 
@@ -378,7 +403,7 @@ def main():
     generate(work, args.tokens, not args.no_parsers)
     rows = time_runs(tools, work, args.runs)
     phases = {} if args.no_phases else phase_times(tools, work)
-    parsers = {} if args.no_parsers else parser_runs(tools, work, 3)
+    parsers = {} if args.no_parsers else parser_runs(tools, work, args.runs)
     text = report(rows, phases, parsers, args.runs)
     sys.stdout.write(text)
     if args.report:

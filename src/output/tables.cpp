@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -240,17 +241,22 @@ void output_array(Writer& w, const char* header, std::span<const int> elements, 
 namespace {
 
 // An array of records of `fields` numbers each: `header`, then each record in braces, its
-// numbers "%5d" apart by commas, ten numbers or a record to a line, then "\n};\n".
+// numbers "%d" apart by commas, records of twenty numbers or one record to a line, then
+// "\n};\n". Unpadded, the records of a large grammar take a fifth less text than arrays.
 void output_records(Writer& w, const char* header, std::span<const int> numbers, int fields) {
     const auto width = static_cast<std::size_t>(fields);
     assert(numbers.size() % width == 0);
-    const std::size_t per_line = std::max<std::size_t>(1, 10 / width);
+    const std::size_t per_line = std::max<std::size_t>(1, 20 / width);
     std::string text = header;
-    text.reserve(text.size() + numbers.size() * 6 + numbers.size() / width * 3 + 8);
+    text.reserve(text.size() + numbers.size() * 7 + numbers.size() / width * 3 + 8);
+    char digits[16];
     for (std::size_t i = 0; i < numbers.size(); i += width) {
         text += i / width % per_line == 0 ? "\n{" : "{";
-        for (std::size_t k = 0; k < width; ++k) append_element(text, numbers[i + k]);
-        text.back() = '}';
+        for (std::size_t k = 0; k < width; ++k) {
+            const auto end = std::to_chars(digits, digits + sizeof digits, numbers[i + k]).ptr;
+            text.append(digits, end);
+            text += k + 1 < width ? ',' : '}';
+        }
         text += ',';
     }
     text += "\n};\n";

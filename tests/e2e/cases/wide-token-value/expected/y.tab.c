@@ -26,17 +26,17 @@ struct yycell
     short table;
 };
 struct yyreduction yyreductions[] = {
-{    2,   -1,    0,    0,    0},{    2,    0,    0,    2,    0},
+{2,-1,0,0,0},{2,0,0,2,0},
 };
 short yydefred[] = {                                      0,
     0,    0,    1,
 };
 struct yyindex yyindex[] = {
-{-32767,    0},{-39999,    0},{    0,    0},{    0,    0},
+{-32767,0},{-39999,0},{0,0},{0,0},
 };
 #define YYTABLESIZE 1
 struct yycell yycells[] = {
-{32767,    1},{40000,    3},
+{32767,1},{40000,3},
 };
 #define YYFINAL 2
 #ifndef YYDEBUG
