@@ -44,7 +44,12 @@ PROGRAMS = {
                   (["-p", "second_", "-o", "second.c", "second.y"], ["second.c"])],
                  ["prefixes.c"], None, "prefixes.expected"),
     "nest": ([(["nest.y"], ["y.tab.c"])], [], None, "nest.expected"),
+    # calc.y with NUM numbered 40000: the tables of the wide form, in records
+    "wide": ([(["-d", "-o", "calc.c", "wide.y"], ["calc.c"])], ["lex.c"], "calc.input",
+             "calc.expected"),
 }
+# Grammars derived from another by one declaration: (file, source, line there, its new text).
+DERIVED = {"wide": ("wide.y", "calc.y", "%token <ival> NUM\n", "%token <ival> NUM 40000\n")}
 
 LAYOUTS = ["single", "split"]
 TRACE = {"notrace": [], "trace": ["-DYYDEBUG=1"]}
@@ -65,6 +70,13 @@ def generate(grelk, work, program, layout):
     for entry in os.listdir(HERE):
         if not entry.endswith(".py"):
             shutil.copy(os.path.join(HERE, entry), out)
+    if program in DERIVED:
+        name, source, line, replacement = DERIVED[program]
+        with open(os.path.join(HERE, source)) as f:
+            text = f.read()
+        assert text.count(line) == 1
+        with open(os.path.join(out, name), "w") as f:
+            f.write(text.replace(line, replacement))
     sources = []
     for args, files in runs:
         if layout == "split":
