@@ -16,8 +16,10 @@
 // - yycells, by cell: the check and the entry (yycheck, yytable).
 // yydefred stays an array of its own: every step reads it, and alone it is the smallest.
 // The numbers are those of the classic arrays; each field has the type its array would have.
-// On the benchmark grammar of 30,000 rules the parser runs about a sixth faster for it (see
-// bench/RESULTS.md); most of that is the dense action switch and the goto read with the rule.
+// On the benchmark grammar of 30,000 rules the parser runs 15 % faster for it (see
+// bench/RESULTS.md); most of that is the dense action switch and the goto read with the rule:
+// records alone change little, since the loads of one step that do not wait on each other
+// already overlap.
 
 #include "output/tables.h"
 
