@@ -78,9 +78,8 @@ void Reader::declare_tokens(Keyword code) {
         c = nextc();
         if (c == -1) unexpected_EOF(diag, lineno);
         if (is_digit(c)) {
-            const int value = get_number();
-            // A value past the largest int has wrapped to a negative one.
-            if (value < 0) fatal(diag, "token value too large");
+            const int value = get_value();
+            if (value < 0) fatal(diag, "token value too large");  // past the largest int
             if (bp.value != UNDEFINED && value != bp.value) revalued_warning(diag, lineno, bp.name);
             bp.value = value;
             c = nextc();
@@ -124,8 +123,8 @@ void Reader::declare_expect(ExpectedConflicts& expected) {
     const int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
     if (!is_digit(c)) syntax_error(diag, lineno, line, cptr);
-    const int n = get_number();
-    if (n < 0) syntax_error(diag, lineno, line, cptr);  // past the largest int: wrapped
+    const int n = get_value();
+    if (n < 0) syntax_error(diag, lineno, line, cptr);  // past the largest int
     expected.count = n;
     expected.lineno = lineno;
 }

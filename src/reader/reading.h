@@ -50,6 +50,7 @@ public:
     int get_literal();
     int get_name();
     int get_number();
+    int get_value();
     int get_tag();
 
     // Copying user text unchanged (copying.cpp). Each starts after the construct's opening

@@ -4,6 +4,7 @@
 #include "reader/reading.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace grelk {
@@ -271,6 +272,17 @@ int Reader::get_number() {
     uint32_t n = 0;
     while (is_digit(at(cptr))) n = 10 * n + static_cast<uint32_t>(at(cptr++) - '0');
     return static_cast<int>(n);
+}
+
+// Decimal digits of a declared number (a token value, a %expect count); -1 when the number
+// is past the largest int, so that no value is misread by wrapping.
+int Reader::get_value() {
+    int64_t n = 0;
+    while (is_digit(at(cptr))) {
+        n = 10 * n + (at(cptr++) - '0');
+        if (n > std::numeric_limits<int>::max()) n = std::numeric_limits<int>::max() + int64_t{1};
+    }
+    return n > std::numeric_limits<int>::max() ? -1 : static_cast<int>(n);
 }
 
 int Reader::get_tag() {

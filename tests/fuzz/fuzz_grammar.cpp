@@ -185,6 +185,19 @@ bool may_write_elsewhere(const uint8_t* text, std::size_t size) {
     return false;
 }
 
+// A token value is the index of the tables and name tables that hold it, so a grammar that
+// declares a value of millions needs gigabytes, which the sanitizers' allocator reports as a
+// crash where the program itself ends with "out of space". Inputs with a number of seven
+// digits or more are not run.
+bool needs_gigabytes(const uint8_t* text, std::size_t size) {
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        digits = text[i] >= '0' && text[i] <= '9' ? digits + 1 : 0;
+        if (digits >= 7) return true;
+    }
+    return false;
+}
+
 // Runs the program with its standard error stream in memory; returns the exit status. Only
 // the stream is swapped: the sanitizers and the fuzzer still report on descriptor 2.
 int run_program(std::vector<std::string> args, std::string& err) {
@@ -217,6 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::size_t skip = size < 2 ? size : 2;
     const char* grammar = grammar_names[(flags >> 6) & 3];
     if (may_write_elsewhere(data + skip, size - skip)) return -1;  // kept out of the corpus
+    if (needs_gigabytes(data + skip, size - skip)) return -1;
     {
         std::FILE* g = std::fopen((s.work / grammar).c_str(), "wb");
         if (g == nullptr || std::fwrite(data + skip, 1, size - skip, g) != size - skip ||

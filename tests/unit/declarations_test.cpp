@@ -167,8 +167,9 @@ TEST(Declarations, ExpectedConflictCounts) {
         EXPECT_EQ(g.expect_rr.lineno, c.rr_line);
     }
     // A count must follow, and no other keyword begins with "expect".
-    for (const char* bad :
-         {"%expect x\n", "%expect-rr -1\n", "%expect-r 1\n", "%expectrr 1\n", "%expect-rrr 1\n"}) {
+    // 4294967299 would wrap to 3 in 32 bits.
+    for (const char* bad : {"%expect x\n", "%expect-rr -1\n", "%expect-r 1\n", "%expectrr 1\n",
+                            "%expect-rrr 1\n", "%expect 4294967299\n", "%expect 2147483648\n"}) {
         SCOPED_TRACE(bad);
         const auto r = read_text(std::string(bad) + "%%\ns : ;\n");
         EXPECT_EQ(r.status, 1);
@@ -176,6 +177,19 @@ TEST(Declarations, ExpectedConflictCounts) {
     }
     // In the rules section the directive has no place.
     EXPECT_EQ(read_text("%%\n%expect 1\ns : ;\n").status, 1);
+}
+
+TEST(Declarations, TokenValuesPastTheLargestIntAreRefused) {
+    // 4294967297 would wrap to 1 in 32 bits, 8888888888888888888 to another positive value.
+    for (const char* value : {"2147483648", "4294967297", "8888888888888888888"}) {
+        SCOPED_TRACE(value);
+        const auto r = read_text(std::string("%token A ") + value + "\n%%\ns : A ;\n");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "yacc: f - token value too large\n");
+    }
+    const Grammar g = read_clean("%token A 2147483647 B 40000\n%%\ns : A B ;\n").g;
+    EXPECT_EQ(g.symbol_value[symbol(g, "A")], 2147483647);
+    EXPECT_EQ(g.symbol_value[symbol(g, "B")], 40000);
 }
 
 }  // namespace
