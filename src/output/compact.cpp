@@ -49,6 +49,7 @@
 
 #include "base/defs.h"
 #include "base/diagnostics.h"
+#include "base/hash_index.h"
 
 namespace grelk {
 
@@ -94,54 +95,6 @@ uint64_t entries_hash(const Vector& v) {
     }
     return h ^ (h >> 29);
 }
-
-// A hash of a sorted key list.
-uint64_t keys_hash(const std::vector<int>& keys) {
-    uint64_t h = keys.size() * 0x9E3779B97F4A7C15ull;
-    for (const int k : keys) h = (h ^ static_cast<uint32_t>(k)) * 0x100000001B3ull;
-    return h ^ (h >> 29);
-}
-
-class HashIndex {
-public:
-    HashIndex() : slots(1024, Entry{0, -1}) {}
-
-    // The number of an entry with hash h that `matches` accepts, or -1.
-    template <typename Matches>
-    int find(uint64_t h, Matches&& matches) const {
-        const std::size_t mask = slots.size() - 1;
-        for (std::size_t at = h & mask; slots[at].number >= 0; at = (at + 1) & mask)
-            if (slots[at].hash == h && matches(slots[at].number)) return slots[at].number;
-        return -1;
-    }
-
-    void insert(uint64_t h, int number) {
-        if (2 * (used + 1) > slots.size()) grow();
-        place(h, number);
-        ++used;
-    }
-
-private:
-    struct Entry {
-        uint64_t hash;
-        int number;  // -1: empty
-    };
-    void place(uint64_t h, int number) {
-        const std::size_t mask = slots.size() - 1;
-        std::size_t at = h & mask;
-        while (slots[at].number >= 0) at = (at + 1) & mask;
-        slots[at] = Entry{h, number};
-    }
-    void grow() {
-        std::vector<Entry> old(2 * slots.size(), Entry{0, -1});
-        old.swap(slots);
-        for (const Entry& e : old)
-            if (e.number >= 0) place(e.hash, e.number);
-    }
-
-    std::vector<Entry> slots;  // a power of two of them, at most half in use
-    std::size_t used = 0;
-};
 
 class Packer {
 public:
@@ -196,7 +149,7 @@ private:
     };
     std::vector<Floor> floors;
     std::vector<int> key_pool;
-    HashIndex floor_index;          // into floors, by keys_hash
+    HashIndex floor_index;          // into floors, by ints_hash of the keys
     std::vector<int> single_floor;  // by key; INT_MIN: none yet
     std::vector<int> keys;          // of the vector being placed, sorted
     int maxtable = initial_table;   // cells held; every cell past them is free
@@ -272,7 +225,7 @@ int Packer::first_candidate(const Vector& v, int low, std::vector<int>& keys) {
         const int floor = single_floor[static_cast<std::size_t>(k)];
         if (floor != std::numeric_limits<int>::min()) j = std::max(j, floor + 1);
     }
-    const int f = keys.size() > 1 ? floor_of(keys, keys_hash(keys)) : -1;
+    const int f = keys.size() > 1 ? floor_of(keys, ints_hash(keys.data(), keys.size())) : -1;
     if (f >= 0) j = std::max(j, floors[f].base + 1);
     return j;
 }
@@ -283,7 +236,7 @@ void Packer::record_base(const std::vector<int>& keys, int base) {
         single_floor[static_cast<std::size_t>(keys[0])] = base;
         return;
     }
-    const uint64_t hash = keys_hash(keys);
+    const uint64_t hash = ints_hash(keys.data(), keys.size());
     const int f = floor_of(keys, hash);
     if (f >= 0) {
         floors[f].base = base;

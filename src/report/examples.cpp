@@ -8,9 +8,10 @@
 #include <cassert>
 #include <climits>
 #include <queue>
-#include <string>
 #include <unordered_map>
 #include <utility>
+
+#include "base/hash_index.h"
 
 namespace grelk {
 
@@ -46,12 +47,6 @@ namespace grelk {
 namespace {
 
 constexpr int unreachable = INT_MAX / 2;
-
-std::string node_key(int state, const std::vector<int>& items) {
-    std::string key(reinterpret_cast<const char*>(&state), sizeof state);
-    key.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(int));
-    return key;
-}
 
 }  // namespace
 
@@ -250,70 +245,94 @@ std::vector<int> ExampleFinder::expand_first(int item, int token) {
 
 std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<int> start,
                                              int bound, Coverage& outcome) {
-    struct Node {
+    // A distinct (state, items), its items in `pool`, and the cheapest cost it was reached with.
+    struct Key {
         int state;
-        std::vector<int> items;
+        std::size_t first;
+        std::size_t count;
+        int best;
+    };
+    struct Node {
+        int key;  // into keys
         int cost;
         int up;      // the node this one was reached from; -1: the start
         int symbol;  // after a move back: the symbol from this node's state to up's; else -1
     };
+    std::vector<int> pool;
+    std::vector<Key> keys;
+    HashIndex index;  // into keys, by state and items
     std::vector<Node> nodes;
-    std::unordered_map<std::string, int> best;  // cheapest cost a node was reached with
-    using Entry = std::pair<int, int>;          // estimate, node; ties go to the older node
+    using Entry = std::pair<int, int>;  // estimate, node; ties go to the older node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    auto push = [&](int s, std::vector<int> its, int cost, int up, int symbol) {
+    auto push = [&](int s, std::vector<int>& its, int cost, int up, int symbol) {
         std::sort(its.begin(), its.end());
         its.erase(std::unique(its.begin(), its.end()), its.end());
-        const std::string key = node_key(s, its);
-        const auto found = best.find(key);
-        if (found != best.end() && found->second <= cost) return;
-        best[key] = cost;
-        nodes.push_back({s, std::move(its), cost, up, symbol});
+        const uint64_t h = ints_hash(its.data(), its.size(), static_cast<uint32_t>(s));
+        int k = index.find(h, [&](int f) {
+            const Key& key = keys[f];
+            return key.state == s && key.count == its.size() &&
+                   std::equal(its.begin(), its.end(),
+                              pool.begin() + static_cast<std::ptrdiff_t>(key.first));
+        });
+        if (k >= 0 && keys[k].best <= cost) return;
+        if (k < 0) {
+            k = static_cast<int>(keys.size());
+            keys.push_back({s, pool.size(), its.size(), cost});
+            pool.insert(pool.end(), its.begin(), its.end());
+            index.insert(h, k);
+        }
+        keys[k].best = cost;
+        nodes.push_back({k, cost, up, symbol});
         open.emplace(cost + depth[s], static_cast<int>(nodes.size()) - 1);
     };
-    push(state, std::move(start), 0, -1, -1);
+    push(state, start, 0, -1, -1);
+    std::vector<int> current;  // the items of the node being expanded
+    std::vector<int> its;      // those of a node it leads to
     int expanded = 0;
     while (!open.empty()) {
         const int n = open.top().second;
         open.pop();
-        if (best[node_key(nodes[n].state, nodes[n].items)] < nodes[n].cost) continue;
+        const Node node = nodes[n];
+        const Key key = keys[node.key];
+        if (key.best < node.cost) continue;
         if (++expanded > bound) {
             outcome = Coverage::BOUND;
             return {};
         }
-        const Node node = nodes[n];
-        if (node.items.empty()) {
-            std::vector<int> prefix = access_path(node.state);
+        if (key.count == 0) {
+            std::vector<int> prefix = access_path(key.state);
             for (int k = n; k >= 0; k = nodes[k].up) {
                 if (nodes[k].symbol >= 0) prefix.push_back(nodes[k].symbol);
             }
             outcome = Coverage::ONE_EXAMPLE;
             return prefix;
         }
-        const auto waiting = std::find_if(node.items.begin(), node.items.end(),
-                                          [&](int i) { return starts_rule(i); });
-        if (waiting != node.items.end()) {
+        const auto from = pool.begin() + static_cast<std::ptrdiff_t>(key.first);
+        current.assign(from, from + static_cast<std::ptrdiff_t>(key.count));
+        const auto waiting =
+            std::find_if(current.begin(), current.end(), [&](int i) { return starts_rule(i); });
+        if (waiting != current.end()) {
             const int lhs = g.rlhs[rule_of(*waiting)];
-            const std::size_t w = static_cast<std::size_t>(waiting - node.items.begin());
-            for (int J : closure_of(node.state)) {
+            const std::size_t w = static_cast<std::size_t>(waiting - current.begin());
+            for (int J : closure_of(key.state)) {
                 if (g.ritem[J] != lhs) continue;
                 const int f = follows(J, token);
                 if (f < 0) continue;
-                std::vector<int> its = node.items;
+                its = current;
                 if (f > 0) {
                     its.erase(its.begin() + static_cast<std::ptrdiff_t>(w));
                 } else {
                     its[w] = J;
                 }
-                push(node.state, std::move(its), node.cost, n, -1);
+                push(key.state, its, node.cost, n, -1);
             }
             continue;
         }
-        const int symbol = a.states[node.state].accessing_symbol;
-        for (int k = pred_start[node.state]; k < pred_start[node.state + 1]; ++k) {
-            std::vector<int> its = node.items;
+        const int symbol = a.states[key.state].accessing_symbol;
+        for (int k = pred_start[key.state]; k < pred_start[key.state + 1]; ++k) {
+            its = current;
             for (int& i : its) --i;
-            push(pred_state[k], std::move(its), node.cost + 1, n, symbol);
+            push(pred_state[k], its, node.cost + 1, n, symbol);
         }
     }
     outcome = Coverage::MERGED;

@@ -1,0 +1,64 @@
+// hash_index.h: an open-addressing index from 64-bit hashes to entry numbers, for callers that
+// keep the entries themselves and decide equality. Smaller and faster than a map keyed by the
+// entries: no key is copied, and a lookup compares only entries whose hashes agree.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace grelk {
+
+class HashIndex {
+public:
+    HashIndex() : slots(1024, Entry{0, -1}) {}
+
+    // The number of an entry with hash h that `matches` accepts, or -1.
+    template <typename Matches>
+    int find(uint64_t h, Matches&& matches) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = h & mask; slots[at].number >= 0; at = (at + 1) & mask)
+            if (slots[at].hash == h && matches(slots[at].number)) return slots[at].number;
+        return -1;
+    }
+
+    void insert(uint64_t h, int number) {
+        if (2 * (used + 1) > slots.size()) grow();
+        place(h, number);
+        ++used;
+    }
+
+private:
+    struct Entry {
+        uint64_t hash;
+        int number;  // -1: empty
+    };
+    void place(uint64_t h, int number) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = h & mask;
+        while (slots[at].number >= 0) at = (at + 1) & mask;
+        slots[at] = Entry{h, number};
+    }
+    void grow() {
+        std::vector<Entry> old(2 * slots.size(), Entry{0, -1});
+        old.swap(slots);
+        for (const Entry& e : old)
+            if (e.number >= 0) place(e.hash, e.number);
+    }
+
+    std::vector<Entry> slots;  // a power of two of them, at most half in use
+    std::size_t used = 0;
+};
+
+// A hash of a list of ints, in order, after `seed`. The index takes the low bits, so the last
+// steps mix the high bits into them.
+inline uint64_t ints_hash(const int* first, std::size_t count, uint64_t seed = 0) {
+    uint64_t h = (seed + count) * 0x9E3779B97F4A7C15ull;
+    for (std::size_t k = 0; k < count; ++k)
+        h = (h ^ static_cast<uint32_t>(first[k])) * 0x100000001B3ull;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 33);
+}
+
+}  // namespace grelk
