@@ -40,6 +40,18 @@
 // vector lay only taken cells under the shared key, as below every later one. This changes no
 // placement; it skips the dense lower part of a large table, which vectors of a repeated key
 // set would otherwise search again and again.
+//
+// note [shape floors]
+//
+// A base j is admissible only if the cells j + k of all its keys are free: the cell c = j + k0
+// of the lowest key k0 then begins a free copy of the vector's shape, the distances k - k0.
+// For each shape of at most `shape_keys` keys, the packer keeps a cell below which no copy of
+// the shape is free, found by scanning 64 cells at a time as the search does, but without
+// asking for an unused base. Since cells only ever get taken, the bound stays true, and each
+// scan goes on from where the last one for that shape stopped. A vector's first candidate is
+// raised to its shape's bound. Narrow vectors of a few keys come last in the order, when the
+// lower part of the table has few free cells left; without the bound each vector of a shape
+// would search through that part window by window.
 
 #include "output/compact.h"
 
@@ -57,6 +69,7 @@ namespace {
 
 constexpr int initial_table = 1000;  // cells
 constexpr int block = 64;            // candidates tested together, one bit each
+constexpr int shape_keys = 16;  // the most keys of a shape with a floor; see note [shape floors]
 
 // Fills a row from the (token number, value) pairs of a state, ascending by token number:
 // keys are token values, values `value - bias`.
@@ -130,6 +143,7 @@ private:
         return static_cast<std::size_t>(slot);
     }
     int next_free(int cell);
+    int shape_floor(const std::vector<int>& keys);
 
     const Diagnostics& d;
     const std::vector<Vector>& vectors;
@@ -151,8 +165,19 @@ private:
     std::vector<int> key_pool;
     HashIndex floor_index;          // into floors, by ints_hash of the keys
     std::vector<int> single_floor;  // by key; INT_MIN: none yet
-    std::vector<int> keys;          // of the vector being placed, sorted
-    int maxtable = initial_table;   // cells held; every cell past them is free
+    // Per shape, a cell below which it has no free copy; the distances in shape_pool. See
+    // note [shape floors].
+    struct Shape {
+        std::size_t first;  // the distances are shape_pool[first .. first+count-1]
+        std::size_t count;
+        int cell;
+    };
+    std::vector<Shape> shapes;
+    std::vector<int> shape_pool;
+    HashIndex shape_index;         // into shapes, by ints_hash of the distances
+    std::vector<int> shape;        // of the vector being placed
+    std::vector<int> keys;         // of the vector being placed, sorted
+    int maxtable = initial_table;  // cells held; every cell past them is free
     int lowzero = 0;
 };
 
@@ -227,7 +252,37 @@ int Packer::first_candidate(const Vector& v, int low, std::vector<int>& keys) {
     }
     const int f = keys.size() > 1 ? floor_of(keys, ints_hash(keys.data(), keys.size())) : -1;
     if (f >= 0) j = std::max(j, floors[f].base + 1);
+    if (keys.size() > 1 && keys.size() <= shape_keys) j = std::max(j, shape_floor(keys) - keys[0]);
     return j;
+}
+
+// A cell below which no free copy of the shape of these keys begins; see note [shape floors].
+int Packer::shape_floor(const std::vector<int>& keys) {
+    shape.clear();
+    for (std::size_t n = 1; n < keys.size(); ++n) shape.push_back(keys[n] - keys[0]);
+    const uint64_t hash = ints_hash(shape.data(), shape.size());
+    int found = shape_index.find(hash, [&](int f) {
+        const Shape& known = shapes[f];
+        return known.count == shape.size() &&
+               std::equal(shape.begin(), shape.end(),
+                          shape_pool.begin() + static_cast<std::ptrdiff_t>(known.first));
+    });
+    if (found < 0) {
+        found = static_cast<int>(shapes.size());
+        shapes.push_back(Shape{shape_pool.size(), shape.size(), lowzero});
+        shape_pool.insert(shape_pool.end(), shape.begin(), shape.end());
+        shape_index.insert(hash, found);
+    }
+    int& c = shapes[static_cast<std::size_t>(found)].cell;
+    for (;;) {
+        c = next_free(c);
+        if (int64_t{c} + shape.back() + block >= maxtable) return c;  // a window past the table
+        uint64_t copies = free_window(c);
+        for (std::size_t n = 0; n < shape.size() && copies != 0; ++n)
+            copies &= free_window(c + shape[n]);
+        if (copies != 0) return c += __builtin_ctzll(copies);
+        c += block;
+    }
 }
 
 // Remembers that vectors of these keys have nothing to find at or below `base`.

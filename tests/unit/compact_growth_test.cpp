@@ -71,6 +71,46 @@ TEST(CompactionPastTheOldLimit, PlacesExactlyWhereTheLiteralRulesDo) {
     EXPECT_GE(past, 6);  // the two largest counts go past 32767 cells with every seed
 }
 
+// Many vectors of two to five keys a few apart, after a few wide ones: the narrow vectors
+// come last in the order and are placed in a table whose lower part is nearly full.
+std::vector<Vector> narrow_vectors(uint32_t seed, int count, int key_range) {
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    std::vector<Vector> vectors;
+    for (int v = 0; v < count; ++v) {
+        const bool wide = v < count / 20;
+        const int tally = wide ? 30 + next(40) : 2 + next(4);
+        Vector vec;
+        for (int k = next(key_range - 400); vec.tally < tally; k += 1 + next(wide ? 12 : 3)) {
+            vec.froms.push_back(k);
+            vec.tos.push_back(1 + next(5));
+            ++vec.tally;
+        }
+        vec.width = vec.froms.back() - vec.froms.front() + 1;
+        vectors.push_back(vec);
+    }
+    return vectors;
+}
+
+TEST(CompactionPastTheOldLimit, NarrowVectorsInANearlyFullTableLandWhereTheLiteralRulesPlaceThem) {
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const std::vector<Vector> vectors = narrow_vectors(seed, 3000, 1000);
+        const std::vector<int> order = sort_actions(vectors);
+        const PackedTable expected = literal_pack(vectors, order, 1500);
+        Diagnostics d;
+        const PackedTable p = pack_table(d, vectors, order, 1500);
+        EXPECT_EQ(p.base, expected.base);
+        ASSERT_EQ(p.high, expected.high);
+        for (int c = 0; c <= p.high; ++c) {
+            ASSERT_EQ(p.table[c], expected.table[c]) << "cell " << c;
+            ASSERT_EQ(p.check[c], expected.check[c]) << "cell " << c;
+        }
+    }
+}
+
 // Eleven states, one after each c_j, shift on every t_i and on their own d_j: eleven rows
 // over the same 2947 keys that no two rows can share, the last one 400 entries longer, which
 // take the table past 32767 cells.
