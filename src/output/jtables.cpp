@@ -131,16 +131,25 @@ void output_pieces(Writer& out, const std::vector<std::string>& pieces) {
 
 }  // namespace
 
-JavaTableCost java_table_cost(const Options& o, const Grammar& g, const ParserArrays& a,
-                              const NameTables& names) {
-    JavaTableCost c;
+bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
+                     const NameTables& names) {
+    // Every element takes 4 bytes at least: a large grammar is decided without counting.
+    const long elements = static_cast<long>(
+        a.yylhs.size() + a.yylen.size() + a.yydefred.size() + a.yydgoto.size() + a.yysindex.size() +
+        a.yyrindex.size() + a.yygindex.size() + names.names.size() + names.rules.size());
+    if (4 * elements > code_limit || 4 * static_cast<long>(a.yytable.size()) > code_limit)
+        return false;
+    long initialiser = 0;
     for (const std::vector<int>* v :
          {&a.yylhs, &a.yylen, &a.yydefred, &a.yydgoto, &a.yysindex, &a.yyrindex, &a.yygindex})
-        c.initialiser += numbers_cost(*v);
-    c.initialiser += strings_cost(names.names) + strings_cost(names.rules);
-    c.initialiser += 3 + 3 + 1;  // the calls of yytable() and yycheck(), the return
-    c.yytable = numbers_cost(a.yytable) + 1;
-    c.yycheck = numbers_cost(a.yycheck) + 1;
+        initialiser += numbers_cost(*v);
+    initialiser += strings_cost(names.names) + strings_cost(names.rules);
+    initialiser += 3 + 3 + 1;  // the calls of yytable() and yycheck(), the return
+    const long yytable = numbers_cost(a.yytable) + 1;
+    const long yycheck = numbers_cost(a.yycheck) + 1;
+    if (initialiser > code_limit - initialiser_margin || yytable > code_limit - method_margin ||
+        yycheck > code_limit - method_margin)
+        return false;  // the code alone does not fit: no need to count the constants
 
     std::set<std::string_view> strings;
     for (const std::string& s : names.names)
@@ -152,18 +161,13 @@ JavaTableCost java_table_cost(const Options& o, const Grammar& g, const ParserAr
         for (const int e : *v)
             if (!fits_short(e)) wide.insert(e);
     }
-    c.constants =
+    long constants =
         pool_base + 2 * static_cast<long>(strings.size()) + static_cast<long>(wide.size());
-    if (!o.dflag) c.constants += 2L * (g.ntokens - 1);  // the token constants, YYERRCODE too
+    if (!o.dflag) constants += 2L * (g.ntokens - 1);  // the token constants, YYERRCODE too
+    long longest_string = 0;
     for (const std::string_view s : strings)
-        c.longest_string = std::max(c.longest_string, class_file_bytes(s));
-    return c;
-}
-
-bool java_arrays_fit(const JavaTableCost& c) {
-    return c.initialiser <= code_limit - initialiser_margin &&
-           c.yytable <= code_limit - method_margin && c.yycheck <= code_limit - method_margin &&
-           c.constants <= pool_limit - pool_margin && c.longest_string <= string_limit;
+        longest_string = std::max(longest_string, class_file_bytes(s));
+    return constants <= pool_limit - pool_margin && longest_string <= string_limit;
 }
 
 void append_packed(std::string& text, int value) {

@@ -14,21 +14,11 @@
 
 namespace grelk {
 
-// The bytes of bytecode and the constant pool entries that the array initialisers of the
-// classic form take; see note [Java class limits].
-struct JavaTableCost {
-    long initialiser = 0;  // the class initialiser: every table but yytable and yycheck
-    long yytable = 0;      // the method that fills yytable
-    long yycheck = 0;
-    long constants = 0;       // constant pool entries the tables and names add
-    long longest_string = 0;  // bytes of the longest string constant, in the class file
-};
-JavaTableCost java_table_cost(const Options& options, const Grammar& grammar,
-                              const ParserArrays& arrays, const NameTables& names);
-
-// Whether the class holds its tables as array initialisers, as it always did: true unless
-// that would pass a limit of the class file (with the margins of note [Java class limits]).
-bool java_arrays_fit(const JavaTableCost& cost);
+// Whether the class holds its tables as array initialisers, as it always did: true unless the
+// bytecode or the constant pool entries of those initialisers would pass a limit of the class
+// file (with the margins of note [Java class limits]).
+bool java_arrays_fit(const Options& options, const Grammar& grammar, const ParserArrays& arrays,
+                     const NameTables& names);
 
 // The packed form of one numeric array: `head` is the declaration up to its initialiser
 // ("final static short yylhs[] = "), the elements go into string constants that

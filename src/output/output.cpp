@@ -160,7 +160,7 @@ void output(Run& run, const Options& o, const Grammar& g, const ParseActions& ac
     output_defines(run, o, g);
     const ParserArrays arrays = parser_arrays(g, actions, compacted);
     const NameTables names = name_tables(g);
-    const bool packed = o.jflag && !java_arrays_fit(java_table_cost(o, g, arrays, names));
+    const bool packed = o.jflag && !java_arrays_fit(o, g, arrays, names);
     // The wide C form numbers the actions in its tables and its switch (note [wide tables] in
     // tables.cpp), so it reads them first.
     const bool wide = !o.jflag && wide_c_tables(arrays);
