@@ -2,7 +2,8 @@
 """The benchmark of grelk. One command builds everything (Release), generates the grammars
 and their token streams, and measures:
 
-- grelk on each grammar size: median wall time and peak resident memory of several runs;
+- grelk on each grammar size, the C grammar and its Java twin under -J: median wall time and
+  peak resident memory of several runs;
 - the floor: a program that only reads the grammar and writes a file as large as grelk's
   output, measured in the same run, and grelk's time as a ratio to it;
 - the growth ratios time(4000)/time(1000) and memory(4000)/memory(1000), and at the large
@@ -92,34 +93,43 @@ def output_bytes(run_dir):
     return sum(os.path.getsize(os.path.join(run_dir, f)) for f in os.listdir(run_dir))
 
 
+# The grelk runs: the C grammar with the plain command, its Java twin with -J.
+LANGS = {"c": ("", []), "java": ("j", ["-J"])}
+
+
 def time_runs(tools, work, runs):
-    """Per size: medians of grelk and of the floor. Each round runs every size, grelk and
-    floor alternately, so that a change of the machine's load hits all figures alike."""
+    """Per language and size: medians of grelk and of the floor. Each round runs every size in
+    both languages, grelk and floor alternately, so that a change of the machine's load hits
+    all figures alike."""
     setup = {}
-    for size in SIZES:
-        grammar = os.path.join(work, f"g{size}.y")
-        run_dir = fresh(os.path.join(work, f"run{size}"))
-        measure(tools, [tools["grelk"], grammar], run_dir)   # warms the page cache
-        setup[size] = (grammar, run_dir, output_bytes(run_dir))
-    samples = {size: ([], [], [], []) for size in SIZES}
+    for lang, (suffix, flags) in LANGS.items():
+        for size in SIZES:
+            grammar = os.path.join(work, f"g{size}{suffix}.y")
+            run_dir = fresh(os.path.join(work, f"run{size}{suffix}"))
+            argv = [tools["grelk"], *flags, grammar]
+            measure(tools, argv, run_dir)   # warms the page cache
+            setup[lang, size] = (argv, grammar, run_dir, output_bytes(run_dir))
+    samples = {key: ([], [], [], []) for key in setup}
     for _ in range(runs):
         for size in SIZES:
-            grammar, run_dir, nbytes = setup[size]
-            g_times, g_rss, f_times, f_rss = samples[size]
-            t, m = measure(tools, [tools["grelk"], grammar], run_dir)
-            g_times.append(t)
-            g_rss.append(m)
-            t, m = measure(tools, [tools["grelk_floor"], grammar,
-                                   os.path.join(run_dir, "floor.out"), str(nbytes)], run_dir)
-            f_times.append(t)
-            f_rss.append(m)
-    rows = {}
-    for size in SIZES:
-        grammar, run_dir, nbytes = setup[size]
-        g_times, g_rss, f_times, f_rss = samples[size]
-        with open(os.path.join(run_dir, "y.tab.c")) as f:
+            for lang in LANGS:
+                argv, grammar, run_dir, nbytes = setup[lang, size]
+                g_times, g_rss, f_times, f_rss = samples[lang, size]
+                t, m = measure(tools, argv, run_dir)
+                g_times.append(t)
+                g_rss.append(m)
+                t, m = measure(tools, [tools["grelk_floor"], grammar,
+                                       os.path.join(run_dir, "floor.out"), str(nbytes)], run_dir)
+                f_times.append(t)
+                f_rss.append(m)
+    rows = {lang: {} for lang in LANGS}
+    for (lang, size), (argv, grammar, run_dir, nbytes) in setup.items():
+        g_times, g_rss, f_times, f_rss = samples[lang, size]
+        # The numbers of states and cells are those of the C parser of the same rules.
+        c_dir = setup["c", size][2]
+        with open(os.path.join(c_dir, "y.tab.c")) as f:
             text = f.read()
-        rows[size] = {
+        rows[lang][size] = {
             "time": statistics.median(g_times), "rss": statistics.median(g_rss),
             "floor": statistics.median(f_times), "floor_rss": statistics.median(f_rss),
             "bytes": nbytes, "grammar_bytes": os.path.getsize(grammar),
@@ -306,41 +316,56 @@ def verdict(ok):
     return "met" if ok else "**missed**"
 
 
-def report(rows, phases, parsers, runs):
-    lines = ["## Machine", ""] + machine() + [""]
-    lines += ["## grelk runs", "",
-              f"Median of {runs} runs each, the sizes taken in turn; wall time and peak "
-              "resident set of the process.", "",
-              "| rules | grammar bytes | output bytes | states | table cells | grelk ms "
-              "| peak RSS KiB | floor ms | floor RSS KiB | grelk / floor |",
-              "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
-    for size, r in rows.items():
+def run_table(rows):
+    lines = ["| rules | grammar bytes | output bytes | states | table cells | grelk ms "
+             "| peak RSS KiB | floor ms | floor RSS KiB | grelk / floor |",
+             "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    for size, r in sorted(rows.items()):
         lines.append(f"| {size} | {r['grammar_bytes']} | {r['bytes']} | {r['states']} "
                      f"| {r['table']} | {r['time'] * 1e3:.2f} | {r['rss']:.0f} "
                      f"| {r['floor'] * 1e3:.2f} | {r['floor_rss']:.0f} "
                      f"| {r['time'] / r['floor']:.2f} |")
+    return lines
+
+
+def run_targets(rows, label):
+    """The target rows of the grelk runs of one language."""
+    lines = []
     ratio = rows[3000]["time"] / rows[3000]["floor"]
     tgrowth = rows[4000]["time"] / rows[1000]["time"]
     mgrowth = rows[4000]["rss"] / rows[1000]["rss"]
-    lines += ["", "## Targets", "",
-              "| target | measured | limit | |", "|---|---:|---:|---|",
-              f"| whole run on 3000 rules / floor | {ratio:.2f} | {TARGETS['ratio']} "
-              f"| {verdict(ratio <= TARGETS['ratio'])} |",
-              f"| time(4000) / time(1000) | {tgrowth:.2f} | {TARGETS['growth']} "
-              f"| {verdict(tgrowth <= TARGETS['growth'])} |",
-              f"| peak memory(4000) / peak memory(1000) | {mgrowth:.2f} | {TARGETS['growth']} "
-              f"| {verdict(mgrowth <= TARGETS['growth'])} |",
-              f"| peak RSS on 3000 rules, KiB | {rows[3000]['rss']:.0f} "
-              f"| {TARGETS['rss_kib']} | {verdict(rows[3000]['rss'] <= TARGETS['rss_kib'])} |"]
     lratio = rows[10000]["time"] / rows[10000]["floor"]
     lgrowth = rows[30000]["time"] / rows[10000]["time"]
     lrss = rows[10000]["rss"]
-    lines += [f"| whole run on 10000 rules / floor | {lratio:.2f} | {TARGETS['large_ratio']} "
-              f"| {verdict(lratio <= TARGETS['large_ratio'])} |",
-              f"| time(30000) / time(10000) | {lgrowth:.2f} | {TARGETS['large_growth']} "
-              f"| {verdict(lgrowth <= TARGETS['large_growth'])} |",
-              f"| peak RSS on 10000 rules, KiB | {lrss:.0f} | {TARGETS['large_rss_kib']} "
-              f"| {verdict(lrss <= TARGETS['large_rss_kib'])} |"]
+    for name, value, limit, ok, form in [
+            ("whole run on 3000 rules / floor", ratio, TARGETS["ratio"],
+             ratio <= TARGETS["ratio"], ".2f"),
+            ("time(4000) / time(1000)", tgrowth, TARGETS["growth"],
+             tgrowth <= TARGETS["growth"], ".2f"),
+            ("peak memory(4000) / peak memory(1000)", mgrowth, TARGETS["growth"],
+             mgrowth <= TARGETS["growth"], ".2f"),
+            ("peak RSS on 3000 rules, KiB", rows[3000]["rss"], TARGETS["rss_kib"],
+             rows[3000]["rss"] <= TARGETS["rss_kib"], ".0f"),
+            ("whole run on 10000 rules / floor", lratio, TARGETS["large_ratio"],
+             lratio <= TARGETS["large_ratio"], ".2f"),
+            ("time(30000) / time(10000)", lgrowth, TARGETS["large_growth"],
+             lgrowth <= TARGETS["large_growth"], ".2f"),
+            ("peak RSS on 10000 rules, KiB", lrss, TARGETS["large_rss_kib"],
+             lrss <= TARGETS["large_rss_kib"], ".0f")]:
+        lines.append(f"| {label}: {name} | {value:{form}} | {limit} | {verdict(ok)} |")
+    return lines
+
+
+def report(rows, phases, parsers, runs):
+    lines = ["## Machine", ""] + machine() + [""]
+    lines += ["## grelk runs", "",
+              f"Median of {runs} runs each, the sizes and the two languages taken in turn; wall "
+              "time and peak resident set of the process. C: `grelk gN.y`; Java: "
+              "`grelk -J gNj.y`, the same rules with Java actions, against a floor that writes "
+              "as many bytes as the Java output.", "", "C:", ""]
+    lines += run_table(rows["c"]) + ["", "Java:", ""] + run_table(rows["java"])
+    lines += ["", "## Targets", "", "| target | measured | limit | |", "|---|---:|---:|---|"]
+    lines += run_targets(rows["c"], "C") + run_targets(rows["java"], "Java")
     if parsers:
         c_ratio = parsers[30000]["c"] / parsers[3000]["c"]
         java = [parsers[size]["java"] for size in (800, 30000)]
