@@ -1,10 +1,14 @@
 // hash_index.h: an open-addressing index from 64-bit hashes to entry numbers, for callers that
 // keep the entries themselves and decide equality. Smaller and faster than a map keyed by the
-// entries: no key is copied, and a lookup compares only entries whose hashes agree.
+// entries: no key is copied, and a lookup compares only entries whose hashes agree. IntLists,
+// built on it, numbers distinct lists of ints kept in one pool.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace grelk {
@@ -60,5 +64,45 @@ inline uint64_t ints_hash(const int* first, std::size_t count, uint64_t seed = 0
     h *= 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 33);
 }
+
+// Distinct lists of ints, numbered from 0 in the order they were first added; callers keep
+// what they know of each list in arrays indexed by that number.
+class IntLists {
+public:
+    // The number of `list`, or -1 when it was never added.
+    int find(std::span<const int> list) const {
+        return find(list, ints_hash(list.data(), list.size()));
+    }
+
+    // The number of `list`, and whether it was added just now.
+    std::pair<int, bool> insert(std::span<const int> list) {
+        const uint64_t h = ints_hash(list.data(), list.size());
+        const int found = find(list, h);
+        if (found >= 0) return {found, false};
+        const int number = static_cast<int>(spans.size());
+        spans.emplace_back(pool.size(), list.size());
+        pool.insert(pool.end(), list.begin(), list.end());
+        index.insert(h, number);
+        return {number, true};
+    }
+
+    // The elements of list `number`, valid until the next insert.
+    std::span<const int> operator[](int number) const {
+        const auto [first, count] = spans[static_cast<std::size_t>(number)];
+        return {pool.data() + first, count};
+    }
+
+private:
+    int find(std::span<const int> list, uint64_t h) const {
+        return index.find(h, [&](int number) {
+            const std::span<const int> known = (*this)[number];
+            return std::equal(known.begin(), known.end(), list.begin(), list.end());
+        });
+    }
+
+    std::vector<int> pool;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // per list: first, count in pool
+    HashIndex index;                                         // into spans, by ints_hash
+};
 
 }  // namespace grelk

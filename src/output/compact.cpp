@@ -130,7 +130,6 @@ public:
 
 private:
     int matching_vector(int v, uint64_t hash) const;
-    int floor_of(const std::vector<int>& keys, uint64_t hash) const;
     int pack_vector(const Vector& v);
     int first_candidate(const Vector& v, int low, std::vector<int>& keys);
     void record_base(const std::vector<int>& keys, int base);
@@ -154,27 +153,15 @@ private:
     std::vector<int> skip;             // per cell: itself when free, else a later cell to try
     std::vector<uint64_t> free_cells;  // bit per cell, set when free; one spare word at the end
     HashIndex placed_rows;             // rows placed by a search, by entries_hash
-    // The last base found for the vectors of one key set, the keys in key_pool, and for a
-    // single key; see note [candidate floors].
-    struct Floor {
-        std::size_t first;  // the keys are key_pool[first .. first+count-1]
-        std::size_t count;
-        int base;
-    };
-    std::vector<Floor> floors;
-    std::vector<int> key_pool;
-    HashIndex floor_index;          // into floors, by ints_hash of the keys
+    // The last base found for the vectors of one key set of several keys, and for a single
+    // key; see note [candidate floors].
+    IntLists key_sets;
+    std::vector<int> key_set_base;  // by key set
     std::vector<int> single_floor;  // by key; INT_MIN: none yet
-    // Per shape, a cell below which it has no free copy; the distances in shape_pool. See
-    // note [shape floors].
-    struct Shape {
-        std::size_t first;  // the distances are shape_pool[first .. first+count-1]
-        std::size_t count;
-        int cell;
-    };
-    std::vector<Shape> shapes;
-    std::vector<int> shape_pool;
-    HashIndex shape_index;         // into shapes, by ints_hash of the distances
+    // Per shape (the distances of the keys from the lowest), a cell below which it has no free
+    // copy; see note [shape floors].
+    IntLists shapes;
+    std::vector<int> shape_cell;   // by shape
     std::vector<int> shape;        // of the vector being placed
     std::vector<int> keys;         // of the vector being placed, sorted
     int maxtable = initial_table;  // cells held; every cell past them is free
@@ -200,15 +187,6 @@ int Packer::matching_vector(int v, uint64_t hash) const {
     return placed_rows.find(hash, [&](int prev) {
         const Vector& b = vectors[prev];
         return b.width == a.width && b.tally == a.tally && b.froms == a.froms && b.tos == a.tos;
-    });
-}
-
-// The entry of `floors` for these keys, or -1.
-int Packer::floor_of(const std::vector<int>& keys, uint64_t hash) const {
-    return floor_index.find(hash, [&](int f) {
-        const Floor& floor = floors[f];
-        return floor.count == keys.size() &&
-               std::equal(keys.begin(), keys.end(), key_pool.begin() + floor.first);
     });
 }
 
@@ -250,8 +228,8 @@ int Packer::first_candidate(const Vector& v, int low, std::vector<int>& keys) {
         const int floor = single_floor[static_cast<std::size_t>(k)];
         if (floor != std::numeric_limits<int>::min()) j = std::max(j, floor + 1);
     }
-    const int f = keys.size() > 1 ? floor_of(keys, ints_hash(keys.data(), keys.size())) : -1;
-    if (f >= 0) j = std::max(j, floors[f].base + 1);
+    const int f = keys.size() > 1 ? key_sets.find(keys) : -1;
+    if (f >= 0) j = std::max(j, key_set_base[static_cast<std::size_t>(f)] + 1);
     if (keys.size() > 1 && keys.size() <= shape_keys) j = std::max(j, shape_floor(keys) - keys[0]);
     return j;
 }
@@ -260,20 +238,9 @@ int Packer::first_candidate(const Vector& v, int low, std::vector<int>& keys) {
 int Packer::shape_floor(const std::vector<int>& keys) {
     shape.clear();
     for (std::size_t n = 1; n < keys.size(); ++n) shape.push_back(keys[n] - keys[0]);
-    const uint64_t hash = ints_hash(shape.data(), shape.size());
-    int found = shape_index.find(hash, [&](int f) {
-        const Shape& known = shapes[f];
-        return known.count == shape.size() &&
-               std::equal(shape.begin(), shape.end(),
-                          shape_pool.begin() + static_cast<std::ptrdiff_t>(known.first));
-    });
-    if (found < 0) {
-        found = static_cast<int>(shapes.size());
-        shapes.push_back(Shape{shape_pool.size(), shape.size(), lowzero});
-        shape_pool.insert(shape_pool.end(), shape.begin(), shape.end());
-        shape_index.insert(hash, found);
-    }
-    int& c = shapes[static_cast<std::size_t>(found)].cell;
+    const auto [number, added] = shapes.insert(shape);
+    if (added) shape_cell.push_back(lowzero);
+    int& c = shape_cell[static_cast<std::size_t>(number)];
     for (;;) {
         c = next_free(c);
         if (int64_t{c} + shape.back() + block >= maxtable) return c;  // a window past the table
@@ -291,15 +258,12 @@ void Packer::record_base(const std::vector<int>& keys, int base) {
         single_floor[static_cast<std::size_t>(keys[0])] = base;
         return;
     }
-    const uint64_t hash = ints_hash(keys.data(), keys.size());
-    const int f = floor_of(keys, hash);
-    if (f >= 0) {
-        floors[f].base = base;
-        return;
+    const auto [number, added] = key_sets.insert(keys);
+    if (added) {
+        key_set_base.push_back(base);
+    } else {
+        key_set_base[static_cast<std::size_t>(number)] = base;
     }
-    floors.push_back(Floor{key_pool.size(), keys.size(), base});
-    key_pool.insert(key_pool.end(), keys.begin(), keys.end());
-    floor_index.insert(hash, static_cast<int>(floors.size()) - 1);
 }
 
 // The first admissible base for v, with its entries stored; see note [vector placement] and

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <climits>
 #include <queue>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -245,43 +246,32 @@ std::vector<int> ExampleFinder::expand_first(int item, int token) {
 
 std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<int> start,
                                              int bound, Coverage& outcome) {
-    // A distinct (state, items), its items in `pool`, and the cheapest cost it was reached with.
-    struct Key {
-        int state;
-        std::size_t first;
-        std::size_t count;
-        int best;
-    };
+    // Each distinct (state, items) as one list, the state first, and the cheapest cost it was
+    // reached with.
+    IntLists keys;
+    std::vector<int> best;  // by key
     struct Node {
-        int key;  // into keys
+        int key;
         int cost;
         int up;      // the node this one was reached from; -1: the start
         int symbol;  // after a move back: the symbol from this node's state to up's; else -1
     };
-    std::vector<int> pool;
-    std::vector<Key> keys;
-    HashIndex index;  // into keys, by state and items
     std::vector<Node> nodes;
     using Entry = std::pair<int, int>;  // estimate, node; ties go to the older node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    std::vector<int> key;  // the list of a node being pushed
     auto push = [&](int s, std::vector<int>& its, int cost, int up, int symbol) {
         std::sort(its.begin(), its.end());
         its.erase(std::unique(its.begin(), its.end()), its.end());
-        const uint64_t h = ints_hash(its.data(), its.size(), static_cast<uint32_t>(s));
-        int k = index.find(h, [&](int f) {
-            const Key& key = keys[f];
-            return key.state == s && key.count == its.size() &&
-                   std::equal(its.begin(), its.end(),
-                              pool.begin() + static_cast<std::ptrdiff_t>(key.first));
-        });
-        if (k >= 0 && keys[k].best <= cost) return;
-        if (k < 0) {
-            k = static_cast<int>(keys.size());
-            keys.push_back({s, pool.size(), its.size(), cost});
-            pool.insert(pool.end(), its.begin(), its.end());
-            index.insert(h, k);
+        key.assign(1, s);
+        key.insert(key.end(), its.begin(), its.end());
+        const auto [k, added] = keys.insert(key);
+        if (added) {
+            best.push_back(cost);
+        } else if (best[static_cast<std::size_t>(k)] <= cost) {
+            return;
         }
-        keys[k].best = cost;
+        best[static_cast<std::size_t>(k)] = cost;
         nodes.push_back({k, cost, up, symbol});
         open.emplace(cost + depth[s], static_cast<int>(nodes.size()) - 1);
     };
@@ -293,28 +283,28 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
         const int n = open.top().second;
         open.pop();
         const Node node = nodes[n];
-        const Key key = keys[node.key];
-        if (key.best < node.cost) continue;
+        if (best[static_cast<std::size_t>(node.key)] < node.cost) continue;
         if (++expanded > bound) {
             outcome = Coverage::BOUND;
             return {};
         }
-        if (key.count == 0) {
-            std::vector<int> prefix = access_path(key.state);
+        const std::span<const int> list = keys[node.key];
+        const int at = list[0];  // the node's state
+        if (list.size() == 1) {
+            std::vector<int> prefix = access_path(at);
             for (int k = n; k >= 0; k = nodes[k].up) {
                 if (nodes[k].symbol >= 0) prefix.push_back(nodes[k].symbol);
             }
             outcome = Coverage::ONE_EXAMPLE;
             return prefix;
         }
-        const auto from = pool.begin() + static_cast<std::ptrdiff_t>(key.first);
-        current.assign(from, from + static_cast<std::ptrdiff_t>(key.count));
+        current.assign(list.begin() + 1, list.end());
         const auto waiting =
             std::find_if(current.begin(), current.end(), [&](int i) { return starts_rule(i); });
         if (waiting != current.end()) {
             const int lhs = g.rlhs[rule_of(*waiting)];
             const std::size_t w = static_cast<std::size_t>(waiting - current.begin());
-            for (int J : closure_of(key.state)) {
+            for (int J : closure_of(at)) {
                 if (g.ritem[J] != lhs) continue;
                 const int f = follows(J, token);
                 if (f < 0) continue;
@@ -324,12 +314,12 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
                 } else {
                     its[w] = J;
                 }
-                push(key.state, its, node.cost, n, -1);
+                push(at, its, node.cost, n, -1);
             }
             continue;
         }
-        const int symbol = a.states[key.state].accessing_symbol;
-        for (int k = pred_start[key.state]; k < pred_start[key.state + 1]; ++k) {
+        const int symbol = a.states[at].accessing_symbol;
+        for (int k = pred_start[at]; k < pred_start[at + 1]; ++k) {
             its = current;
             for (int& i : its) --i;
             push(pred_state[k], its, node.cost + 1, n, symbol);
