@@ -260,9 +260,8 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
     using Entry = std::pair<int, int>;  // estimate, node; ties go to the older node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     std::vector<int> key;  // the list of a node being pushed
-    auto push = [&](int s, std::vector<int>& its, int cost, int up, int symbol) {
-        std::sort(its.begin(), its.end());
-        its.erase(std::unique(its.begin(), its.end()), its.end());
+    // Pushes the node (s, its); its must be sorted and without repeats.
+    auto push = [&](int s, const std::vector<int>& its, int cost, int up, int symbol) {
         key.assign(1, s);
         key.insert(key.end(), its.begin(), its.end());
         const auto [k, added] = keys.insert(key);
@@ -275,6 +274,8 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
         nodes.push_back({k, cost, up, symbol});
         open.emplace(cost + depth[s], static_cast<int>(nodes.size()) - 1);
     };
+    std::sort(start.begin(), start.end());
+    start.erase(std::unique(start.begin(), start.end()), start.end());
     push(state, start, 0, -1, -1);
     std::vector<int> current;  // the items of the node being expanded
     std::vector<int> its;      // those of a node it leads to
@@ -308,11 +309,11 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
                 if (g.ritem[J] != lhs) continue;
                 const int f = follows(J, token);
                 if (f < 0) continue;
-                its = current;
-                if (f > 0) {
-                    its.erase(its.begin() + static_cast<std::ptrdiff_t>(w));
-                } else {
-                    its[w] = J;
+                its = current;  // sorted: the item at w leaves, J may take its place
+                its.erase(its.begin() + static_cast<std::ptrdiff_t>(w));
+                if (f == 0) {
+                    const auto place = std::lower_bound(its.begin(), its.end(), J);
+                    if (place == its.end() || *place != J) its.insert(place, J);
                 }
                 push(at, its, node.cost, n, -1);
             }
@@ -321,7 +322,7 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
         const int symbol = a.states[at].accessing_symbol;
         for (int k = pred_start[at]; k < pred_start[at + 1]; ++k) {
             its = current;
-            for (int& i : its) --i;
+            for (int& i : its) --i;  // still sorted and distinct
             push(pred_state[k], its, node.cost + 1, n, symbol);
         }
     }
