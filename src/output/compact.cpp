@@ -228,9 +228,11 @@ int Packer::first_candidate(const Vector& v, int low, std::vector<int>& keys) {
         const int floor = single_floor[static_cast<std::size_t>(k)];
         if (floor != std::numeric_limits<int>::min()) j = std::max(j, floor + 1);
     }
-    const int f = keys.size() > 1 ? key_sets.find(keys) : -1;
-    if (f >= 0) j = std::max(j, key_set_base[static_cast<std::size_t>(f)] + 1);
-    if (keys.size() > 1 && keys.size() <= shape_keys) j = std::max(j, shape_floor(keys) - keys[0]);
+    if (keys.size() > 1) {
+        const int f = key_sets.find(keys);
+        if (f >= 0) j = std::max(j, key_set_base[static_cast<std::size_t>(f)] + 1);
+        if (keys.size() <= shape_keys) j = std::max(j, shape_floor(keys) - keys[0]);
+    }
     return j;
 }
 

@@ -259,11 +259,8 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
     std::vector<Node> nodes;
     using Entry = std::pair<int, int>;  // estimate, node; ties go to the older node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    std::vector<int> key;  // the list of a node being pushed
-    // Pushes the node (s, its); its must be sorted and without repeats.
-    auto push = [&](int s, const std::vector<int>& its, int cost, int up, int symbol) {
-        key.assign(1, s);
-        key.insert(key.end(), its.begin(), its.end());
+    std::vector<int> key;  // the node being pushed: its state, then its items ascending, distinct
+    auto push = [&](int cost, int up, int symbol) {
         const auto [k, added] = keys.insert(key);
         if (added) {
             best.push_back(cost);
@@ -272,13 +269,14 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
         }
         best[static_cast<std::size_t>(k)] = cost;
         nodes.push_back({k, cost, up, symbol});
-        open.emplace(cost + depth[s], static_cast<int>(nodes.size()) - 1);
+        open.emplace(cost + depth[key[0]], static_cast<int>(nodes.size()) - 1);
     };
     std::sort(start.begin(), start.end());
     start.erase(std::unique(start.begin(), start.end()), start.end());
-    push(state, start, 0, -1, -1);
-    std::vector<int> current;  // the items of the node being expanded
-    std::vector<int> its;      // those of a node it leads to
+    key.assign(1, state);
+    key.insert(key.end(), start.begin(), start.end());
+    push(0, -1, -1);
+    std::vector<int> current;  // the node being expanded, as its key
     int expanded = 0;
     while (!open.empty()) {
         const int n = open.top().second;
@@ -289,9 +287,10 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
             outcome = Coverage::BOUND;
             return {};
         }
-        const std::span<const int> list = keys[node.key];
-        const int at = list[0];  // the node's state
-        if (list.size() == 1) {
+        const std::span<const int> list = keys[node.key];  // valid until the next push
+        current.assign(list.begin(), list.end());
+        const int at = current[0];  // the node's state
+        if (current.size() == 1) {
             std::vector<int> prefix = access_path(at);
             for (int k = n; k >= 0; k = nodes[k].up) {
                 if (nodes[k].symbol >= 0) prefix.push_back(nodes[k].symbol);
@@ -299,31 +298,31 @@ std::vector<int> ExampleFinder::joint_prefix(int state, int token, std::vector<i
             outcome = Coverage::ONE_EXAMPLE;
             return prefix;
         }
-        current.assign(list.begin() + 1, list.end());
         const auto waiting =
-            std::find_if(current.begin(), current.end(), [&](int i) { return starts_rule(i); });
+            std::find_if(current.begin() + 1, current.end(), [&](int i) { return starts_rule(i); });
         if (waiting != current.end()) {
             const int lhs = g.rlhs[rule_of(*waiting)];
-            const std::size_t w = static_cast<std::size_t>(waiting - current.begin());
+            const auto w = waiting - current.begin();
             for (int J : closure_of(at)) {
                 if (g.ritem[J] != lhs) continue;
                 const int f = follows(J, token);
                 if (f < 0) continue;
-                its = current;  // sorted: the item at w leaves, J may take its place
-                its.erase(its.begin() + static_cast<std::ptrdiff_t>(w));
+                key = current;  // the item at w leaves, J may take its place
+                key.erase(key.begin() + w);
                 if (f == 0) {
-                    const auto place = std::lower_bound(its.begin(), its.end(), J);
-                    if (place == its.end() || *place != J) its.insert(place, J);
+                    const auto place = std::lower_bound(key.begin() + 1, key.end(), J);
+                    if (place == key.end() || *place != J) key.insert(place, J);
                 }
-                push(at, its, node.cost, n, -1);
+                push(node.cost, n, -1);
             }
             continue;
         }
         const int symbol = a.states[at].accessing_symbol;
         for (int k = pred_start[at]; k < pred_start[at + 1]; ++k) {
-            its = current;
-            for (int& i : its) --i;  // still sorted and distinct
-            push(pred_state[k], its, node.cost + 1, n, symbol);
+            key = current;
+            key[0] = pred_state[k];
+            for (auto i = key.begin() + 1; i != key.end(); ++i) --*i;  // still ascending, distinct
+            push(node.cost + 1, n, symbol);
         }
     }
     outcome = Coverage::MERGED;
