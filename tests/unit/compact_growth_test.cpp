@@ -18,13 +18,36 @@ namespace {
 
 using test::literal_pack;
 
+// Numbers below n, the same on every platform.
+struct Random {
+    uint32_t seed;
+    int operator()(int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    }
+};
+
+// Packs the vectors as the program does into `packed`, which must hold exactly the placement
+// that the rules read literally give.
+void expect_literal_placement(const std::vector<Vector>& vectors, int first_column,
+                              PackedTable& packed) {
+    const std::vector<int> order = sort_actions(vectors);
+    const PackedTable expected = literal_pack(vectors, order, first_column);
+    Diagnostics d;
+    packed = pack_table(d, vectors, order, first_column);
+    const PackedTable& p = packed;
+    EXPECT_EQ(p.base, expected.base);
+    ASSERT_EQ(p.high, expected.high);
+    for (int c = 0; c <= p.high; ++c) {
+        ASSERT_EQ(p.table[c], expected.table[c]) << "cell " << c;
+        ASSERT_EQ(p.check[c], expected.check[c]) << "cell " << c;
+    }
+}
+
 // Random rows and columns with wide keys, so that a few hundred vectors fill a table of tens
 // of thousands of cells and the last ones are placed while the table grows.
 std::vector<Vector> random_vectors(uint32_t seed, int count, int key_range) {
-    const auto next = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
-    };
+    Random next{seed};
     std::vector<Vector> vectors;
     for (int v = 0; v < count; ++v) {
         if (v > 0 && next(7) == 0) {
@@ -54,17 +77,8 @@ TEST(CompactionPastTheOldLimit, PlacesExactlyWhereTheLiteralRulesDo) {
         for (uint32_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(testing::Message()
                          << count << " vectors, keys below " << key_range << ", seed " << seed);
-            const std::vector<Vector> vectors = random_vectors(seed, count, key_range);
-            const std::vector<int> order = sort_actions(vectors);
-            const PackedTable expected = literal_pack(vectors, order, count / 2);
-            Diagnostics d;
-            const PackedTable p = pack_table(d, vectors, order, count / 2);
-            EXPECT_EQ(p.base, expected.base);
-            ASSERT_EQ(p.high, expected.high);
-            for (int c = 0; c <= p.high; ++c) {
-                ASSERT_EQ(p.table[c], expected.table[c]) << "cell " << c;
-                ASSERT_EQ(p.check[c], expected.check[c]) << "cell " << c;
-            }
+            PackedTable p;
+            expect_literal_placement(random_vectors(seed, count, key_range), count / 2, p);
             if (p.high > 32767) ++past;
         }
     }
@@ -74,10 +88,7 @@ TEST(CompactionPastTheOldLimit, PlacesExactlyWhereTheLiteralRulesDo) {
 // Many vectors of two to five keys a few apart, after a few wide ones: the narrow vectors
 // come last in the order and are placed in a table whose lower part is nearly full.
 std::vector<Vector> narrow_vectors(uint32_t seed, int count, int key_range) {
-    const auto next = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
-    };
+    Random next{seed};
     std::vector<Vector> vectors;
     for (int v = 0; v < count; ++v) {
         const bool wide = v < count / 20;
@@ -97,17 +108,8 @@ std::vector<Vector> narrow_vectors(uint32_t seed, int count, int key_range) {
 TEST(CompactionPastTheOldLimit, NarrowVectorsInANearlyFullTableLandWhereTheLiteralRulesPlaceThem) {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        const std::vector<Vector> vectors = narrow_vectors(seed, 3000, 1000);
-        const std::vector<int> order = sort_actions(vectors);
-        const PackedTable expected = literal_pack(vectors, order, 1500);
-        Diagnostics d;
-        const PackedTable p = pack_table(d, vectors, order, 1500);
-        EXPECT_EQ(p.base, expected.base);
-        ASSERT_EQ(p.high, expected.high);
-        for (int c = 0; c <= p.high; ++c) {
-            ASSERT_EQ(p.table[c], expected.table[c]) << "cell " << c;
-            ASSERT_EQ(p.check[c], expected.check[c]) << "cell " << c;
-        }
+        PackedTable p;
+        expect_literal_placement(narrow_vectors(seed, 3000, 1000), 1500, p);
     }
 }
 
@@ -138,17 +140,9 @@ TEST(CompactionPastTheOldLimit, AGrammarsTablesLandWhereTheLiteralRulesPlaceThem
     v.vectors.resize(2 * v.nstates + ph.g.nvars);
     token_actions(ph.g, ph.p, v);
     goto_actions(ph.g, ph.la, v);
-    const std::vector<int> order = sort_actions(v.vectors);
-    Diagnostics d;
-    const PackedTable p = pack_table(d, v.vectors, order, 2 * v.nstates);
-    const PackedTable expected = literal_pack(v.vectors, order, 2 * v.nstates);
+    PackedTable p;
+    expect_literal_placement(v.vectors, 2 * v.nstates, p);
     ASSERT_GT(p.high, 32767);
-    EXPECT_EQ(p.base, expected.base);
-    ASSERT_EQ(p.high, expected.high);
-    for (int c = 0; c <= p.high; ++c) {
-        ASSERT_EQ(p.table[c], expected.table[c]) << "cell " << c;
-        ASSERT_EQ(p.check[c], expected.check[c]) << "cell " << c;
-    }
 }
 
 }  // namespace
