@@ -75,18 +75,23 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     const int first_row = la.first_row[state];
     const int last_row = la.first_row[state + 1];
     // Sized exactly: the lists of all states together are the largest table of the run.
-    list.reserve((sp != nullptr ? sp->targets.size() : 0) +
-                 static_cast<std::size_t>(la.LAfirst[last_row] - la.LAfirst[first_row]));
+    std::size_t nreductions = 0;
+    for (int k = first_row; k < last_row; ++k) nreductions += la.LAsets.count(la.LA[k]);
+    list.reserve((sp != nullptr ? sp->targets.size() : 0) + nreductions);
+    std::vector<int> row;  // the lookahead tokens of a row
     if (last_row - first_row == 1) {
-        for (int n = la.LAfirst[first_row]; n < la.LAfirst[first_row + 1]; ++n) {
-            shift_below(la.LA[n] + 1);
-            reduce(la.LA[n], first_row);
+        la.LAsets.members(la.LA[first_row], row);
+        for (const int token : row) {
+            shift_below(token + 1);
+            reduce(token, first_row);
         }
     } else if (last_row > first_row) {
         std::vector<std::pair<int, int>> tokens;  // (token, row), ordered by token, then row
-        for (int k = first_row; k < last_row; ++k)
-            for (int n = la.LAfirst[k]; n < la.LAfirst[k + 1]; ++n)
-                tokens.emplace_back(la.LA[n], k);
+        for (int k = first_row; k < last_row; ++k) {
+            row.clear();
+            la.LAsets.members(la.LA[k], row);
+            for (const int token : row) tokens.emplace_back(token, k);
+        }
         std::sort(tokens.begin(), tokens.end());
         for (const auto& [token, k] : tokens) {
             shift_below(token + 1);
