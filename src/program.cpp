@@ -11,7 +11,7 @@
 #include "output/banner.h"
 #include "output/compact.h"
 #include "output/output.h"
-#include "reader/reader.h"
+#include "reader/read_grammar.h"
 #include "report/explain.h"
 #include "report/graph.h"
 #include "report/listing.h"
@@ -34,12 +34,12 @@ int run_phases(Run& run, int argc, char** argv) {
             set_signals();                                    // signals remove the temporaries
             Options options = getargs(run.diag, argc, argv);  // flags and -J settings
             refuse_java_split(run, options);
-            open_files(run, options);                // grammar, temporaries, report
-            Grammar grammar = reader(run, options);  // declarations, rules, packing
-            refuse_java_split(run, options);         // a %J directive may switch
-            check_java_names(run.diag, options);     // they name the Java files
-            name_outputs(run, options);              // every name final: %J was read
-            write_banner(run, options, grammar);     // the heads of the code and output
+            open_files(run, options);                      // grammar, temporaries, report
+            Grammar grammar = read_grammar(run, options);  // declarations, rules, packing
+            refuse_java_split(run, options);               // a %J directive may switch
+            check_java_names(run.diag, options);           // they name the Java files
+            name_outputs(run, options);                    // every name final: %J was read
+            write_banner(run, options, grammar);           // the heads of the code and output
             if (options.vflag) print_grammar(*run.verbose, grammar);     // the report's listing
             const Lr0 automaton = lr0(run.diag, grammar);                // LR(0) states
             const Lalr lookaheads = lalr(run.diag, grammar, automaton);  // LALR(1) lookaheads

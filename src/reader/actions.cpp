@@ -8,7 +8,7 @@
 // from the top, so $N is val_peek(n - N). Once any tag has been read (typed mode), $$ and $N
 // take the tag of the left side or of the N-th symbol; $<T> names the tag explicitly.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cstdint>
 

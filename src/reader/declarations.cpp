@@ -1,7 +1,7 @@
 // declarations.cpp: the declarations section: tokens and precedence levels, types, the start
 // symbol, code blocks, the union, ident lines and the Java directives.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cstdint>
 #include <string>

@@ -10,7 +10,7 @@
 // rule 2 the accept rule. While rule `nrules` is being read its symbols are the entries after
 // the last null entry, and its own null entry is not stored yet.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cassert>
 #include <string>
@@ -40,7 +40,7 @@ static void grow_rules(std::vector<int>& plhs, std::vector<int>& rprec, std::vec
     }
 }
 
-void Reader::read_grammar() {
+void Reader::read_rules() {
     initialize_grammar();
     advance_to_start();
     for (;;) {

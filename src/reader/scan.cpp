@@ -1,7 +1,7 @@
 // scan.cpp: the lexical layer over the grammar text: lines, white space and comments, percent
 // keywords, names, quoted literals, numbers and type tags.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cstdint>
 #include <limits>
