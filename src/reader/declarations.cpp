@@ -56,13 +56,8 @@ void Reader::declare_tokens(Keyword code) {
         if (c == -1) unexpected_EOF(diag, lineno);
     }
     for (;;) {
-        int sym;
-        if (is_name_start(c))
-            sym = get_name();
-        else if (c == '\'' || c == '"')
-            sym = get_literal();
-        else
-            return;
+        const int sym = take_symbol(c);
+        if (sym == no_symbol) return;
         bucket& bp = symtab[sym];
         if (sym == goal) tokenized_start(diag, lineno, bp.name);
         bp.symbol_class = TERM;
@@ -94,14 +89,8 @@ void Reader::declare_types() {
     if (c != '<') syntax_error(diag, lineno, line, cptr);
     const int tag = get_tag();
     for (;;) {
-        c = nextc();
-        int sym;
-        if (is_name_start(c))
-            sym = get_name();
-        else if (c == '\'' || c == '"')
-            sym = get_literal();
-        else
-            return;
+        const int sym = take_symbol(nextc());
+        if (sym == no_symbol) return;
         bucket& bp = symtab[sym];
         if (bp.tag != no_tag && bp.tag != tag) retyped_warning(diag, lineno, bp.name);
         bp.tag = tag;

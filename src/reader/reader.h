@@ -53,6 +53,9 @@ public:
     int get_number();
     int get_value();
     int get_tag();
+    // At c, the character under cptr: reads the name or literal that begins there and returns
+    // its symbol; no_symbol, reading nothing, when no symbol begins there.
+    int take_symbol(int c);
 
     // Copying user text unchanged (copying.cpp). Each starts after the construct's opening
     // character, which the caller has written.

@@ -260,6 +260,12 @@ int Reader::get_literal() {
     return sym;
 }
 
+int Reader::take_symbol(int c) {
+    if (is_name_start(c)) return get_name();
+    if (c == '\'' || c == '"') return get_literal();
+    return no_symbol;
+}
+
 int Reader::get_name() {
     cache.clear();
     while (is_name_char(at(cptr))) cache += static_cast<char>(at(cptr++));
