@@ -13,8 +13,8 @@ namespace grelk {
 void Reader::write_line_directive(std::FILE* f, int line_number) {
     if (options.lflag) return;
     // A %J directive further down may still make this a Java comment.
-    if (f == run.text_file.fp && !options.jflag) g.c_directives.push_back(std::ftell(f));
-    std::fputs(line_directive_text(options.jflag, line_number, diag.input_file_name).c_str(), f);
+    if (f == run.text_file.fp && !java) g.c_directives.push_back(std::ftell(f));
+    std::fputs(line_directive_text(java, line_number, diag.input_file_name).c_str(), f);
 }
 
 void Reader::read_declarations() {
@@ -151,8 +151,10 @@ void Reader::declare_java_arg() {
         }
     }
     // only the value of "stack=" is ever refused
-    if (!getJavaArg(options, cache))
+    if (!valid_java_arg(cache))
         bad_stack_size(diag, lineno, std::string_view(cache).substr(sizeof "stack=" - 1));
+    java = true;
+    g.run_options.java_args.push_back(cache);
 }
 
 void Reader::copy_text() {

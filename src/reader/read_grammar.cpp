@@ -6,7 +6,7 @@
 
 namespace grelk {
 
-Grammar read_grammar(Run& run, Options& options) {
+Grammar read_grammar(Run& run, const Options& options) {
     Reader r(run, options);
     r.read_input();
     r.read_declarations();

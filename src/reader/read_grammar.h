@@ -8,7 +8,7 @@
 
 namespace grelk {
 
-// Java directives in the grammar change `options`.
-Grammar read_grammar(Run& run, Options& options);
+// The grammar's own settings for the run are kept in its run_options, for complete_options.
+Grammar read_grammar(Run& run, const Options& options);
 
 }  // namespace grelk

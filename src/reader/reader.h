@@ -36,7 +36,8 @@ struct Sink {
 
 class Reader {
 public:
-    Reader(Run& run, Options& options) : run(run), options(options), diag(run.diag) {}
+    Reader(Run& run, const Options& options)
+        : run(run), options(options), diag(run.diag), java(options.jflag) {}
 
     // Takes the whole grammar text; a newline is added when its last line has none.
     void set_input(std::string text);
@@ -109,8 +110,9 @@ public:
     int ntags() const { return static_cast<int>(tag_table.size()); }
 
     Run& run;
-    Options& options;
+    const Options& options;
     const Diagnostics& diag;
+    bool java;  // the target is Java: by the command line or a %J directive read so far
 
     // The grammar text and the line state.
     std::string input;           // the whole text, ending with a newline unless empty
