@@ -39,8 +39,8 @@ void Reader::read_declarations() {
         case Keyword::START: declare_start(); break;
         case Keyword::UNION: copy_union(); break;
         case Keyword::IDENT: copy_ident(); break;
-        case Keyword::EXPECT: declare_expect(g.expect_sr); break;
-        case Keyword::EXPECT_RR: declare_expect(g.expect_rr); break;
+        case Keyword::EXPECT: declare_expect(g.expect_sr, "%expect"); break;
+        case Keyword::EXPECT_RR: declare_expect(g.expect_rr, "%expect-rr"); break;
         }
     }
 }
@@ -107,8 +107,10 @@ void Reader::declare_start() {
     goal = sym;
 }
 
-// The number of conflicts of one kind that the grammar's author accepts, and its line.
-void Reader::declare_expect(ExpectedConflicts& expected) {
+// The number of conflicts of one kind that the grammar's author accepts, and its line; one
+// directive of each kind at most.
+void Reader::declare_expect(ExpectedConflicts& expected, std::string_view directive) {
+    if (expected.count >= 0) repeated_expect(diag, lineno, directive, expected.lineno);
     const int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
     if (!is_digit(c)) syntax_error(diag, lineno, line, cptr);

@@ -74,7 +74,7 @@ public:
     void declare_types();
     void declare_start();
     void declare_java_arg();
-    void declare_expect(ExpectedConflicts& expected);
+    void declare_expect(ExpectedConflicts& expected, std::string_view directive);
     void copy_text();
     void copy_union();
     void copy_ident();

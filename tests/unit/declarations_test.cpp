@@ -143,8 +143,8 @@ TEST(Declarations, JavaDirectives) {
     EXPECT_EQ(r.g.c_directives, std::vector<long>{0});
 }
 
-// The keyword folds case like every other and keeps its dash; a later directive of a kind
-// replaces an earlier one, whose line the count's messages then name.
+// The keyword folds case like every other and keeps its dash; a second directive of a kind is
+// an error naming both lines.
 TEST(Declarations, ExpectedConflictCounts) {
     struct Case {
         const char* text;
@@ -154,7 +154,7 @@ TEST(Declarations, ExpectedConflictCounts) {
         {"%expect 3\n", 3, 1, -1, 0},
         {"%expect-rr 2\n", -1, 0, 2, 1},
         {"%EXPECT 0\n%Expect-RR 1\n", 0, 1, 1, 2},
-        {"%expect 1\n%expect-rr 4\n%expect  /* c */ 7\n", 7, 3, 4, 2},
+        {"%expect-rr 4\n%expect  /* c */ 7\n", 7, 2, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -172,6 +172,18 @@ TEST(Declarations, ExpectedConflictCounts) {
         const auto r = read_text(std::string(bad) + "%%\ns : ;\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.starts_with("yacc: e - line 1 of \"g.y\", syntax error\n")) << r.err;
+    }
+    const std::vector<std::pair<const char*, const char*>> repeated = {
+        {"%expect 1\n%expect-rr 4\n%expect 1\n",
+         "yacc: e - line 3 of \"g.y\", %expect is already given on line 1\n"},
+        {"%expect-rr 0\n\n%EXPECT-RR 2\n",
+         "yacc: e - line 3 of \"g.y\", %expect-rr is already given on line 1\n"},
+    };
+    for (const auto& [text, message] : repeated) {
+        SCOPED_TRACE(text);
+        const auto r = read_text(std::string(text) + "%%\ns : ;\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, message);
     }
     // In the rules section the directive has no place.
     EXPECT_EQ(read_text("%%\n%expect 1\ns : ;\n").status, 1);
