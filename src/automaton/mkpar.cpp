@@ -83,8 +83,8 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
         act.action_code = REDUCE;
         list.push_back(act);
     };
-    const int first_row = la.lookaheads[state];
-    const int last_row = la.lookaheads[state + 1];
+    const int first_row = la.first_row[state];
+    const int last_row = la.first_row[state + 1];
     // Sized exactly: the lists of all states together are the largest table of the run.
     list.reserve((sp != nullptr ? sp->targets.size() : 0) +
                  static_cast<std::size_t>(la.LAfirst[last_row] - la.LAfirst[first_row]));
