@@ -67,8 +67,8 @@ struct Phases {
     explicit Phases(const std::string& path) {
         OpenRun open(path, {});
         grammar = read_grammar(*open.run, open.options);
-        automaton = lr0(open.run->diag, grammar);
-        lookaheads = lalr(open.run->diag, grammar, automaton);
+        automaton = lr0(grammar);
+        lookaheads = lalr(grammar, automaton);
         actions = make_parser(open.run->diag, grammar, automaton, lookaheads);
     }
 };
@@ -87,18 +87,16 @@ void read_phase(benchmark::State& state, const std::string& path) {
 }
 
 void lr0_phase(benchmark::State& state, const Phases& p) {
-    const Diagnostics d;
     for (auto _ : state) {
-        Lr0 automaton = lr0(d, p.grammar);
+        Lr0 automaton = lr0(p.grammar);
         benchmark::DoNotOptimize(automaton.nstates);
     }
     state.counters["states"] = p.automaton.nstates;
 }
 
 void lalr_phase(benchmark::State& state, const Phases& p) {
-    const Diagnostics d;
     for (auto _ : state) {
-        Lalr lookaheads = lalr(d, p.grammar, p.automaton);
+        Lalr lookaheads = lalr(p.grammar, p.automaton);
         benchmark::DoNotOptimize(lookaheads.ngotos);
     }
     state.counters["gotos"] = p.lookaheads.ngotos;
@@ -162,8 +160,8 @@ void whole_run(benchmark::State& state, const std::string& path) {
         const Grammar grammar = read_grammar(run, open.options);
         name_outputs(run, open.options);
         write_banner(run, open.options, grammar);
-        const Lr0 automaton = lr0(run.diag, grammar);
-        const Lalr lookaheads = lalr(run.diag, grammar, automaton);
+        const Lr0 automaton = lr0(grammar);
+        const Lalr lookaheads = lalr(grammar, automaton);
         const ParseActions actions = make_parser(run.diag, grammar, automaton, lookaheads);
         const Tables tables = compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
         output(run, open.options, grammar, actions, tables);

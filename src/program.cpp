@@ -34,10 +34,10 @@ int run_phases(Run& run, int argc, char** argv) {
                 complete_options(run.diag, command_line, grammar.run_options);
             name_outputs(run, options);           // every name final
             write_banner(run, options, grammar);  // the heads of the code and output
-            if (options.vflag) print_grammar(*run.verbose, grammar);     // the report's listing
-            const Lr0 automaton = lr0(run.diag, grammar);                // LR(0) states
-            const Lalr lookaheads = lalr(run.diag, grammar, automaton);  // LALR(1) lookaheads
-            const ParseActions actions =  // resolved actions, conflicts
+            if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
+            const Lr0 automaton = lr0(grammar);                       // LR(0) states
+            const Lalr lookaheads = lalr(grammar, automaton);         // LALR(1) lookaheads
+            const ParseActions actions =                              // resolved actions, conflicts
                 make_parser(run.diag, grammar, automaton, lookaheads);
             const Explanations explanations =  // -x: after the summary
                 options.xflag ? explain(run.diag, grammar, automaton, actions) : Explanations{};
