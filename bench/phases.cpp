@@ -26,7 +26,7 @@
 #include "output/c_parser.h"
 #include "output/compact.h"
 #include "output/model.h"
-#include "reader/reader.h"
+#include "reader/read_grammar.h"
 #include "report/verbose.h"
 #include "run/options.h"
 #include "run/run.h"
@@ -67,9 +67,9 @@ struct Phases {
 
     explicit Phases(const std::string& path) {
         OpenRun open(path, {});
-        grammar = reader(*open.run, open.options);
-        automaton = lr0(open.run->diag, grammar);
-        lookaheads = lalr(open.run->diag, grammar, automaton);
+        grammar = read_grammar(*open.run, open.options);
+        automaton = lr0(grammar);
+        lookaheads = lalr(grammar, automaton);
         actions = make_parser(open.run->diag, grammar, automaton, lookaheads);
     }
 };
@@ -79,7 +79,7 @@ void read_phase(benchmark::State& state, const std::string& path) {
         state.PauseTiming();
         auto open = std::make_unique<OpenRun>(path, std::vector<std::string>{});
         state.ResumeTiming();
-        Grammar grammar = reader(*open->run, open->options);
+        Grammar grammar = read_grammar(*open->run, open->options);
         benchmark::DoNotOptimize(grammar.nrules);
         state.PauseTiming();
         open.reset();
@@ -88,18 +88,16 @@ void read_phase(benchmark::State& state, const std::string& path) {
 }
 
 void lr0_phase(benchmark::State& state, const Phases& p) {
-    const Diagnostics d;
     for (auto _ : state) {
-        Lr0 automaton = lr0(d, p.grammar);
+        Lr0 automaton = lr0(p.grammar);
         benchmark::DoNotOptimize(automaton.nstates);
     }
     state.counters["states"] = p.automaton.nstates;
 }
 
 void lalr_phase(benchmark::State& state, const Phases& p) {
-    const Diagnostics d;
     for (auto _ : state) {
-        Lalr lookaheads = lalr(d, p.grammar, p.automaton);
+        Lalr lookaheads = lalr(p.grammar, p.automaton);
         benchmark::DoNotOptimize(lookaheads.ngotos);
     }
     state.counters["gotos"] = p.lookaheads.ngotos;
@@ -132,7 +130,7 @@ void output_phase(benchmark::State& state, const std::string& path, const Phases
     for (auto _ : state) {
         state.PauseTiming();
         auto open = std::make_unique<OpenRun>(path, flags);
-        const Grammar grammar = reader(*open->run, open->options);
+        const Grammar grammar = read_grammar(*open->run, open->options);
         name_outputs(*open->run, open->options);
         state.ResumeTiming();
         const ParserModel model =
@@ -161,10 +159,10 @@ void whole_run(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         OpenRun open(path, {});
         Run& run = *open.run;
-        const Grammar grammar = reader(run, open.options);
+        const Grammar grammar = read_grammar(run, open.options);
         name_outputs(run, open.options);
-        const Lr0 automaton = lr0(run.diag, grammar);
-        const Lalr lookaheads = lalr(run.diag, grammar, automaton);
+        const Lr0 automaton = lr0(grammar);
+        const Lalr lookaheads = lalr(grammar, automaton);
         const ParseActions actions = make_parser(run.diag, grammar, automaton, lookaheads);
         const Tables tables = compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
         const ParserModel model = parser_model(run, open.options, grammar, actions, tables);

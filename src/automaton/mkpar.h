@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "automaton/lalr.h"
@@ -38,9 +39,25 @@ struct ParseActions {
 
 // How precedence settles a shift against a reduction when both have a level: the higher
 // level wins; on equal levels the associativity of the shifted token decides (left reduces,
-// right shifts, nonassoc removes both). The parser builder and the fixes of -x both use it.
+// right shifts, nonassoc removes both).
 enum class PrecedenceWinner { SHIFT, REDUCE, NEITHER };
 PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int reduce_prec);
+
+// What settling the actions of one state on one token counted, and whether %nonassoc left the
+// token without an action (see note [nonassoc errors] in mkpar.cpp).
+struct Settlement {
+    int SRcount = 0;
+    int RRcount = 0;
+    bool nonassoc_error = false;
+};
+
+// Settles `group`, the actions of one state on one token in list order (the shift, if any,
+// first), marking each one's `suppressed`; see note [settling a group] in mkpar.cpp.
+// `prec[k]` is the level of group[k] (the token's for a shift, the rule's for a reduction; 0:
+// none) and `assoc` the token's associativity. `accepting`: the final state on $end. The
+// parser builder and the fixes of -x both settle conflicts with it.
+Settlement settle_group(std::span<action> group, std::span<const int> prec, uint8_t assoc,
+                        bool accepting);
 
 // Writes the never-reduced and conflict summaries to d.err; a kind of conflict whose count a
 // %expect directive names is left out.

@@ -111,42 +111,29 @@ Outcome Advisor::resolve(const std::vector<std::vector<int>>& lines) const {
             levels.assoc[t] = static_cast<uint8_t>(Assoc::LEFT);
         }
     }
-    struct Act {
-        bool shift;
-        int prec;
-        uint8_t assoc;
-        bool removed;
-    };
-    std::vector<Act> group;
+    std::vector<action> group;
+    std::vector<int> prec;
     for (const action& x : p.parser[state]) {
         if (x.symbol != token) continue;
+        group.push_back(x);
+        group.back().suppressed = ACTIVE;
         if (x.action_code == SHIFT) {
-            group.push_back({true, levels.prec[token], levels.assoc[token], false});
-        } else if (const int c = carrier(x.number); c != 0) {
-            group.push_back({false, levels.prec[c], levels.assoc[c], false});
+            prec.push_back(levels.prec[token]);
         } else {
-            group.push_back({false, 0, static_cast<uint8_t>(Assoc::TOKEN), false});
+            const int c = carrier(x.number);
+            prec.push_back(g.rprec[x.number] != 0 ? g.rprec[x.number]
+                           : c != 0               ? levels.prec[c]
+                                                  : 0);
         }
     }
     if (group.size() < 2 || (state == p.final_state && token == 0)) return Outcome::UNRESOLVED;
-    Act* pref = &group[0];
-    for (std::size_t i = 1; i < group.size(); ++i) {
-        Act& act = group[i];
-        if (!pref->shift || pref->prec == 0 || act.prec == 0) return Outcome::UNRESOLVED;
-        switch (resolve_by_precedence(pref->prec, pref->assoc, act.prec)) {
-        case PrecedenceWinner::REDUCE:
-            pref->removed = true;
-            pref = &act;
-            break;
-        case PrecedenceWinner::SHIFT: act.removed = true; break;
-        case PrecedenceWinner::NEITHER:
-            pref->removed = true;
-            act.removed = true;
-            break;
-        }
+    const Settlement settled = settle_group(group, prec, levels.assoc[token], false);
+    if (settled.SRcount + settled.RRcount > 0) return Outcome::UNRESOLVED;
+    for (const action& x : group) {
+        if (x.suppressed == ACTIVE)
+            return x.action_code == SHIFT ? Outcome::SHIFTS : Outcome::REDUCES;
     }
-    if (pref->removed) return Outcome::ERROR;
-    return pref->shift ? Outcome::SHIFTS : Outcome::REDUCES;
+    return Outcome::ERROR;
 }
 
 bool Advisor::operator_shaped(int rule) const {

@@ -23,7 +23,7 @@
 #include "output/java_parser.h"
 #include "output/model.h"
 #include "reader/grammar.h"
-#include "reader/reader.h"
+#include "reader/read_grammar.h"
 #include "run/options.h"
 #include "run/run.h"
 #include "test_support.h"
@@ -145,7 +145,7 @@ inline Generated generate(std::string_view grammar, const std::vector<std::strin
     std::vector<std::string> argv = {"grelk"};
     argv.insert(argv.end(), args.begin(), args.end());
     argv.push_back("g.y");
-    Options o = getargs(run.diag, argv);
+    const Options command_line = getargs(run.diag, argv);
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() /
         ("grelk-generate-" + std::to_string(::getpid()) + "-" +
@@ -156,20 +156,22 @@ inline Generated generate(std::string_view grammar, const std::vector<std::strin
     std::rewind(run.input_file);
     run.action_file.fp = std::tmpfile();
     run.text_file.fp = std::tmpfile();
-    if (o.dflag) run.union_file.fp = std::tmpfile();
+    if (command_line.dflag) run.union_file.fp = std::tmpfile();
     Writer code_writer, tables_writer, defines_writer;
     code_writer.fp = code.fp();
     tables_writer.fp = tables.fp();
     defines_writer.fp = defines.fp();
+    bool split = command_line.rflag;
     try {
-        const Grammar g = reader(run, o);
+        const Grammar g = read_grammar(run, command_line);
+        const Options o = complete_options(run.diag, command_line, g.run_options);
         create_file_names(run, o);
         run.java_dir = scratch.string() + "/";
         run.code = &code_writer;
         run.output = o.rflag ? &tables_writer : &code_writer;
         run.defines = &defines_writer;
-        const Lr0 a = lr0(run.diag, g);
-        const Lalr la = lalr(run.diag, g, a);
+        const Lr0 a = lr0(g);
+        const Lalr la = lalr(g, a);
         const ParseActions p = make_parser(run.diag, g, a, la);
         const Tables t = compact(run.diag, g, a.nstates, la, p);
         const ParserModel m = parser_model(run, o, g, p, t);
@@ -188,10 +190,10 @@ inline Generated generate(std::string_view grammar, const std::vector<std::strin
     std::filesystem::remove_all(scratch);
     out.err = err.text();
     out.code = code.text();
-    out.tables = o.rflag ? tables.text() : out.code;
+    out.tables = split ? tables.text() : out.code;
     out.defines = defines.text();
     out.code_lines = code_writer.outline;
-    out.tables_lines = o.rflag ? tables_writer.outline : code_writer.outline;
+    out.tables_lines = split ? tables_writer.outline : code_writer.outline;
     out.defines_lines = defines_writer.outline;
     return out;
 }

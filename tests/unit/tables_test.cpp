@@ -145,8 +145,8 @@ Automaton build(std::string_view text) {
     test::MemStream err;
     Diagnostics d;
     d.err = err.fp();
-    m.a = lr0(d, m.g);
-    m.la = lalr(d, m.g, m.a);
+    m.a = lr0(m.g);
+    m.la = lalr(m.g, m.a);
     m.p = make_parser(d, m.g, m.a, m.la);
     return m;
 }
