@@ -33,7 +33,7 @@ int run_phases(Run& run, int argc, char** argv) {
             Grammar grammar = read_grammar(run, command_line);  // declarations, rules, packing
             const Options options =  // with the grammar's directives; final from here on
                 complete_options(run.diag, command_line, grammar.run_options);
-            name_outputs(run, options);           // every name final
+            name_outputs(run, options);                               // every name final
             if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
             const Lr0 automaton = lr0(grammar);                       // LR(0) states
             const Lalr lookaheads = lalr(grammar, automaton);         // LALR(1) lookaheads
