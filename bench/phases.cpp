@@ -25,7 +25,7 @@
 #include "output/banner.h"
 #include "output/compact.h"
 #include "output/output.h"
-#include "reader/reader.h"
+#include "reader/read_grammar.h"
 #include "report/verbose.h"
 #include "run/options.h"
 #include "run/run.h"
@@ -66,7 +66,7 @@ struct Phases {
 
     explicit Phases(const std::string& path) {
         OpenRun open(path, {});
-        grammar = reader(*open.run, open.options);
+        grammar = read_grammar(*open.run, open.options);
         automaton = lr0(grammar);
         lookaheads = lalr(grammar, automaton);
         actions = make_parser(open.run->diag, grammar, automaton, lookaheads);
@@ -78,7 +78,7 @@ void read_phase(benchmark::State& state, const std::string& path) {
         state.PauseTiming();
         auto open = std::make_unique<OpenRun>(path, std::vector<std::string>{});
         state.ResumeTiming();
-        Grammar grammar = reader(*open->run, open->options);
+        Grammar grammar = read_grammar(*open->run, open->options);
         benchmark::DoNotOptimize(grammar.nrules);
         state.PauseTiming();
         open.reset();
@@ -129,7 +129,7 @@ void output_phase(benchmark::State& state, const std::string& path, const Phases
     for (auto _ : state) {
         state.PauseTiming();
         auto open = std::make_unique<OpenRun>(path, flags);
-        const Grammar grammar = reader(*open->run, open->options);
+        const Grammar grammar = read_grammar(*open->run, open->options);
         name_outputs(*open->run, open->options);
         write_banner(*open->run, open->options, grammar);
         state.ResumeTiming();
@@ -157,7 +157,7 @@ void whole_run(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         OpenRun open(path, {});
         Run& run = *open.run;
-        const Grammar grammar = reader(run, open.options);
+        const Grammar grammar = read_grammar(run, open.options);
         name_outputs(run, open.options);
         write_banner(run, open.options, grammar);
         const Lr0 automaton = lr0(grammar);

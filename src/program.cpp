@@ -11,7 +11,7 @@
 #include "output/banner.h"
 #include "output/compact.h"
 #include "output/output.h"
-#include "reader/reader.h"
+#include "reader/read_grammar.h"
 #include "report/explain.h"
 #include "report/graph.h"
 #include "report/listing.h"
@@ -23,23 +23,17 @@ namespace grelk {
 
 namespace {
 
-// The Java target cannot be split; Java mode may come from the command line or a directive.
-void refuse_java_split(const Run& run, const Options& options) {
-    if (options.jflag && options.rflag) java_split_error(run.diag);
-}
-
 int run_phases(Run& run, int argc, char** argv) {
     try {
         try {
-            set_signals();                                    // signals remove the temporaries
-            Options options = getargs(run.diag, argc, argv);  // flags and -J settings
-            refuse_java_split(run, options);
-            open_files(run, options);                // grammar, temporaries, report
-            Grammar grammar = reader(run, options);  // declarations, rules, packing
-            refuse_java_split(run, options);         // a %J directive may switch
-            check_java_names(run.diag, options);     // they name the Java files
-            name_outputs(run, options);              // every name final: %J was read
-            write_banner(run, options, grammar);     // the heads of the code and output
+            set_signals();  // signals remove the temporaries
+            const Options command_line = getargs(run.diag, argc, argv);  // flags, -J settings
+            open_files(run, command_line);                      // grammar, temporaries, report
+            Grammar grammar = read_grammar(run, command_line);  // declarations, rules, packing
+            const Options options =  // with the grammar's directives; final from here on
+                complete_options(run.diag, command_line, grammar.run_options);
+            name_outputs(run, options);           // every name final
+            write_banner(run, options, grammar);  // the heads of the code and output
             if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
             const Lr0 automaton = lr0(grammar);                       // LR(0) states
             const Lalr lookaheads = lalr(grammar, automaton);         // LALR(1) lookaheads
