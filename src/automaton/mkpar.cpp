@@ -30,6 +30,12 @@ namespace {
 // Against a preferred reduction every later reduction loses, a reduce/reduce conflict: the
 // rule earlier in the grammar wins. In the final state every reduction on $end after the first
 // loses to the acceptance, a shift/reduce conflict.
+//
+// So a conflict is counted against the action preferred when it is met, which is not always
+// the action the token keeps: a reduction without a level loses to the shift, and a later
+// reduction can then win over the shift by precedence (the later rule is reduced, not the
+// earlier one), or %nonassoc remove the shift (the token keeps no action). The conflicts
+// recorded name what each lost to; the report names what the token keeps as well.
 
 class ActionBuilder {
 public:
@@ -136,8 +142,8 @@ void ActionBuilder::remove_conflicts() {
                 prec.push_back(x.action_code == SHIFT ? g.symbol_prec[token] : g.rprec[x.number]);
             }
             const Settlement settled =
-                settle_group(std::span(list).subspan(begin, end - begin), prec,
-                             g.symbol_assoc[token], s == p.final_state && token == 0);
+                settle_group(s, std::span(list).subspan(begin, end - begin), prec,
+                             g.symbol_assoc[token], s == p.final_state && token == 0, &p.conflicts);
             p.SRconflicts[s] += settled.SRcount;
             p.RRconflicts[s] += settled.RRcount;
             if (settled.nonassoc_error) nonassoc_error[s] = 1;
@@ -237,16 +243,23 @@ PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int 
 }
 
 // see note [settling a group]
-Settlement settle_group(std::span<action> group, std::span<const int> prec, uint8_t assoc,
-                        bool accepting) {
+Settlement settle_group(int state, std::span<action> group, std::span<const int> prec,
+                        uint8_t assoc, bool accepting, std::vector<Conflict>* conflicts) {
     Settlement result;
     std::size_t pref = 0;  // the action preferred so far
     bool nonassoc_seen = false;
+    auto lose = [&](action& act, int& count) {
+        ++count;
+        act.suppressed = LOST_CONFLICT;
+        if (conflicts == nullptr) return;
+        const action& winner = group[pref];
+        const bool sr = accepting || winner.action_code == SHIFT;
+        conflicts->push_back({state, act.symbol, act.number, accepting ? 0 : winner.number, sr});
+    };
     for (std::size_t i = 1; i < group.size(); ++i) {
         action& act = group[i];
         if (accepting) {
-            ++result.SRcount;
-            act.suppressed = LOST_CONFLICT;
+            lose(act, result.SRcount);
         } else if (group[pref].action_code == SHIFT) {
             if (prec[pref] > 0 && prec[i] > 0) {
                 switch (resolve_by_precedence(prec[pref], assoc, prec[i])) {
@@ -262,12 +275,10 @@ Settlement settle_group(std::span<action> group, std::span<const int> prec, uint
                     break;
                 }
             } else {
-                ++result.SRcount;
-                act.suppressed = LOST_CONFLICT;
+                lose(act, result.SRcount);
             }
         } else {
-            ++result.RRcount;
-            act.suppressed = LOST_CONFLICT;
+            lose(act, result.RRcount);
         }
     }
     result.nonassoc_error =
@@ -275,6 +286,16 @@ Settlement settle_group(std::span<action> group, std::span<const int> prec, uint
             return x.suppressed == REMOVED_BY_PREC;
         });
     return result;
+}
+
+const action* kept_action(const ParseActions& actions, int state, int token) {
+    const std::vector<action>& list = actions.parser[state];
+    auto x = std::lower_bound(list.begin(), list.end(), token,
+                              [](const action& a, int t) { return a.symbol < t; });
+    for (; x != list.end() && x->symbol == token; ++x) {
+        if (x->suppressed == ACTIVE) return &*x;
+    }
+    return nullptr;
 }
 
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,

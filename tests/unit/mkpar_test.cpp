@@ -74,7 +74,7 @@ TEST(MakeParser, SettlesAGroupAgainstThePreferredAction) {
             group[k].action_code = k == 0 && !c.accepting ? SHIFT : REDUCE;
         }
         const Settlement settled =
-            settle_group(group, c.prec, static_cast<uint8_t>(c.assoc), c.accepting);
+            settle_group(0, group, c.prec, static_cast<uint8_t>(c.assoc), c.accepting);
         std::string after;
         for (const action& x : group) after += "ALR"[x.suppressed];
         EXPECT_EQ(after, c.after);
