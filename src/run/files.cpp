@@ -246,33 +246,14 @@ std::string beside_output(const Options& o, std::string_view suffix) {
     return std::string(stem) + std::string(suffix);
 }
 
-namespace {
-
-// -J -o DIR/Name.java: the class is Name, and its companion files go to DIR.
-void name_java_class(Run& run, Options& o) {
-    const std::string& file = o.output_file_name;
-    constexpr std::string_view ending = ".java";
-    const std::size_t slash = file.rfind('/');
-    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
-    if (file.size() <= base + ending.size() || !file.ends_with(ending))
-        java_file_error(run.diag, file);
-    const std::string name = file.substr(base, file.size() - base - ending.size());
-    if (o.jclass_given && o.jclass_name != name) java_class_error(run.diag, name, o.jclass_name);
-    o.jclass_name = name;
-    run.java_dir = file.substr(0, base);
-}
-
-}  // namespace
-
-void create_file_names(Run& run, Options& o) {
+void create_file_names(Run& run, const Options& o) {
     const bool named = !o.output_file_name.empty();
-    if (o.jflag && named) name_java_class(run, o);
+    // -J -o DIR/Name.java: the companion files of the class go to DIR
+    if (o.jflag && named)
+        run.java_dir = o.output_file_name.substr(0, o.output_file_name.rfind('/') + 1);
     if (o.dflag) {
         if (o.jflag) {
-            const std::string tokens = o.jclass_name + "Tokens";
-            run.defines_file_name = run.java_dir + tokens + ".java";
-            o.jimplement_name =
-                o.jimplement_name.empty() ? tokens : o.jimplement_name + "," + tokens;
+            run.defines_file_name = run.java_dir + o.jclass_name + "Tokens.java";
         } else {
             run.defines_file_name = beside_output(o, named ? ".h" : ".tab.h");
         }
@@ -324,7 +305,7 @@ void open_files(Run& run, const Options& o) {
     if (o.dflag) open_temp(run, run.union_file, 'u');
 }
 
-void name_outputs(Run& run, Options& o) {
+void name_outputs(Run& run, const Options& o) {
     create_file_names(run, o);
     // the order in which a missing directory is reported: report, definitions, code, output
     if (o.dflag) run.defines = open_output(run, run.defines_file_name);
