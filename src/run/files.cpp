@@ -268,8 +268,7 @@ bool stat_output(const std::string& name, struct stat& st) {
 
 void refuse_replacing_grammar(const Run& run, const std::string& name, const struct stat& st) {
     const std::optional<GrammarFile>& g = run.grammar_file;
-    if (g && st.st_dev == g->dev && st.st_ino == g->ino)
-        replaces_grammar(run.diag, name, g->name);
+    if (g && st.st_dev == g->dev && st.st_ino == g->ino) replaces_grammar(run.diag, name, g->name);
 }
 
 // The standard output or error when it is the socket `st`, else a connection to the socket
@@ -334,8 +333,8 @@ void close_outputs(Run& run) {
 // One pending output on its way into place; see note [all or nothing].
 struct Placing {
     Writer* w = nullptr;
-    std::string backup;  // the name the file it replaces waits under; empty: none
-    bool aside = false;  // the replaced file is under the backup name
+    std::string backup;   // the name the file it replaces waits under; empty: none
+    bool aside = false;   // the replaced file is under the backup name
     bool placed = false;  // the temporary has the final name
 };
 
