@@ -83,15 +83,15 @@ void LookaheadBuilder::set_maxrhs() {
 }
 
 void LookaheadBuilder::initialize_LA() {
-    la.lookaheads.assign(a.nstates + 1, 0);
+    la.first_row.assign(a.nstates + 1, 0);
     int k = 0;
     for (int s = 0; s < a.nstates; ++s) {
-        la.lookaheads[s] = k;
+        la.first_row[s] = k;
         if (la.reduction_table[s] >= 0) {
             k += static_cast<int>(a.reduction_list[la.reduction_table[s]].rules.size());
         }
     }
-    la.lookaheads[a.nstates] = k;
+    la.first_row[a.nstates] = k;
     la.LAruleno.clear();
     la.LAruleno.reserve(k);
     for (const reductions& rp : a.reduction_list) {
@@ -201,8 +201,8 @@ void LookaheadBuilder::initialize_F() {
 
 // The lookahead row of `ruleno` in `stateno`, which reduces it.
 int LookaheadBuilder::row_of(int stateno, int ruleno) const {
-    const auto first = la.LAruleno.begin() + la.lookaheads[stateno];
-    const auto last = la.LAruleno.begin() + la.lookaheads[stateno + 1];
+    const auto first = la.LAruleno.begin() + la.first_row[stateno];
+    const auto last = la.LAruleno.begin() + la.first_row[stateno + 1];
     const auto row = std::lower_bound(first, last, ruleno);
     const bool found = row != last && *row == ruleno;
     assert(found);
@@ -294,14 +294,14 @@ void LookaheadBuilder::build_relations() {
     }
     // goto i includes goto j: the follow set of j takes that of i, an edge from j to i.
     includes = relation_of(la.ngotos, includers);
-    lookback = relation_of(la.lookaheads[a.nstates], lookbacks);
+    lookback = relation_of(la.first_row[a.nstates], lookbacks);
 }
 
 // Each row is the union of the follow sets of its lookback gotos. A reduction reached from
 // many gotos (a primary after an identifier, from every place an expression starts) mostly
 // meets the same follow set again, so each distinct set is united once per row.
 void LookaheadBuilder::compute_lookaheads() {
-    const int nrows = la.lookaheads[a.nstates];
+    const int nrows = la.first_row[a.nstates];
     const std::vector<int> same = F.first_equal();
     std::vector<int> united(la.ngotos, -1);  // the last row that took this set
     MemberSets row(1, g.ntokens);
@@ -342,7 +342,7 @@ void LookaheadBuilder::run() {
 
 }  // namespace
 
-Lalr lalr(const Diagnostics&, const Grammar& grammar, const Lr0& automaton) {
+Lalr lalr(const Grammar& grammar, const Lr0& automaton) {
     Lalr result;
     LookaheadBuilder(grammar, automaton, result).run();
     return result;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "automaton/lr0.h"
-#include "base/diagnostics.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -16,9 +15,9 @@ struct Lalr {
     std::vector<int> shift_table;      // nstates; -1: no successors
     std::vector<int> reduction_table;  // nstates; -1: no complete items
 
-    // Rows lookaheads[s] .. lookaheads[s+1]-1 belong to state s.
-    std::vector<int> lookaheads;  // nstates + 1
-    std::vector<int> LAruleno;    // one rule per row
+    // Lookahead rows first_row[s] .. first_row[s+1]-1 belong to state s.
+    std::vector<int> first_row;  // nstates + 1
+    std::vector<int> LAruleno;   // one rule per row
     // The lookahead tokens of row k, ascending: LA[LAfirst[k] .. LAfirst[k+1]-1].
     std::vector<int> LAfirst;  // one per row, and one more
     std::vector<int> LA;
@@ -30,6 +29,6 @@ struct Lalr {
 };
 
 // The tables above. Writes no message: only memory bounds the number of gotos.
-Lalr lalr(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton);
+Lalr lalr(const Grammar& grammar, const Lr0& automaton);
 
 }  // namespace grelk

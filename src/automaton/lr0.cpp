@@ -195,7 +195,7 @@ void StateBuilder::generate_states() {
 
 }  // namespace
 
-Lr0 lr0(const Diagnostics&, const Grammar& grammar) {
+Lr0 lr0(const Grammar& grammar) {
     Lr0 automaton;
     set_derives(grammar, automaton);
     set_nullable(grammar, automaton);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/diagnostics.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -42,6 +41,6 @@ struct Lr0 {
 
 // Builds derives, nullable and the states, numbered breadth-first with successors by
 // ascending symbol. Writes no message: only memory bounds the number of states.
-Lr0 lr0(const Diagnostics& d, const Grammar& grammar);
+Lr0 lr0(const Grammar& grammar);
 
 }  // namespace grelk

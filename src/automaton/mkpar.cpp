@@ -20,6 +20,23 @@ namespace {
 // parser would reduce on the token and so treat the declaration as %left. Such a state
 // therefore gets no default reduction; its reductions are listed token by token instead.
 
+// note [settling a group]
+//
+// The actions of a state on one token are settled in list order against the action preferred
+// so far, which starts as the first. Against a preferred shift, a reduction is settled by
+// precedence when both have a level: the winner becomes or stays the preferred action, and
+// %nonassoc removes both while the removed shift stays the preferred action for the
+// reductions after it. Without both levels the reduction loses, a shift/reduce conflict.
+// Against a preferred reduction every later reduction loses, a reduce/reduce conflict: the
+// rule earlier in the grammar wins. In the final state every reduction on $end after the first
+// loses to the acceptance, a shift/reduce conflict.
+//
+// So a conflict is counted against the action preferred when it is met, which is not always
+// the action the token keeps: a reduction without a level loses to the shift, and a later
+// reduction can then win over the shift by precedence (the later rule is reduced, not the
+// earlier one), or %nonassoc remove the shift (the token keeps no action). The conflicts
+// recorded name what each lost to; the report names what the token keeps as well.
+
 class ActionBuilder {
 public:
     ActionBuilder(const Diagnostics& diag, const Grammar& grammar, const Lr0& automaton,
@@ -72,8 +89,8 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
         act.action_code = REDUCE;
         list.push_back(act);
     };
-    const int first_row = la.lookaheads[state];
-    const int last_row = la.lookaheads[state + 1];
+    const int first_row = la.first_row[state];
+    const int last_row = la.first_row[state + 1];
     // Sized exactly: the lists of all states together are the largest table of the run.
     list.reserve((sp != nullptr ? sp->targets.size() : 0) +
                  static_cast<std::size_t>(la.LAfirst[last_row] - la.LAfirst[first_row]));
@@ -112,64 +129,27 @@ void ActionBuilder::remove_conflicts() {
     p.SRconflicts.assign(a.nstates, 0);
     p.RRconflicts.assign(a.nstates, 0);
     nonassoc_error.assign(a.nstates, 0);
+    std::vector<int> prec;  // of the actions of one token
     for (int s = 0; s < a.nstates; ++s) {
-        int SRcount = 0;
-        int RRcount = 0;
         std::vector<action>& list = p.parser[s];
-        int symbol = -1;
-        action* pref = nullptr;
-        std::size_t group = 0;       // first action of the current symbol
-        bool nonassoc_seen = false;  // a NONASSOC pair of the current symbol was removed
-        auto close_group = [&](std::size_t end) {
-            if (!nonassoc_seen) return;
-            const bool none_left =
-                std::all_of(list.begin() + group, list.begin() + end,
-                            [](const action& x) { return x.suppressed == REMOVED_BY_PREC; });
-            if (none_left) nonassoc_error[s] = 1;
-        };
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            action& act = list[i];
-            if (act.symbol != symbol) {
-                close_group(i);
-                group = i;
-                nonassoc_seen = false;
-                pref = &act;
-                symbol = act.symbol;
-            } else if (s == p.final_state && symbol == 0) {
-                ++SRcount;
-                act.suppressed = LOST_CONFLICT;
-            } else if (pref->action_code == SHIFT) {
-                // A shift comes first in its group, so act is a reduction.
-                const int shift_prec = g.symbol_prec[pref->symbol];
-                const int reduce_prec = g.rprec[act.number];
-                const uint8_t shift_assoc = g.symbol_assoc[pref->symbol];
-                if (shift_prec > 0 && reduce_prec > 0) {
-                    switch (resolve_by_precedence(shift_prec, shift_assoc, reduce_prec)) {
-                    case PrecedenceWinner::REDUCE:
-                        pref->suppressed = REMOVED_BY_PREC;
-                        pref = &act;
-                        break;
-                    case PrecedenceWinner::SHIFT: act.suppressed = REMOVED_BY_PREC; break;
-                    case PrecedenceWinner::NEITHER:
-                        pref->suppressed = REMOVED_BY_PREC;
-                        act.suppressed = REMOVED_BY_PREC;
-                        nonassoc_seen = true;
-                        break;
-                    }
-                } else {
-                    ++SRcount;
-                    act.suppressed = LOST_CONFLICT;
-                }
-            } else {
-                ++RRcount;
-                act.suppressed = LOST_CONFLICT;
+        for (std::size_t begin = 0, end = 0; begin < list.size(); begin = end) {
+            const int token = list[begin].symbol;
+            for (end = begin + 1; end < list.size() && list[end].symbol == token;) ++end;
+            if (end - begin == 1) continue;
+            prec.clear();
+            for (std::size_t i = begin; i < end; ++i) {
+                const action& x = list[i];
+                prec.push_back(x.action_code == SHIFT ? g.symbol_prec[token] : g.rprec[x.number]);
             }
+            const Settlement settled =
+                settle_group(s, std::span(list).subspan(begin, end - begin), prec,
+                             g.symbol_assoc[token], s == p.final_state && token == 0, &p.conflicts);
+            p.SRconflicts[s] += settled.SRcount;
+            p.RRconflicts[s] += settled.RRcount;
+            if (settled.nonassoc_error) nonassoc_error[s] = 1;
         }
-        close_group(list.size());
-        p.SRtotal += SRcount;
-        p.RRtotal += RRcount;
-        p.SRconflicts[s] = SRcount;
-        p.RRconflicts[s] = RRcount;
+        p.SRtotal += p.SRconflicts[s];
+        p.RRtotal += p.RRconflicts[s];
     }
 }
 
@@ -260,6 +240,62 @@ PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int 
     if (shift_assoc == static_cast<uint8_t>(Assoc::LEFT)) return PrecedenceWinner::REDUCE;
     if (shift_assoc == static_cast<uint8_t>(Assoc::RIGHT)) return PrecedenceWinner::SHIFT;
     return PrecedenceWinner::NEITHER;
+}
+
+// see note [settling a group]
+Settlement settle_group(int state, std::span<action> group, std::span<const int> prec,
+                        uint8_t assoc, bool accepting, std::vector<Conflict>* conflicts) {
+    Settlement result;
+    std::size_t pref = 0;  // the action preferred so far
+    bool nonassoc_seen = false;
+    auto lose = [&](action& act, int& count) {
+        ++count;
+        act.suppressed = LOST_CONFLICT;
+        if (conflicts == nullptr) return;
+        const action& winner = group[pref];
+        const bool sr = accepting || winner.action_code == SHIFT;
+        conflicts->push_back({state, act.symbol, act.number, accepting ? 0 : winner.number, sr});
+    };
+    for (std::size_t i = 1; i < group.size(); ++i) {
+        action& act = group[i];
+        if (accepting) {
+            lose(act, result.SRcount);
+        } else if (group[pref].action_code == SHIFT) {
+            if (prec[pref] > 0 && prec[i] > 0) {
+                switch (resolve_by_precedence(prec[pref], assoc, prec[i])) {
+                case PrecedenceWinner::REDUCE:
+                    group[pref].suppressed = REMOVED_BY_PREC;
+                    pref = i;
+                    break;
+                case PrecedenceWinner::SHIFT: act.suppressed = REMOVED_BY_PREC; break;
+                case PrecedenceWinner::NEITHER:
+                    group[pref].suppressed = REMOVED_BY_PREC;
+                    act.suppressed = REMOVED_BY_PREC;
+                    nonassoc_seen = true;
+                    break;
+                }
+            } else {
+                lose(act, result.SRcount);
+            }
+        } else {
+            lose(act, result.RRcount);
+        }
+    }
+    result.nonassoc_error =
+        nonassoc_seen && std::all_of(group.begin(), group.end(), [](const action& x) {
+            return x.suppressed == REMOVED_BY_PREC;
+        });
+    return result;
+}
+
+const action* kept_action(const ParseActions& actions, int state, int token) {
+    const std::vector<action>& list = actions.parser[state];
+    auto x = std::lower_bound(list.begin(), list.end(), token,
+                              [](const action& a, int t) { return a.symbol < t; });
+    for (; x != list.end() && x->symbol == token; ++x) {
+        if (x->suppressed == ACTIVE) return &*x;
+    }
+    return nullptr;
 }
 
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,

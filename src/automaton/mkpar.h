@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "automaton/lalr.h"
@@ -23,6 +24,18 @@ struct action {
 };
 static_assert(sizeof(action) == 12);
 
+// A conflict as counted: in `state` on `token` the reduction by `rule` lost to the action
+// preferred at that point, a shift (or the acceptance, in the final state on $end) for a
+// shift/reduce conflict, a reduction for a reduce/reduce one. See note [settling a group] in
+// mkpar.cpp for why the token may end with another action than `against`.
+struct Conflict {
+    int state = 0;
+    int token = 0;
+    int rule = 0;
+    int against = 0;  // shift/reduce: the shift's target, 0 for the acceptance; else the rule
+    bool shift_reduce = false;
+};
+
 struct ParseActions {
     // Per state, ascending symbol; for one symbol the shift first, then reductions by rule.
     std::vector<std::vector<action>> parser;
@@ -31,16 +44,38 @@ struct ParseActions {
     std::vector<int> RRconflicts;  // nstates
     int SRtotal = 0;
     int RRtotal = 0;
-    std::vector<int> rules_used;  // nrules
+    std::vector<Conflict> conflicts;  // every one counted, by state, token and rule
+    std::vector<int> rules_used;      // nrules
     int nunused = 0;
     std::vector<int> defred;  // nstates; 0: no default reduction
 };
 
 // How precedence settles a shift against a reduction when both have a level: the higher
 // level wins; on equal levels the associativity of the shifted token decides (left reduces,
-// right shifts, nonassoc removes both). The parser builder and the fixes of -x both use it.
+// right shifts, nonassoc removes both).
 enum class PrecedenceWinner { SHIFT, REDUCE, NEITHER };
 PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int reduce_prec);
+
+// What settling the actions of one state on one token counted, and whether %nonassoc left the
+// token without an action (see note [nonassoc errors] in mkpar.cpp).
+struct Settlement {
+    int SRcount = 0;
+    int RRcount = 0;
+    bool nonassoc_error = false;
+};
+
+// Settles `group`, the actions of one state on one token in list order (the shift, if any,
+// first), marking each one's `suppressed`; see note [settling a group] in mkpar.cpp.
+// `prec[k]` is the level of group[k] (the token's for a shift, the rule's for a reduction; 0:
+// none) and `assoc` the token's associativity. `accepting`: the final state on $end. Appends
+// the conflicts counted to `conflicts` when given. The parser builder and the fixes of -x both
+// settle conflicts with it.
+Settlement settle_group(int state, std::span<action> group, std::span<const int> prec,
+                        uint8_t assoc, bool accepting, std::vector<Conflict>* conflicts = nullptr);
+
+// The action `state` keeps on `token` after settling, nullptr when none is left. In the final
+// state on $end the acceptance comes before it.
+const action* kept_action(const ParseActions& actions, int state, int token);
 
 // Writes the never-reduced and conflict summaries to d.err; a kind of conflict whose count a
 // %expect directive names is left out.

@@ -276,6 +276,14 @@ void prec_redeclared(const Diagnostics& d, int lineno) {
                  lineno, file(d).c_str());
 }
 
+void repeated_expect(const Diagnostics& d, int lineno, std::string_view directive,
+                     int first_lineno) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %.*s is already given on line %d\n", me(d),
+                 lineno, file(d).c_str(), static_cast<int>(directive.size()), directive.data(),
+                 first_lineno);
+    throw RunEnd{1};
+}
+
 void unterminated_action(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated action\n", me(d), lineno,
                  file(d).c_str());

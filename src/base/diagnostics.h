@@ -82,6 +82,9 @@ void restarted_warning(const Diagnostics& d, int lineno);
 [[noreturn]] void no_grammar(const Diagnostics& d, int lineno);
 [[noreturn]] void terminal_lhs(const Diagnostics& d, int lineno);
 void prec_redeclared(const Diagnostics& d, int lineno);
+// A second %expect or %expect-rr (`directive`); the first was on `first_lineno`.
+[[noreturn]] void repeated_expect(const Diagnostics& d, int lineno, std::string_view directive,
+                                  int first_lineno);
 [[noreturn]] void unterminated_action(const Diagnostics& d, int lineno, LineCopy line,
                                       std::size_t pos);
 void dollar_warning(const Diagnostics& d, int lineno, int i);

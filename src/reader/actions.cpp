@@ -8,7 +8,7 @@
 // from the top, so $N is val_peek(n - N). Once any tag has been read (typed mode), $$ and $N
 // take the tag of the left side or of the N-th symbol; $<T> names the tag explicitly.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cstdint>
 
@@ -28,7 +28,6 @@ int wrapped_negation(int a) { return wrapped_difference(0, a); }
 // Writes the value of the i-th right-side symbol of n (i <= 0: below the rule), typed when
 // `tag` is given; see note [value references].
 void Reader::write_stack_ref(std::FILE* f, int n, int i, int tag) const {
-    const bool java = options.jflag;
     const int below = wrapped_difference(n, i);  // n - i
     const int offset = wrapped_negation(below);  // i - n
     if (tag == no_tag) {

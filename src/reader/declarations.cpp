@@ -1,7 +1,7 @@
 // declarations.cpp: the declarations section: tokens and precedence levels, types, the start
 // symbol, code blocks, the union, ident lines and the Java directives.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cstdint>
 #include <string>
@@ -13,8 +13,8 @@ namespace grelk {
 void Reader::write_line_directive(std::FILE* f, int line_number) {
     if (options.lflag) return;
     // A %J directive further down may still make this a Java comment.
-    if (f == run.text_file.fp && !options.jflag) g.c_directives.push_back(std::ftell(f));
-    std::fputs(line_directive_text(options.jflag, line_number, diag.input_file_name).c_str(), f);
+    if (f == run.text_file.fp && !java) g.c_directives.push_back(std::ftell(f));
+    std::fputs(line_directive_text(java, line_number, diag.input_file_name).c_str(), f);
 }
 
 void Reader::read_declarations() {
@@ -39,8 +39,8 @@ void Reader::read_declarations() {
         case Keyword::START: declare_start(); break;
         case Keyword::UNION: copy_union(); break;
         case Keyword::IDENT: copy_ident(); break;
-        case Keyword::EXPECT: declare_expect(g.expect_sr); break;
-        case Keyword::EXPECT_RR: declare_expect(g.expect_rr); break;
+        case Keyword::EXPECT: declare_expect(g.expect_sr, "%expect"); break;
+        case Keyword::EXPECT_RR: declare_expect(g.expect_rr, "%expect-rr"); break;
         }
     }
 }
@@ -56,13 +56,8 @@ void Reader::declare_tokens(Keyword code) {
         if (c == -1) unexpected_EOF(diag, lineno);
     }
     for (;;) {
-        int sym;
-        if (is_name_start(c))
-            sym = get_name();
-        else if (c == '\'' || c == '"')
-            sym = get_literal();
-        else
-            return;
+        const int sym = take_symbol(c);
+        if (sym == no_symbol) return;
         bucket& bp = symtab[sym];
         if (sym == goal) tokenized_start(diag, lineno, bp.name);
         bp.symbol_class = TERM;
@@ -94,14 +89,8 @@ void Reader::declare_types() {
     if (c != '<') syntax_error(diag, lineno, line, cptr);
     const int tag = get_tag();
     for (;;) {
-        c = nextc();
-        int sym;
-        if (is_name_start(c))
-            sym = get_name();
-        else if (c == '\'' || c == '"')
-            sym = get_literal();
-        else
-            return;
+        const int sym = take_symbol(nextc());
+        if (sym == no_symbol) return;
         bucket& bp = symtab[sym];
         if (bp.tag != no_tag && bp.tag != tag) retyped_warning(diag, lineno, bp.name);
         bp.tag = tag;
@@ -118,8 +107,10 @@ void Reader::declare_start() {
     goal = sym;
 }
 
-// The number of conflicts of one kind that the grammar's author accepts, and its line.
-void Reader::declare_expect(ExpectedConflicts& expected) {
+// The number of conflicts of one kind that the grammar's author accepts, and its line; one
+// directive of each kind at most.
+void Reader::declare_expect(ExpectedConflicts& expected, std::string_view directive) {
+    if (expected.count >= 0) repeated_expect(diag, lineno, directive, expected.lineno);
     const int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
     if (!is_digit(c)) syntax_error(diag, lineno, line, cptr);
@@ -162,8 +153,10 @@ void Reader::declare_java_arg() {
         }
     }
     // only the value of "stack=" is ever refused
-    if (!getJavaArg(options, cache))
+    if (!valid_java_arg(cache))
         bad_stack_size(diag, lineno, std::string_view(cache).substr(sizeof "stack=" - 1));
+    java = true;
+    g.run_options.java_args.push_back(cache);
 }
 
 void Reader::copy_text() {

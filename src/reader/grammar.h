@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "run/options.h"
+
 namespace grelk {
 
 // A %expect or %expect-rr directive: the number of conflicts of its kind the author accepts.
@@ -42,6 +44,8 @@ struct Grammar {
     bool unionized = false;  // a %union was read
     int ntags = 0;           // distinct tags seen anywhere (declarations or $<tag> references)
     std::string ident_text;  // the #ident lines, which head the output file after the banner
+
+    GrammarOptions run_options;  // what the declarations ask of the run
 
     ExpectedConflicts expect_sr;  // %expect
     ExpectedConflicts expect_rr;  // %expect-rr

@@ -1,7 +1,7 @@
 // pack.cpp: numbers the symbols, assigns token values and packs the rules into the arrays
 // of symbol numbers that every later phase reads; writes the grammar listing of the report.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cassert>
 

@@ -10,7 +10,7 @@
 // rule 2 the accept rule. While rule `nrules` is being read its symbols are the entries after
 // the last null entry, and its own null entry is not stored yet.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cassert>
 #include <string>
@@ -40,7 +40,7 @@ static void grow_rules(std::vector<int>& plhs, std::vector<int>& rprec, std::vec
     }
 }
 
-void Reader::read_grammar() {
+void Reader::read_rules() {
     initialize_grammar();
     advance_to_start();
     for (;;) {
@@ -123,8 +123,7 @@ void Reader::end_rule() {
 
 void Reader::add_symbol() {
     const int s_lineno = lineno;
-    const int c = at(cptr);
-    const int sym = (c == '\'' || c == '"') ? get_literal() : get_name();
+    const int sym = take_symbol(at(cptr));
     if (nextc() == ':') {
         end_rule();
         start_rule(sym, s_lineno);
@@ -174,7 +173,7 @@ void Reader::insert_empty_rule() {
 
 int Reader::mark_symbol() {
     const std::size_t s_cptr = cptr;
-    int c = at(cptr + 1);
+    const int c = at(cptr + 1);
     if (c == '%' || c == '\\') {
         cptr += 2;
         return 1;
@@ -189,14 +188,8 @@ int Reader::mark_symbol() {
         syntax_error(diag, lineno, line, s_cptr);
     }
 
-    c = nextc();
-    int sym;
-    if (is_name_start(c))
-        sym = get_name();
-    else if (c == '\'' || c == '"')
-        sym = get_literal();
-    else
-        syntax_error(diag, lineno, line, cptr);
+    const int sym = take_symbol(nextc());
+    if (sym == no_symbol) syntax_error(diag, lineno, line, cptr);
 
     const auto r = static_cast<std::size_t>(nrules);
     const bucket& bp = symtab[sym];

@@ -1,7 +1,7 @@
 // scan.cpp: the lexical layer over the grammar text: lines, white space and comments, percent
 // keywords, names, quoted literals, numbers and type tags.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cstdint>
 #include <limits>
@@ -258,6 +258,12 @@ int Reader::get_literal() {
     if (bytes.size() == 1 && bp.value == UNDEFINED)
         bp.value = static_cast<int>(static_cast<unsigned char>(bytes[0]));
     return sym;
+}
+
+int Reader::take_symbol(int c) {
+    if (is_name_start(c)) return get_name();
+    if (c == '\'' || c == '"') return get_literal();
+    return no_symbol;
 }
 
 int Reader::get_name() {

@@ -40,31 +40,30 @@ private:
     const Lalr& la;
     const ParseActions& p;
     const Explanations& ex;
+    std::size_t next_conflict = 0;   // into p.conflicts
     std::size_t next_explained = 0;  // into ex.conflicts
     std::vector<int> null_rules;
 };
 
+// One line per conflict counted, "(kept, lost)"; a note follows where the token keeps another
+// action than the shift the conflict was counted against.
 void Report::print_conflicts(int state) {
-    int symbol = -1;
-    int act = 0;
-    int number = 0;
-    for (const action& x : p.parser[state]) {
-        if (x.suppressed == REMOVED_BY_PREC) continue;
-        if (x.symbol != symbol) {
-            symbol = x.symbol;
-            number = x.number;
-            act = x.action_code;
-        } else if (x.suppressed == LOST_CONFLICT) {
-            if (state == p.final_state && symbol == 0) {
-                w.print("%d: shift/reduce conflict (accept, reduce %d) on $end\n", state,
-                        x.number - 2);
-            } else if (act == SHIFT) {
-                w.print("%d: shift/reduce conflict (shift %d, reduce %d) on %s\n", state, number,
-                        x.number - 2, name(symbol));
-            } else {
-                w.print("%d: reduce/reduce conflict (reduce %d, reduce %d) on %s\n", state,
-                        number - 2, x.number - 2, name(symbol));
-            }
+    for (; next_conflict < p.conflicts.size() && p.conflicts[next_conflict].state == state;
+         ++next_conflict) {
+        const Conflict& c = p.conflicts[next_conflict];
+        const int lost = c.rule - 2;
+        if (!c.shift_reduce) {
+            w.print("%d: reduce/reduce conflict (reduce %d, reduce %d) on %s\n", state,
+                    c.against - 2, lost, name(c.token));
+        } else if (state == p.final_state && c.token == 0) {
+            w.print("%d: shift/reduce conflict (accept, reduce %d) on $end\n", state, lost);
+        } else if (const KeptInstead instead = kept_instead(g, p, c); instead.action.empty()) {
+            w.print("%d: shift/reduce conflict (shift %d, reduce %d) on %s\n", state, c.against,
+                    lost, name(c.token));
+        } else {
+            w.print("%d: shift/reduce conflict (%s, reduce %d) on %s\n", state,
+                    instead.action.c_str(), lost, name(c.token));
+            w.print("%d: note: %s\n", state, instead.note.c_str());
         }
     }
 }

@@ -452,20 +452,6 @@ std::string beside_output(const Options& o, std::string_view suffix) {
 
 namespace {
 
-// -J -o DIR/Name.java: the class is Name, and its companion files go to DIR.
-void name_java_class(Run& run, Options& o) {
-    const std::string& file = o.output_file_name;
-    constexpr std::string_view ending = ".java";
-    const std::size_t slash = file.rfind('/');
-    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
-    if (file.size() <= base + ending.size() || !file.ends_with(ending))
-        java_file_error(run.diag, file);
-    const std::string name = file.substr(base, file.size() - base - ending.size());
-    if (o.jclass_given && o.jclass_name != name) java_class_error(run.diag, name, o.jclass_name);
-    o.jclass_name = name;
-    run.java_dir = file.substr(0, base);
-}
-
 // The outputs that the command line names whatever the grammar's directives say: the -o file,
 // the code file of -r (which the Java target refuses) and the graph. The report is checked
 // as it is opened, before reading too.
@@ -479,21 +465,19 @@ std::vector<std::string> fixed_output_names(const Options& o) {
 
 }  // namespace
 
-void create_file_names(Run& run, Options& o) {
-    const bool to_stdout = o.output_file_name == "-";
-    const bool named = !o.output_file_name.empty() && !to_stdout;
-    if (o.jflag && named) name_java_class(run, o);
+void create_file_names(Run& run, const Options& o) {
+    const bool named = !o.output_file_name.empty() && o.output_file_name != "-";
+    // -J -o DIR/Name.java: the companion files of the class go to DIR
+    if (o.jflag && named)
+        run.java_dir = o.output_file_name.substr(0, o.output_file_name.rfind('/') + 1);
     if (o.dflag) {
         if (o.jflag) {
-            const std::string tokens = o.jclass_name + "Tokens";
-            run.defines_file_name = run.java_dir + tokens + ".java";
-            o.jimplement_name =
-                o.jimplement_name.empty() ? tokens : o.jimplement_name + "," + tokens;
+            run.defines_file_name = run.java_dir + o.jclass_name + "Tokens.java";
         } else {
             run.defines_file_name = beside_output(o, named ? ".h" : ".tab.h");
         }
     }
-    if (named || to_stdout)
+    if (!o.output_file_name.empty())  // "-" included
         run.output_file_name = o.output_file_name;
     else
         run.output_file_name = o.jflag ? o.jclass_name + ".java" : o.file_prefix + ".tab.c";
@@ -553,7 +537,7 @@ void open_files(Run& run, const Options& o) {
     run.explaining = o.xflag;
 }
 
-void name_outputs(Run& run, Options& o) {
+void name_outputs(Run& run, const Options& o) {
     create_file_names(run, o);
     // the order in which a missing directory is reported: report, definitions, code, output
     if (o.dflag) run.defines = open_output(run, run.defines_file_name);

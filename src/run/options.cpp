@@ -135,11 +135,50 @@ bool java_package_name(std::string_view s) {
 
 }  // namespace
 
+bool valid_java_arg(std::string_view text) {
+    Options scratch;
+    return getJavaArg(scratch, text);
+}
+
 void check_java_names(const Diagnostics& d, const Options& o) {
     if (!o.jflag) return;
     if (!java_class_name(o.jclass_name)) bad_class_name(d, o.jclass_name);
     if (!o.jpackage_name.empty() && !java_package_name(o.jpackage_name))
         bad_package_name(d, o.jpackage_name);
+}
+
+namespace {
+
+// -J -o DIR/Name.java: the class is Name.
+void name_java_class(const Diagnostics& d, Options& o) {
+    const std::string& file = o.output_file_name;
+    constexpr std::string_view ending = ".java";
+    const std::size_t slash = file.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    if (file.size() <= base + ending.size() || !file.ends_with(ending)) java_file_error(d, file);
+    const std::string name = file.substr(base, file.size() - base - ending.size());
+    if (o.jclass_given && o.jclass_name != name) java_class_error(d, name, o.jclass_name);
+    o.jclass_name = name;
+}
+
+}  // namespace
+
+Options complete_options(const Diagnostics& d, const Options& command_line,
+                         const GrammarOptions& grammar) {
+    Options o = command_line;
+    if (o.rflag && (o.jflag || !grammar.java_args.empty())) java_split_error(d);
+    for (const std::string& text : grammar.java_args) {
+        check_java_names(d, o);  // the names this directive may replace
+        getJavaArg(o, text);
+    }
+    check_java_names(d, o);
+    if (!o.jflag) return o;
+    if (!o.output_file_name.empty() && o.output_file_name != "-") name_java_class(d, o);
+    if (o.dflag) {
+        const std::string tokens = o.jclass_name + "Tokens";
+        o.jimplement_name = o.jimplement_name.empty() ? tokens : o.jimplement_name + "," + tokens;
+    }
+    return o;
 }
 
 void print_usage(const Diagnostics& d, std::FILE* to) {

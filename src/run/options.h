@@ -41,6 +41,12 @@ struct Options {
     int jfinal_class = 0;
 };
 
+// What the grammar's declarations ask of the run, as the reader found them; complete_options
+// applies them.
+struct GrammarOptions {
+    std::vector<std::string> java_args;  // the text of each %J directive, in order
+};
+
 // Puts jflag and every Java option to its default.
 void setJavaDefaults(Options& options);
 
@@ -48,9 +54,19 @@ void setJavaDefaults(Options& options);
 // false, changing nothing, for a stack size that is not a positive int.
 bool getJavaArg(Options& options, std::string_view text);
 
-// Once reading is over: the class name must be a Java identifier, since the output files are
-// named after it, and the package name empty or dotted identifiers; otherwise an error.
+// Whether getJavaArg accepts `text` (a directive's text, checked as it is read).
+bool valid_java_arg(std::string_view text);
+
+// The class name must be a Java identifier, since the output files are named after it, and
+// the package name empty or dotted identifiers; otherwise an error.
 void check_java_names(const Diagnostics& d, const Options& options);
+
+// The options of the rest of the run, decided once reading is over: the command line's with the
+// grammar's directives applied, every Java name checked (also one a directive replaces), the
+// Java target refused with -r, and with -J the class named by -o and the token interface of -d
+// added to the implemented ones. The run reads them and never changes them.
+Options complete_options(const Diagnostics& d, const Options& command_line,
+                         const GrammarOptions& grammar);
 
 // Writes the usage text to `to`.
 void print_usage(const Diagnostics& d, std::FILE* to);

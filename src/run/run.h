@@ -75,12 +75,11 @@ void set_signals();
 // that would replace it, then opens the temporaries and, with -v, the report, in that order.
 void open_files(Run& run, const Options& options);
 
-// After reading, when the %J directives have had their effect: names the definitions file,
-// the output file and the code file (after -o when given: see beside_output) and, with -J -d,
-// adds the token interface to the implemented ones; with -J -o the file names the class
-// (create_file_names). name_outputs then creates the files.
-void create_file_names(Run& run, Options& options);
-void name_outputs(Run& run, Options& options);
+// After reading, from the completed options: names the definitions file, the output file and
+// the code file (after -o when given: see beside_output), and with -J -o the directory of the
+// class's companion files (create_file_names). name_outputs then creates the files.
+void create_file_names(Run& run, const Options& options);
+void name_outputs(Run& run, const Options& options);
 
 // The name of an output beside the -o file: the -o name without its ".c" (or ".java") ending,
 // then `suffix`; without -o, or with -o - (the standard output), the file prefix and `suffix`.

@@ -33,8 +33,7 @@ struct Named {
 Named names_for(const std::vector<std::string>& args,
                 const std::vector<std::string>& directives = {}) {
     Diagnostics d;
-    Options o = getargs(d, args);
-    for (const std::string& text : directives) getJavaArg(o, text);
+    const Options o = complete_options(d, getargs(d, args), GrammarOptions{directives});
     grelk::Run run;
     create_file_names(run, o);
     return {run.output_file_name,  run.code_file_name, run.defines_file_name, o.jimplement_name,
@@ -143,15 +142,13 @@ TEST(FileNames, JavaOutputMustNameItsClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         test::MemStream err;
-        Diagnostics d;
-        Options o = getargs(d, c.args);
-        for (const std::string& text : c.directives) getJavaArg(o, text);
         grelk::Run run;
         run.diag.err = err.fp();
         run.diag.myname = "grelk";
+        const Options command_line = getargs(run.diag, c.args);
         int status = 0;
         try {
-            create_file_names(run, o);
+            complete_options(run.diag, command_line, GrammarOptions{c.directives});
         } catch (const RunEnd& end) {
             status = end.status;
         }

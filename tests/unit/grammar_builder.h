@@ -229,8 +229,8 @@ struct Phases {
         Diagnostics d;
         d.err = stream.fp();
         d.myname = "grelk";
-        a = lr0(d, g);
-        la = lalr(d, g, a);
+        a = lr0(g);
+        la = lalr(g, a);
         p = make_parser(d, g, a, la);
         err = stream.text();
     }

@@ -16,10 +16,7 @@ namespace {
 using test::build_grammar;
 using test::MemStream;
 
-Lr0 states_of(const Grammar& g) {
-    Diagnostics d;
-    return lr0(d, g);
-}
+Lr0 states_of(const Grammar& g) { return lr0(g); }
 
 std::vector<int> targets_of(const Lr0& a, int state) {
     for (const shifts& sp : a.shift_list) {

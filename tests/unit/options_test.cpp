@@ -331,21 +331,30 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
 namespace grelk {
 namespace {
 
-// The message check_java_names gives for the Java settings `args`, or "" when it accepts them.
-std::string java_names_message(const std::vector<std::string>& args) {
+// The options complete_options makes of a command line (before the file name) and the texts
+// of the grammar's %J directives, or the message it ends the run with.
+struct Completed {
+    Options options;
+    std::string err;
+};
+
+Completed complete(const std::vector<std::string>& args,
+                   const std::vector<std::string>& directives) {
     std::vector<std::string> argv = {"grelk"};
     argv.insert(argv.end(), args.begin(), args.end());
     argv.push_back("g.y");
     test::MemStream err;
     Diagnostics d;
     d.err = err.fp();
-    const Options o = getargs(d, argv);
+    Completed c;
+    const Options command_line = getargs(d, argv);
     try {
-        check_java_names(d, o);
+        c.options = complete_options(d, command_line, GrammarOptions{directives});
     } catch (const RunEnd& end) {
         EXPECT_EQ(end.status, 1);
     }
-    return err.text();
+    c.err = err.text();
+    return c;
 }
 
 TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
@@ -362,7 +371,7 @@ TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
     };
     for (const auto& args : good) {
         SCOPED_TRACE(testing::PrintToString(args));
-        EXPECT_EQ(java_names_message(args), "");
+        EXPECT_EQ(complete(args, {}).err, "");
     }
     // (value, as the message shows it)
     const std::pair<const char*, const char*> bad_classes[] = {
@@ -385,16 +394,62 @@ TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
     };
     for (const auto& [name, shown] : bad_classes) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(java_names_message({std::string("-Jclass=") + name}),
+        EXPECT_EQ(complete({std::string("-Jclass=") + name}, {}).err,
                   std::string("grelk: e - \"") + shown + "\" is not a valid Java class name\n");
     }
     const char* const bad_packages[] = {"org..calc", ".org", "org.",      "org/calc",
                                         "org.class", "a b",  "org.calc;", "1.x"};
     for (const char* name : bad_packages) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(java_names_message({"-J", std::string("-Jpackage=") + name}),
+        EXPECT_EQ(complete({"-J", std::string("-Jpackage=") + name}, {}).err,
                   std::string("grelk: e - \"") + name + "\" is not a valid Java package name\n");
     }
+}
+
+}  // namespace
+}  // namespace grelk
+
+namespace grelk {
+namespace {
+
+TEST(CompleteOptions, DirectivesApplyInOrderOverTheCommandLine) {
+    const Options o =
+        complete({"-Jclass=Main", "-Jstack=9"}, {"class=Calc", "norun", "package=org.x"}).options;
+    EXPECT_TRUE(o.jflag);
+    EXPECT_EQ(o.jclass_name, "Calc");
+    EXPECT_EQ(o.jpackage_name, "org.x");
+    EXPECT_EQ(o.jstack_size, 9);
+    EXPECT_FALSE(o.jrun);
+    EXPECT_TRUE(complete({}, {"class=Calc"}).options.jflag);  // a directive alone chooses Java
+    EXPECT_FALSE(complete({"-d"}, {}).options.jflag);
+    EXPECT_EQ(complete({"-d"}, {}).options.jimplement_name, "");
+}
+
+TEST(CompleteOptions, RefusesEveryBadNameAndTheSplitJavaTarget) {
+    struct Case {
+        std::vector<std::string> args, directives;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        // a value that a directive replaces is checked all the same
+        {{"-Jclass=1x"}, {"class=Calc"}, "grelk: e - \"1x\" is not a valid Java class name\n"},
+        {{"-Jpackage=a..b"},
+         {"package=org"},
+         "grelk: e - \"a..b\" is not a valid Java package name\n"},
+        {{}, {"class=a-b", "class=Calc"}, "grelk: e - \"a-b\" is not a valid Java class name\n"},
+        {{}, {"class=Calc", "class=int"}, "grelk: e - \"int\" is not a valid Java class name\n"},
+        // -r with Java from the command line or from a directive
+        {{"-J", "-r"}, {}, "grelk: e - the -r option cannot be used with the Java target\n"},
+        {{"-r"}, {"norun"}, "grelk: e - the -r option cannot be used with the Java target\n"},
+        {{"-r", "-Jclass=1x"},
+         {},
+         "grelk: e - the -r option cannot be used with the Java target\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args) + testing::PrintToString(c.directives));
+        EXPECT_EQ(complete(c.args, c.directives).err, c.err);
+    }
+    EXPECT_EQ(complete({"-r", "-d"}, {}).err, "");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/defs.h"
-#include "reader/reader.h"
+#include "reader/read_grammar.h"
 #include "report/listing.h"
 #include "run/options.h"
 #include "run/run.h"
@@ -66,7 +66,7 @@ inline ReadResult read_text(std::string_view grammar, const std::vector<std::str
     }
 
     try {
-        res.g = reader(run, res.options);
+        res.g = read_grammar(run, res.options);
         if (run.verbose != nullptr) print_grammar(*run.verbose, res.g);
     } catch (const RunEnd& end) {
         res.status = end.status;

@@ -1,16 +1,16 @@
-// reader.cpp: the reading phase, from the grammar text to the packed grammar.
+// read_grammar.cpp: the reading phase, from the grammar text to the packed grammar.
+
+#include "reader/read_grammar.h"
 
 #include "reader/reader.h"
 
-#include "reader/reading.h"
-
 namespace grelk {
 
-Grammar reader(Run& run, Options& options) {
+Grammar read_grammar(Run& run, const Options& options) {
     Reader r(run, options);
     r.read_input();
     r.read_declarations();
-    r.read_grammar();
+    r.read_rules();
 
     Grammar& g = r.g;
     g.unionized = r.unionized;
