@@ -146,7 +146,7 @@ int ActionBuilder::unlisted_reduction(int state) const {
 
 void ActionBuilder::find_final_state() {
     const int goal = g.ritem[1];
-    const std::vector<int>& targets = a.shift_list[la.shift_table[0]].targets;
+    const std::span<const int> targets = a.shift_list[la.shift_table[0]].targets;
     for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
         p.final_state = *t;
         if (la.accessing_symbol[*t] == goal) break;
