@@ -38,7 +38,7 @@
 #include <set>
 #include <string_view>
 
-#include "output/skeleton.h"
+#include "output/elements.h"
 
 namespace grelk {
 
@@ -139,10 +139,11 @@ bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
         a.yyrindex.size() + a.yygindex.size() + names.names.size() + names.rules.size());
     if (4 * elements > code_limit || 4 * static_cast<long>(a.yytable.size()) > code_limit)
         return false;
+    const std::span<const int> yylhs(a.yylhs), yylen(a.yylen), yydefred(a.yydefred);
     long initialiser = 0;
-    for (const std::vector<int>* v :
-         {&a.yylhs, &a.yylen, &a.yydefred, &a.yydgoto, &a.yysindex, &a.yyrindex, &a.yygindex})
-        initialiser += numbers_cost(*v);
+    for (const std::span<const int> v :
+         {yylhs, yylen, yydefred, a.yydgoto, a.yysindex, a.yyrindex, a.yygindex})
+        initialiser += numbers_cost(v);
     initialiser += strings_cost(names.names) + strings_cost(names.rules);
     initialiser += 3 + 3 + 1;  // the calls of yytable() and yycheck(), the return
     const long yytable = numbers_cost(a.yytable) + 1;
@@ -156,9 +157,9 @@ bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
         if (!s.empty()) strings.insert(s);
     for (const std::string& s : names.rules) strings.insert(s);
     std::set<int> wide;
-    for (const std::vector<int>* v : {&a.yylhs, &a.yylen, &a.yydefred, &a.yydgoto, &a.yysindex,
-                                      &a.yyrindex, &a.yygindex, &a.yytable, &a.yycheck}) {
-        for (const int e : *v)
+    for (const std::span<const int> v : {yylhs, yylen, yydefred, a.yydgoto, a.yysindex, a.yyrindex,
+                                         a.yygindex, a.yytable, a.yycheck}) {
+        for (const int e : v)
             if (!fits_short(e)) wide.insert(e);
     }
     long constants =

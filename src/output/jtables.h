@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/writer.h"
+#include "output/model.h"
 #include "output/names.h"
-#include "output/tables.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 

@@ -1,4 +1,4 @@
-// skeleton.cpp: the writer of template sections, and the Java settings that fill them.
+// skeleton.cpp: the writer of template sections.
 //
 // note [templates]
 //
@@ -138,62 +138,6 @@ void write_template_section(Writer& code, std::string_view text, std::string_vie
     assert(found && "no such section");
     assert(block == Block::none && "a block left open at the end of its section");
     code.put(out);
-}
-
-Fill java_fill(const Options& o) {
-    Fill f;
-    f.values = {
-        {"CLASS", o.jclass_name},  // as given, even empty
-        {"DECLARED_CLASS", o.jclass_name.empty() ? "Parser" : o.jclass_name},
-        {"PACKAGE", o.jpackage_name},
-        {"EXTENDS", o.jextend_name},
-        {"IMPLEMENTS", o.jimplement_name},
-        {"STACK_SIZE", std::to_string(o.jstack_size)},
-        {"THROWS", o.jyyparse_throws},
-    };
-    f.conditions = {
-        {"package", !o.jpackage_name.empty()},
-        {"extends", !o.jextend_name.empty()},
-        {"implements", !o.jimplement_name.empty()},
-        {"throws", !o.jyyparse_throws.empty()},
-        {"run", o.jrun},
-        {"construct", o.jconstruct},
-        {"final", o.jfinal_class == 1},
-        {"packed", false},  // the tables in strings: the output phase decides
-    };
-    f.trace = o.jdebug == 1;
-    return f;
-}
-
-Fill c_fill(const Options& o) {
-    Fill f;
-    std::string guard;
-    for (char c : o.symbol_prefix)
-        guard += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    f.values = {
-        {"PREFIX", o.symbol_prefix},
-        {"HEADER_GUARD", guard + "TAB_H"},
-    };
-    // The element types of the state stack and of the tables; the output phase makes those
-    // that hold a number past 16 bits `int` (add_element_types in tables.h).
-    for (const char* name : {"STATE_TYPE", "YYLHS_TYPE", "YYLEN_TYPE", "YYDEFRED_TYPE",
-                             "YYDGOTO_TYPE", "YYSINDEX_TYPE", "YYRINDEX_TYPE", "YYGINDEX_TYPE",
-                             "YYTABLE_TYPE", "YYCHECK_TYPE", "ACTION_TYPE"})
-        f.values[name] = "short";
-    // The wide form of the tables, which the output phase chooses (note [wide tables] in
-    // tables.cpp), and its renaming of the record arrays under -p.
-    f.conditions = {
-        {"wide", false},
-        {"prefixed", o.symbol_prefix != "yy"},
-    };
-    return f;
-}
-
-void write_section(Writer& code, const Options& o, std::string_view name) {
-    if (o.jflag)
-        write_template_section(code, parser_java_template, name, java_fill(o));
-    else
-        write_template_section(code, parser_c_template, name, c_fill(o));
 }
 
 }  // namespace grelk

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "base/writer.h"
-#include "run/options.h"
 
 namespace grelk {
 
@@ -28,15 +27,5 @@ struct Fill {
 // Writes section `name` of the template `text` to `code`; see note [templates].
 void write_template_section(Writer& code, std::string_view text, std::string_view name,
                             const Fill& fill);
-
-// The placeholders and conditions of the Java templates, from the Java settings.
-Fill java_fill(const Options& options);
-
-// The placeholders and conditions of the C template: the symbol prefix of -p and the header's
-// guard.
-Fill c_fill(const Options& options);
-
-// Writes section `name` of the target's parser template: parser.java with -J, else parser.c.
-void write_section(Writer& code, const Options& options, std::string_view name);
 
 }  // namespace grelk

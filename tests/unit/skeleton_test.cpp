@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "output/c_parser.h"
+#include "output/java_parser.h"
+#include "run/options.h"
 #include "test_support.h"
 
 namespace grelk {
@@ -39,11 +42,15 @@ Written write(std::string_view text, std::string_view section, const Fill& fill)
     return {out.text(), w.outline - 7};
 }
 
+// A section of the target's template, written with the fill the target's writer starts with.
 Written write(const Options& o, std::string_view section) {
     test::MemStream out;
     Writer w;
     w.fp = out.fp();
-    write_section(w, o, section);
+    if (o.jflag)
+        write_template_section(w, parser_java_template, section, java_fill(o, ParserModel{}));
+    else
+        write_template_section(w, parser_c_template, section, c_fill(o, ParserModel{}));
     return {out.text(), w.outline};
 }
 
@@ -161,7 +168,7 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
         all +=
             "======== " + std::string(s.heading) + " ========\n" + write(s.options, s.section).text;
     // The sections of the split actions that name a group of rules.
-    Fill fill = java_fill(j);
+    Fill fill = java_fill(j, ParserModel{});
     fill.values = {{"GROUP", "3"}, {"FIRST", "1200"}, {"LAST", "1499"}};
     for (const char* section : {"jactions_dispatch", "jactions_group"}) {
         test::MemStream out;
