@@ -37,6 +37,16 @@ namespace {
 // earlier one), or %nonassoc remove the shift (the token keeps no action). The conflicts
 // recorded name what each lost to; the report names what the token keeps as well.
 
+// note [lists left out]
+//
+// A state that shifts no token and has one rule to reduce (the end of most rules) reduces the
+// rule on every token of its lookahead set, and by default on any other. Listing the set
+// token by token would tell nothing more, and in a grammar whose declarations are not closed
+// by a token of their own those sets grow with the grammar, as the states that have them do:
+// the lists would grow with its square. Such a state (other than the final state, and unless
+// its only lookahead is the error token) keeps an empty list, and its default reduction says
+// what it does.
+
 class ActionBuilder {
 public:
     ActionBuilder(const Diagnostics& diag, const Grammar& grammar, const Lr0& automaton,
@@ -47,6 +57,7 @@ public:
 
 private:
     std::vector<action> parse_actions(int state) const;
+    int unlisted_reduction(int state) const;
     void find_final_state();
     void remove_conflicts();
     void unused_rules();
@@ -67,6 +78,7 @@ private:
 // rule order; the rows' tokens are merged by token, a row at a time for one token.
 std::vector<action> ActionBuilder::parse_actions(int state) const {
     std::vector<action> list;
+    if (unlisted_reduction(state) != 0) return list;
     const shifts* sp = la.shift_table[state] >= 0 ? &a.shift_list[la.shift_table[state]] : nullptr;
     std::size_t next_shift = 0;  // into sp->targets
     auto shift_below = [&](int limit) {
@@ -92,18 +104,23 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     const int first_row = la.first_row[state];
     const int last_row = la.first_row[state + 1];
     // Sized exactly: the lists of all states together are the largest table of the run.
-    list.reserve((sp != nullptr ? sp->targets.size() : 0) +
-                 static_cast<std::size_t>(la.LAfirst[last_row] - la.LAfirst[first_row]));
+    std::size_t nreductions = 0;
+    for (int k = first_row; k < last_row; ++k) nreductions += la.LAsets.count(la.LA[k]);
+    list.reserve((sp != nullptr ? sp->targets.size() : 0) + nreductions);
+    std::vector<int> row;  // the lookahead tokens of a row
     if (last_row - first_row == 1) {
-        for (int n = la.LAfirst[first_row]; n < la.LAfirst[first_row + 1]; ++n) {
-            shift_below(la.LA[n] + 1);
-            reduce(la.LA[n], first_row);
+        la.LAsets.members(la.LA[first_row], row);
+        for (const int token : row) {
+            shift_below(token + 1);
+            reduce(token, first_row);
         }
     } else if (last_row > first_row) {
         std::vector<std::pair<int, int>> tokens;  // (token, row), ordered by token, then row
-        for (int k = first_row; k < last_row; ++k)
-            for (int n = la.LAfirst[k]; n < la.LAfirst[k + 1]; ++n)
-                tokens.emplace_back(la.LA[n], k);
+        for (int k = first_row; k < last_row; ++k) {
+            row.clear();
+            la.LAsets.members(la.LA[k], row);
+            for (const int token : row) tokens.emplace_back(token, k);
+        }
         std::sort(tokens.begin(), tokens.end());
         for (const auto& [token, k] : tokens) {
             shift_below(token + 1);
@@ -112,6 +129,19 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     }
     shift_below(g.start_symbol);
     return list;
+}
+
+// The rule of a state whose list is left out, else 0; see note [lists left out].
+int ActionBuilder::unlisted_reduction(int state) const {
+    const int row = la.first_row[state];
+    if (la.first_row[state + 1] - row != 1 || state == p.final_state) return 0;
+    const int shift = la.shift_table[state];
+    if (shift >= 0 && la.accessing_symbol[a.shift_list[shift].targets[0]] < g.start_symbol)
+        return 0;  // it shifts a token
+    const int tokens = la.LA[row];
+    const int count = la.LAsets.count(tokens);
+    if (count == 0 || (count == 1 && la.LAsets.first_member(tokens) == 1)) return 0;
+    return la.LAruleno[row];
 }
 
 void ActionBuilder::find_final_state() {
@@ -155,8 +185,9 @@ void ActionBuilder::remove_conflicts() {
 
 void ActionBuilder::unused_rules() {
     p.rules_used.assign(g.nrules, 0);
-    for (const std::vector<action>& list : p.parser) {
-        for (const action& act : list) {
+    for (int s = 0; s < a.nstates; ++s) {
+        if (const int r = unlisted_reduction(s); r != 0) p.rules_used[r] = 1;
+        for (const action& act : p.parser[s]) {
             if (act.action_code == REDUCE && act.suppressed == ACTIVE) p.rules_used[act.number] = 1;
         }
     }
@@ -192,6 +223,7 @@ void ActionBuilder::total_conflicts() const {
 }
 
 int ActionBuilder::sole_reduction(int state) const {
+    if (const int r = unlisted_reduction(state); r != 0) return r;
     if (nonassoc_error[state]) return 0;
     int count = 0;
     int ruleno = 0;
@@ -211,9 +243,9 @@ void ActionBuilder::defreds() {
 }
 
 void ActionBuilder::run() {
+    find_final_state();
     p.parser.resize(a.nstates);
     for (int s = 0; s < a.nstates; ++s) p.parser[s] = parse_actions(s);
-    find_final_state();
     remove_conflicts();
     unused_rules();
     if (p.SRtotal + p.RRtotal > 0) total_conflicts();

@@ -38,6 +38,8 @@ struct Conflict {
 
 struct ParseActions {
     // Per state, ascending symbol; for one symbol the shift first, then reductions by rule.
+    // A state that shifts no token and reduces one rule on its lookahead tokens has an empty
+    // list and that rule as its default reduction; see note [lists left out] in mkpar.cpp.
     std::vector<std::vector<action>> parser;
     int final_state = 0;
     std::vector<int> SRconflicts;  // nstates

@@ -88,6 +88,8 @@ void Report::print_nulls(int state) {
         const int r = x.number;
         if (g.rrhs[r] + 1 == g.rrhs[r + 1]) null_rules.push_back(r);
     }
+    const int r = p.defred[state];  // its reductions may not be listed
+    if (r > 0 && g.rrhs[r] + 1 == g.rrhs[r + 1]) null_rules.push_back(r);
     std::sort(null_rules.begin(), null_rules.end());
     null_rules.erase(std::unique(null_rules.begin(), null_rules.end()), null_rules.end());
     for (int r : null_rules) w.print("\t%s : .  (%d)\n", name(g.rlhs[r]), r - 2);
@@ -110,7 +112,7 @@ void Report::print_reductions(const std::vector<action>& list, int defred) {
     const bool any = std::any_of(list.begin(), list.end(), [](const action& x) {
         return x.action_code == REDUCE && x.suppressed != REMOVED_BY_PREC;
     });
-    if (!any) {
+    if (!any && defred == 0) {
         w.put("\t.  error\n");
         return;
     }
@@ -135,7 +137,7 @@ void Report::print_gotos(int state) {
 void Report::print_actions(int state) {
     if (state == p.final_state) w.put("\t$end  accept\n");
     const std::vector<action>& list = p.parser[state];
-    if (!list.empty()) {
+    if (!list.empty() || p.defred[state] > 0) {
         print_shifts(list);
         print_reductions(list, p.defred[state]);
     }
