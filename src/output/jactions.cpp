@@ -151,35 +151,35 @@ std::vector<int> rule_groups(const ParserModel& m) {
 
 }  // namespace
 
-void output_action_methods(Writer& code, Fill& fill, const ParserModel& m) {
-    const auto write = [&](std::string_view section) {
-        write_template_section(code, parser_java_template, section, fill);
-    };
-    write("jactions_head");
+void output_action_methods(Writer& code, const Template& parser_java, Fill& fill,
+                           const ParserModel& m) {
+    std::vector<int> first_rules;
+    for (const std::size_t g : m.groups) first_rules.push_back(m.actions[g].rule);
+    const std::vector<int> group_of = m.packed ? rule_groups(m) : std::vector<int>{};
+    fill.numbers["YYACTIONS_FIRST"] = first_rules;
+    if (m.packed) {
+        fill.values["YYACTIONS_GROUP_TYPE"] = element_type(group_of);
+        fill.values["YYACTIONS_GROUP_UNPACK"] = unpack_method(group_of);
+        fill.values["YYACTIONS_GROUP_PACKED"] = packed_numbers(group_of);
+    }
+    std::string text;
+    parser_java.append(text, "jactions_head", fill);
     for (std::size_t g = 0; g < m.groups.size(); ++g) {
         fill.values["GROUP"] = std::to_string(g);
-        write("jactions_dispatch");
+        parser_java.append(text, "jactions_dispatch", fill);
     }
-    write("jactions_dispatch_end");
-    if (m.packed) {
-        const std::vector<int> group_of = rule_groups(m);
-        output_packed_array(code,
-                            fits_short(group_of) ? "final static short yyactions_group[] = "
-                                                 : "final static int yyactions_group[] = ",
-                            group_of);
-    } else {
-        std::vector<int> first_rules;
-        for (const std::size_t g : m.groups) first_rules.push_back(m.actions[g].rule);
-        output_array(code, "final static int yyactions_first[] = {%22d,", first_rules);
-    }
+    parser_java.append(text, "jactions_dispatch_end", fill);
+    parser_java.append(text, "jactions_index", fill);
     for (std::size_t g = 0; g < m.groups.size(); ++g) {
         fill.values["GROUP"] = std::to_string(g);
         fill.values["FIRST"] = std::to_string(m.actions[m.groups[g]].rule);
         fill.values["LAST"] = std::to_string(m.actions[group_end(m, g) - 1].rule);
-        write("jactions_group");
-        for (std::size_t k = m.groups[g]; k < group_end(m, g); ++k) code.put(m.actions[k].text);
-        write("jactions_group_end");
+        parser_java.append(text, "jactions_group", fill);
+        for (std::size_t k = m.groups[g]; k < group_end(m, g); ++k) text += m.actions[k].text;
+        parser_java.append(text, "jactions_group_end", fill);
     }
+    fill.numbers.erase("YYACTIONS_FIRST");  // it views first_rules
+    code.put(text);
 }
 
 }  // namespace grelk

@@ -35,8 +35,10 @@ bool actions_fit(const std::vector<ActionCase>& cases, const std::vector<long>& 
 std::vector<std::size_t> action_groups(const std::vector<ActionCase>& cases,
                                        const std::vector<long>& code);
 
-// The split form after yyparse: the method that finds a rule's group and one method per
-// group of model.groups, found by binary search or, with packed tables, by an array.
-void output_action_methods(Writer& code, Fill& fill, const ParserModel& model);
+// The split form after yyparse, from the sections of `parser_java`: the method that finds a
+// rule's group, by a binary search or, with packed tables, by an array, and one method per
+// group of model.groups.
+void output_action_methods(Writer& code, const Template& parser_java, Fill& fill,
+                           const ParserModel& model);
 
 }  // namespace grelk

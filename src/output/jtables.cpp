@@ -117,16 +117,16 @@ std::size_t atom_length(std::string_view text, std::size_t at) {
     return std::min(n, text.size() - at);
 }
 
-// Writes `pieces` as the arguments of a call, one string constant a line, and ends the
-// declaration.
-void output_pieces(Writer& out, const std::vector<std::string>& pieces) {
+// `pieces` as the arguments of a call: each a string constant, one a line.
+std::string quoted_pieces(const std::vector<std::string>& pieces) {
     std::string text;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (const std::string& piece : pieces) {
+        if (!text.empty()) text += ",\n";
         text += '"';
-        text += pieces[i];
-        text += i + 1 < pieces.size() ? "\",\n" : "\");\n";
+        text += piece;
+        text += '"';
     }
-    out.put(text);
+    return text;
 }
 
 }  // namespace
@@ -196,31 +196,27 @@ std::vector<std::string> string_pieces(const std::string& text, std::size_t limi
     return pieces;
 }
 
-void output_packed_array(Writer& out, const char* head, std::span<const int> elements) {
+std::string packed_numbers(std::span<const int> elements) {
     std::vector<std::string> pieces(1);
     append_packed(pieces.back(), static_cast<int>(elements.size()));
     for (const int e : elements) {
         if (pieces.back().size() + 8 > number_piece) pieces.emplace_back();
         append_packed(pieces.back(), e);
     }
-    out.put(head);
-    out.put(fits_short(elements) ? "yyunpack_short(\n" : "yyunpack(\n");
-    output_pieces(out, pieces);
+    return quoted_pieces(pieces);
 }
 
-void output_packed_names(Writer& out, const NameTables& t) {
-    const auto write = [&](const char* head, const std::vector<std::string>& entries) {
-        std::string text;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i > 0) text += "\\n";
-            text += entries[i];
-        }
-        out.put(head);
-        output_pieces(out, string_pieces(text, text_piece));
-    };
-    write("final static String yyname[] = yyunpack_names(\n", t.names);
-    write("final static String yyrule[] = yyunpack_names(\n", t.rules);
-    out.put("\n");
+const char* unpack_method(std::span<const int> elements) {
+    return fits_short(elements) ? "yyunpack_short" : "yyunpack";
+}
+
+std::string packed_entries(const std::vector<std::string>& entries) {
+    std::string text;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) text += "\\n";
+        text += entries[i];
+    }
+    return quoted_pieces(string_pieces(text, text_piece));
 }
 
 }  // namespace grelk

@@ -114,9 +114,10 @@ std::string name_entries(const NameTables& t, std::string_view null_entry) {
 std::string rule_entries(const NameTables& t) {
     std::string text;
     for (const std::string& rule : t.rules) {
+        if (!text.empty()) text += '\n';
         text += '"';
         text += rule;
-        text += "\",\n";
+        text += "\",";
     }
     return text;
 }

@@ -32,7 +32,7 @@ NameTables name_tables(const Grammar& grammar);
 // before the first entry and before each one that would pass 80 columns.
 std::string name_entries(const NameTables& tables, std::string_view null_entry);
 
-// The yyrule entries, each in quotes, followed by a comma and a line break.
+// The yyrule entries, each in quotes and followed by a comma, one a line.
 std::string rule_entries(const NameTables& tables);
 
 }  // namespace grelk

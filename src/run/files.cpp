@@ -255,7 +255,7 @@ std::string link_target(const std::string& name) {
             to.resize(2 * to.size());
         if (n <= 0) return path;
         to.resize(static_cast<std::size_t>(n));
-        path = to[0] == '/' ? to : directory_of(path) + to;
+        path = to[0] == '/' ? to : directory_of(path).append(to);
     }
     return "";
 }

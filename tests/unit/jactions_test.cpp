@@ -100,8 +100,8 @@ std::string action_methods(const ActionText& a, bool packed, std::size_t nrules,
     test::MemStream m;
     Writer w;
     w.fp = m.fp();
-    Fill fill = java_fill(Options{}, model);
-    output_action_methods(w, fill, model);
+    Fill fill = java_fill(Options{}, Grammar{}, model);
+    output_action_methods(w, Template(parser_java_template), fill, model);
     outline = w.outline;
     return m.text();
 }

@@ -43,7 +43,7 @@ TEST(NameTables, EscapeLiteralNamesSoThatTheyPrintAsWritten) {
 // The tables as the C writer prints them, from the grammar's name tables.
 std::string c_tables(const Grammar& g) {
     const NameTables t = name_tables(g);
-    return "const char *yyname[] = {" + name_entries(t, "0") + "\n};\n" + rule_entries(t);
+    return "const char *yyname[] = {" + name_entries(t, "0") + "\n};\n" + rule_entries(t) + "\n";
 }
 
 TEST(NameTables, HoldNamesByValueAndRulesByNumber) {
@@ -57,7 +57,7 @@ TEST(NameTables, HoldNamesByValueAndRulesByNumber) {
     EXPECT_EQ(text.find("ZERO"), std::string::npos);  // shadowed by end-of-file
     EXPECT_EQ(text.find("TWIN"), std::string::npos);  // NUM has the lower symbol number
     EXPECT_NE(text.find(",\"NUM\",\n};\n"), std::string::npos);
-    EXPECT_EQ(rule_entries(t), "\"$accept : expr\",\n\"expr : expr '+' NUM\",\n\"expr :\",\n");
+    EXPECT_EQ(rule_entries(t), "\"$accept : expr\",\n\"expr : expr '+' NUM\",\n\"expr :\",");
     for (std::size_t from = text.find("yyname"), at; (at = text.find('\n', from)) < text.find("};");
          from = at + 1)
         EXPECT_LE(at - from, 80u) << text.substr(from, at - from);
@@ -136,7 +136,7 @@ TEST(NameTables, CompileToStringsThatShowTheNamesAsWritten) {
         std::ofstream src(dir + "/names.c");
         src << "const char *yyname[] = {" << name_entries(t, "0") << "\n};\n"
             << "const char *yyrule[] = {\n"
-            << rule_entries(t) << "};\n"
+            << rule_entries(t) << "\n};\n"
             << "#define YYMAXTOKEN " << t.maxtoken << "\n#include <stdio.h>\n"
             << "int main(void) {\n"
             << "    for (int v = 257; v <= YYMAXTOKEN; ++v) puts(yyname[v]);\n"

@@ -38,7 +38,7 @@ Written write(std::string_view text, std::string_view section, const Fill& fill)
     Writer w;
     w.fp = out.fp();
     w.outline = 7;  // the writer adds to what is already counted
-    write_template_section(w, text, section, fill);
+    Template(text).write(w, section, fill);
     return {out.text(), w.outline - 7};
 }
 
@@ -48,9 +48,9 @@ Written write(const Options& o, std::string_view section) {
     Writer w;
     w.fp = out.fp();
     if (o.jflag)
-        write_template_section(w, parser_java_template, section, java_fill(o, ParserModel{}));
+        Template(parser_java_template).write(w, section, java_fill(o, Grammar{}, ParserModel{}));
     else
-        write_template_section(w, parser_c_template, section, c_fill(o, ParserModel{}));
+        Template(parser_c_template).write(w, section, c_fill(o, Grammar{}, ParserModel{}));
     return {out.text(), w.outline};
 }
 
@@ -168,13 +168,13 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
         all +=
             "======== " + std::string(s.heading) + " ========\n" + write(s.options, s.section).text;
     // The sections of the split actions that name a group of rules.
-    Fill fill = java_fill(j, ParserModel{});
+    Fill fill = java_fill(j, Grammar{}, ParserModel{});
     fill.values = {{"GROUP", "3"}, {"FIRST", "1200"}, {"LAST", "1499"}};
     for (const char* section : {"jactions_dispatch", "jactions_group"}) {
         test::MemStream out;
         Writer w;
         w.fp = out.fp();
-        write_template_section(w, parser_java_template, section, fill);
+        Template(parser_java_template).write(w, section, fill);
         all += "======== " + std::string(section) + " ========\n" + out.text();
     }
     const std::string path = GRELK_SOURCE_DIR "/tests/unit/golden/skeletons.txt";

@@ -73,7 +73,7 @@ protected:
         code.fp = code_text.fp();
         run.code = &code;
         try {
-            Fill fill = java_fill(o, ParserModel{});
+            Fill fill = java_fill(o, Grammar{}, ParserModel{});
             output_java_values(run, o, fill);
             r.failure.status = done(run, 0);
         } catch (const RunEnd& end) {
