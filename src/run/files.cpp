@@ -180,15 +180,18 @@ mode_t final_mode(const std::string& name) {
     return 0666 & ~mask;
 }
 
-void discard_outputs(Run& run) {
-    for (Writer& w : run.writers) {
-        if (w.fp != nullptr) std::fclose(w.fp);
-        w.fp = nullptr;
-        if (!w.temp_name.empty()) {
-            remove_recorded(w.temp_name);
-            w.temp_name.clear();
-        }
+// Closes an output and removes its temporary: the run then never moves it into place.
+void drop_output(Writer& w) {
+    if (w.fp != nullptr) std::fclose(w.fp);
+    w.fp = nullptr;
+    if (!w.temp_name.empty()) {
+        remove_recorded(w.temp_name);
+        w.temp_name.clear();
     }
+}
+
+void discard_outputs(Run& run) {
+    for (Writer& w : run.writers) drop_output(w);
 }
 
 // Closes every output, checking each write, then moves them all into place as one step: a
@@ -255,7 +258,9 @@ void create_file_names(Run& run, const Options& o) {
         if (o.jflag) {
             run.defines_file_name = run.java_dir + o.jclass_name + "Tokens.java";
         } else {
-            run.defines_file_name = beside_output(o, named ? ".h" : ".tab.h");
+            run.defines_file_name = !o.defines_file_name.empty()
+                                        ? o.defines_file_name
+                                        : beside_output(o, named ? ".h" : ".tab.h");
         }
     }
     if (named)
@@ -307,6 +312,13 @@ void open_files(Run& run, const Options& o) {
 
 void name_outputs(Run& run, const Options& o) {
     create_file_names(run, o);
+    // The grammar may ask for the report or rename it (%verbose, %output, %file-prefix); the
+    // report opened before reading then gives way to the one the completed options name.
+    if (o.vflag && beside_output(o, ".output") != run.verbose_file_name) {
+        if (run.verbose != nullptr) drop_output(*run.verbose);
+        run.verbose_file_name = beside_output(o, ".output");
+        run.verbose = open_output(run, run.verbose_file_name);
+    }
     // the order in which a missing directory is reported: report, definitions, code, output
     if (o.dflag) run.defines = open_output(run, run.defines_file_name);
     if (o.rflag) run.code = open_output(run, run.code_file_name);
