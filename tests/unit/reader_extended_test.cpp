@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "automaton/mkpar.h"
+#include "grammar_builder.h"
 #include "reader_fixture.h"
 
 namespace grelk {
@@ -356,6 +358,44 @@ TEST(RuleExpectations, ARuleKeepsItsOwnCounts) {
     EXPECT_TRUE(read_clean("%%\ns : ;\n").g.rule_expect_sr.empty());
     const auto twice = read_text("%%\ne : 'n' %expect 1\n %expect 2 ;\n");
     EXPECT_EQ(twice.err, "yacc: e - line 3 of \"g.y\", %expect is already given on line 2\n");
+}
+
+// e '+' e and e '*' e each lose two shift/reduce conflicts, on '+' and on '*'.
+TEST(RuleExpectations, CountOnlyTheConflictsOfTheirRule) {
+    struct Case {
+        const char* declarations;
+        const char* plus;  // after e '+' e
+        const char* summary;
+        const char* err;  // of check_expected_conflicts
+    };
+    const std::vector<Case> cases = {
+        {"", "%expect 2", "grelk: 2 shift/reduce conflicts.\n", ""},
+        {"%expect 2", "%expect 2", "", ""},
+        {"%expect 4", "", "", ""},
+        {"", "%expect 1", "grelk: 2 shift/reduce conflicts.\n",
+         "grelk: e - line 3 of \"g.y\", expected 1 shift/reduce conflict, found 2\n"},
+        {"%expect 4", "%expect 2", "grelk: 2 shift/reduce conflicts.\n",
+         "grelk: e - line 1 of \"g.y\", expected 4 shift/reduce conflicts, found 2\n"},
+        {"", "%expect-rr 0", "grelk: 4 shift/reduce conflicts.\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.declarations) + " / " + c.plus);
+        const std::string grammar =
+            std::string(c.declarations) + "\n%%\ne : e '+' e " + c.plus + " | e '*' e | 'n' ;\n";
+        const test::Phases ph(read_clean(grammar).g);
+        EXPECT_EQ(ph.err, c.summary);
+        test::MemStream err;
+        Diagnostics d;
+        d.err = err.fp();
+        d.myname = "grelk";
+        d.input_file_name = "g.y";
+        try {
+            check_expected_conflicts(d, ph.g, ph.p);
+        } catch (const RunEnd& end) {
+            EXPECT_EQ(end.status, 1);
+        }
+        EXPECT_EQ(err.text(), c.err);
+    }
 }
 
 // What grelk does not build is named in the first line of its error.
