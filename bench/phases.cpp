@@ -5,8 +5,9 @@
 //
 // Every phase is timed alone on the results of the phases before it, which are built once
 // per grammar outside the timed region. `pack` is the table packing; `output` is the output
-// phase, which writes the parser from the packed tables. The reading and output phases need a
-// fresh run with open files for every iteration; that setup is excluded from their times.
+// phase, which builds the parser model from the packed tables and writes the parser. The
+// reading and output phases need a fresh run with open files for every iteration; that setup
+// is excluded from their times.
 // Output files go to a scratch directory and are discarded, as after a failed run.
 
 #include <benchmark/benchmark.h>
@@ -22,9 +23,9 @@
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
-#include "output/banner.h"
+#include "output/c_parser.h"
 #include "output/compact.h"
-#include "output/output.h"
+#include "output/model.h"
 #include "reader/read_grammar.h"
 #include "report/verbose.h"
 #include "run/options.h"
@@ -131,9 +132,10 @@ void output_phase(benchmark::State& state, const std::string& path, const Phases
         auto open = std::make_unique<OpenRun>(path, flags);
         const Grammar grammar = read_grammar(*open->run, open->options);
         name_outputs(*open->run, open->options);
-        write_banner(*open->run, open->options, grammar);
         state.ResumeTiming();
-        output(*open->run, open->options, grammar, p.actions, tables);
+        const ParserModel model =
+            parser_model(*open->run, open->options, grammar, p.actions, tables);
+        write_c_parser(*open->run, open->options, grammar, model);
         state.PauseTiming();
         open.reset();
         state.ResumeTiming();
@@ -159,12 +161,12 @@ void whole_run(benchmark::State& state, const std::string& path) {
         Run& run = *open.run;
         const Grammar grammar = read_grammar(run, open.options);
         name_outputs(run, open.options);
-        write_banner(run, open.options, grammar);
         const Lr0 automaton = lr0(grammar);
         const Lalr lookaheads = lalr(grammar, automaton);
         const ParseActions actions = make_parser(run.diag, grammar, automaton, lookaheads);
         const Tables tables = compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
-        output(run, open.options, grammar, actions, tables);
+        const ParserModel model = parser_model(run, open.options, grammar, actions, tables);
+        write_c_parser(run, open.options, grammar, model);
     }
 }
 

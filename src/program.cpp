@@ -8,9 +8,10 @@
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
 #include "base/diagnostics.h"
-#include "output/banner.h"
+#include "output/c_parser.h"
 #include "output/compact.h"
-#include "output/output.h"
+#include "output/java_parser.h"
+#include "output/model.h"
 #include "reader/read_grammar.h"
 #include "report/explain.h"
 #include "report/graph.h"
@@ -32,8 +33,7 @@ int run_phases(Run& run, int argc, char** argv) {
             Grammar grammar = read_grammar(run, command_line);  // declarations, rules, packing
             const Options options =  // with the grammar's directives; final from here on
                 complete_options(run.diag, command_line, grammar.run_options);
-            name_outputs(run, options);           // every name final
-            write_banner(run, options, grammar);  // the heads of the code and output
+            name_outputs(run, options);                               // every name final
             if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
             const Lr0 automaton = lr0(grammar);                       // LR(0) states
             const Lalr lookaheads = lalr(grammar, automaton);         // LALR(1) lookaheads
@@ -44,11 +44,16 @@ int run_phases(Run& run, int argc, char** argv) {
             check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
             const Tables tables =                                  // table packing
                 compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
+            const ParserModel model =  // arrays, names, action cases, layout of the target
+                parser_model(run, options, grammar, actions, tables);
             if (options.vflag) {
                 verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
             }
             if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
-            output(run, options, grammar, actions, tables);  // tables, user text, parser text
+            if (options.jflag)  // the one choice of the writer: below it the target is known
+                write_java_parser(run, options, grammar, model);
+            else
+                write_c_parser(run, options, grammar, model);
         } catch (const std::bad_alloc&) {
             no_space(run.diag);  // "out of space", status 2
         }

@@ -52,7 +52,8 @@ private:
     int maxrhs = 0;
     std::vector<int> target_start;   // nstates + 1: each state's range of target_symbol
     std::vector<int> target_symbol;  // the accessing symbols of every state's targets
-    MemberSets F{0, 0};              // the follow set of each goto
+    SharedSets sets{0};              // the follow sets and the lookahead sets
+    std::vector<int> F;              // the follow set of each goto, in `sets`
     Relation lookback;               // lookahead rows to the gotos they look back to
     Relation includes;
 };
@@ -176,27 +177,37 @@ void LookaheadBuilder::set_target_symbols() {
 
 // A goto's read set (the tokens shifted right after it) is closed over the reads relation,
 // then the result over includes, to give its follow set; see note [closure by components] in
-// components.cpp.
+// components.cpp. The tokens shifted in a state are one set for every goto that enters it.
 void LookaheadBuilder::initialize_F() {
-    F = MemberSets(la.ngotos, g.ntokens);
-    if (la.ngotos > 0) F.add(0, 0);
+    sets = SharedSets(g.ntokens);
+    F.assign(la.ngotos, SharedSets::empty);
+    std::vector<int> shifted(a.nstates, -1);  // by state: the set of the tokens it shifts
+    std::vector<uint32_t> tokens;
     Relation reads;
     reads.first.assign(la.ngotos + 1, 0);
     for (int i = 0; i < la.ngotos; ++i) {
         reads.first[i] = static_cast<int>(reads.succ.size());
-        const int shift = la.shift_table[la.to_state[i]];
+        const int state = la.to_state[i];
+        const int shift = la.shift_table[state];
         if (shift < 0) continue;
+        tokens.clear();
         for (int target : a.shift_list[shift].targets) {
             const int symbol = la.accessing_symbol[target];
             if (symbol < g.ntokens) {
-                F.add(i, symbol);
+                tokens.push_back(static_cast<uint32_t>(symbol));
             } else if (a.nullable[symbol]) {
-                reads.succ.push_back(map_goto(la.to_state[i], symbol));
+                reads.succ.push_back(map_goto(state, symbol));
             }
         }
+        if (shifted[state] < 0) shifted[state] = sets.find(tokens);
+        F[i] = shifted[state];
     }
     reads.first[la.ngotos] = static_cast<int>(reads.succ.size());
-    close_over(reads, F);
+    if (la.ngotos > 0) {
+        const uint32_t end = 0;  // the goto on the start symbol is followed by $end
+        F[0] = sets.unite(F[0], sets.find({&end, 1}));
+    }
+    close_over(reads, sets, F);
 }
 
 // The lookahead row of `ruleno` in `stateno`, which reduces it.
@@ -299,32 +310,23 @@ void LookaheadBuilder::build_relations() {
 
 // Each row is the union of the follow sets of its lookback gotos. A reduction reached from
 // many gotos (a primary after an identifier, from every place an expression starts) mostly
-// meets the same follow set again, so each distinct set is united once per row.
+// meets the same follow set again, so each distinct set is united once per row. The rows keep
+// only the sets they name.
 void LookaheadBuilder::compute_lookaheads() {
     const int nrows = la.first_row[a.nstates];
-    const std::vector<int> same = F.first_equal();
-    std::vector<int> united(la.ngotos, -1);  // the last row that took this set
-    MemberSets row(1, g.ntokens);
-    la.LAfirst.assign(nrows + 1, 0);
-    la.LA.clear();
+    std::vector<int> united(sets.size(), -1);  // by follow set: the last row that took it
+    la.LA.assign(nrows, SharedSets::empty);
     for (int k = 0; k < nrows; ++k) {
-        la.LAfirst[k] = static_cast<int>(la.LA.size());
-        const int first = lookback.first[k];
-        const int last = lookback.first[k + 1];
-        if (last - first == 1) {
-            F.members(lookback.succ[first], la.LA);
-            continue;
-        }
-        row.clear(0);
-        for (int e = first; e < last; ++e) {
-            const int set = same[lookback.succ[e]];
+        int row = SharedSets::empty;
+        for (int e = lookback.first[k]; e < lookback.first[k + 1]; ++e) {
+            const int set = F[lookback.succ[e]];
             if (united[set] == k) continue;
             united[set] = k;
-            row.unite(0, F, set);
+            row = sets.unite(row, set);
         }
-        row.members(0, la.LA);
+        la.LA[k] = row;
     }
-    la.LAfirst[nrows] = static_cast<int>(la.LA.size());
+    la.LAsets = sets.only(la.LA);
 }
 
 void LookaheadBuilder::run() {
@@ -336,7 +338,8 @@ void LookaheadBuilder::run() {
     set_target_symbols();
     build_relations();
     target_symbol = {};
-    close_over(includes, F);
+    close_over(includes, sets, F);
+    includes = {};
     compute_lookaheads();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "automaton/lr0.h"
+#include "automaton/sets.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -18,9 +19,10 @@ struct Lalr {
     // Lookahead rows first_row[s] .. first_row[s+1]-1 belong to state s.
     std::vector<int> first_row;  // nstates + 1
     std::vector<int> LAruleno;   // one rule per row
-    // The lookahead tokens of row k, ascending: LA[LAfirst[k] .. LAfirst[k+1]-1].
-    std::vector<int> LAfirst;  // one per row, and one more
-    std::vector<int> LA;
+    // The lookahead tokens of row k are the set numbered LA[k] in LAsets, where equal sets
+    // are one; see note [shared sets].
+    std::vector<int> LA;  // one per row
+    SharedSets LAsets{0};
 
     int ngotos = 0;
     std::vector<int> goto_map;    // indexed by symbol, entries ntokens .. nsyms used

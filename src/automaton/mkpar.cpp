@@ -31,6 +31,22 @@ namespace {
 // Against a preferred reduction every later reduction loses, a reduce/reduce conflict: the
 // rule earlier in the grammar wins. In the final state every reduction on $end after the first
 // loses to the acceptance, a shift/reduce conflict.
+//
+// So a conflict is counted against the action preferred when it is met, which is not always
+// the action the token keeps: a reduction without a level loses to the shift, and a later
+// reduction can then win over the shift by precedence (the later rule is reduced, not the
+// earlier one), or %nonassoc remove the shift (the token keeps no action). The conflicts
+// recorded name what each lost to; the report names what the token keeps as well.
+
+// note [lists left out]
+//
+// A state that shifts no token and has one rule to reduce (the end of most rules) reduces the
+// rule on every token of its lookahead set, and by default on any other. Listing the set
+// token by token would tell nothing more, and in a grammar whose declarations are not closed
+// by a token of their own those sets grow with the grammar, as the states that have them do:
+// the lists would grow with its square. Such a state (other than the final state, and unless
+// its only lookahead is the error token) keeps an empty list, and its default reduction says
+// what it does.
 
 // note [conflicts of a rule]
 //
@@ -51,6 +67,7 @@ public:
 
 private:
     std::vector<action> parse_actions(int state) const;
+    int unlisted_reduction(int state) const;
     void find_final_state();
     void remove_conflicts();
     void unused_rules();
@@ -72,6 +89,7 @@ private:
 // rule order; the rows' tokens are merged by token, a row at a time for one token.
 std::vector<action> ActionBuilder::parse_actions(int state) const {
     std::vector<action> list;
+    if (unlisted_reduction(state) != 0) return list;
     const shifts* sp = la.shift_table[state] >= 0 ? &a.shift_list[la.shift_table[state]] : nullptr;
     std::size_t next_shift = 0;  // into sp->targets
     auto shift_below = [&](int limit) {
@@ -97,18 +115,23 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     const int first_row = la.first_row[state];
     const int last_row = la.first_row[state + 1];
     // Sized exactly: the lists of all states together are the largest table of the run.
-    list.reserve((sp != nullptr ? sp->targets.size() : 0) +
-                 static_cast<std::size_t>(la.LAfirst[last_row] - la.LAfirst[first_row]));
+    std::size_t nreductions = 0;
+    for (int k = first_row; k < last_row; ++k) nreductions += la.LAsets.count(la.LA[k]);
+    list.reserve((sp != nullptr ? sp->targets.size() : 0) + nreductions);
+    std::vector<int> row;  // the lookahead tokens of a row
     if (last_row - first_row == 1) {
-        for (int n = la.LAfirst[first_row]; n < la.LAfirst[first_row + 1]; ++n) {
-            shift_below(la.LA[n] + 1);
-            reduce(la.LA[n], first_row);
+        la.LAsets.members(la.LA[first_row], row);
+        for (const int token : row) {
+            shift_below(token + 1);
+            reduce(token, first_row);
         }
     } else if (last_row > first_row) {
         std::vector<std::pair<int, int>> tokens;  // (token, row), ordered by token, then row
-        for (int k = first_row; k < last_row; ++k)
-            for (int n = la.LAfirst[k]; n < la.LAfirst[k + 1]; ++n)
-                tokens.emplace_back(la.LA[n], k);
+        for (int k = first_row; k < last_row; ++k) {
+            row.clear();
+            la.LAsets.members(la.LA[k], row);
+            for (const int token : row) tokens.emplace_back(token, k);
+        }
         std::sort(tokens.begin(), tokens.end());
         for (const auto& [token, k] : tokens) {
             shift_below(token + 1);
@@ -117,6 +140,19 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     }
     shift_below(g.start_symbol);
     return list;
+}
+
+// The rule of a state whose list is left out, else 0; see note [lists left out].
+int ActionBuilder::unlisted_reduction(int state) const {
+    const int row = la.first_row[state];
+    if (la.first_row[state + 1] - row != 1 || state == p.final_state) return 0;
+    const int shift = la.shift_table[state];
+    if (shift >= 0 && la.accessing_symbol[a.shift_list[shift].targets[0]] < g.start_symbol)
+        return 0;  // it shifts a token
+    const int tokens = la.LA[row];
+    const int count = la.LAsets.count(tokens);
+    if (count == 0 || (count == 1 && la.LAsets.first_member(tokens) == 1)) return 0;
+    return la.LAruleno[row];
 }
 
 void ActionBuilder::find_final_state() {
@@ -147,8 +183,8 @@ void ActionBuilder::remove_conflicts() {
                 prec.push_back(x.action_code == SHIFT ? g.symbol_prec[token] : g.rprec[x.number]);
             }
             const Settlement settled =
-                settle_group(std::span(list).subspan(begin, end - begin), prec,
-                             g.symbol_assoc[token], s == p.final_state && token == 0);
+                settle_group(s, std::span(list).subspan(begin, end - begin), prec,
+                             g.symbol_assoc[token], s == p.final_state && token == 0, &p.conflicts);
             p.SRconflicts[s] += settled.SRcount;
             p.RRconflicts[s] += settled.RRcount;
             if (settled.nonassoc_error) nonassoc_error[s] = 1;
@@ -160,8 +196,9 @@ void ActionBuilder::remove_conflicts() {
 
 void ActionBuilder::unused_rules() {
     p.rules_used.assign(g.nrules, 0);
-    for (const std::vector<action>& list : p.parser) {
-        for (const action& act : list) {
+    for (int s = 0; s < a.nstates; ++s) {
+        if (const int r = unlisted_reduction(s); r != 0) p.rules_used[r] = 1;
+        for (const action& act : p.parser[s]) {
             if (act.action_code == REDUCE && act.suppressed == ACTIVE) p.rules_used[act.number] = 1;
         }
     }
@@ -232,6 +269,7 @@ void ActionBuilder::total_conflicts() const {
 }
 
 int ActionBuilder::sole_reduction(int state) const {
+    if (const int r = unlisted_reduction(state); r != 0) return r;
     if (nonassoc_error[state]) return 0;
     int count = 0;
     int ruleno = 0;
@@ -251,9 +289,9 @@ void ActionBuilder::defreds() {
 }
 
 void ActionBuilder::run() {
+    find_final_state();
     p.parser.resize(a.nstates);
     for (int s = 0; s < a.nstates; ++s) p.parser[s] = parse_actions(s);
-    find_final_state();
     remove_conflicts();
     unused_rules();
     if (!g.rule_expect_sr.empty()) rule_conflicts();
@@ -297,16 +335,23 @@ PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int 
 }
 
 // see note [settling a group]
-Settlement settle_group(std::span<action> group, std::span<const int> prec, uint8_t assoc,
-                        bool accepting) {
+Settlement settle_group(int state, std::span<action> group, std::span<const int> prec,
+                        uint8_t assoc, bool accepting, std::vector<Conflict>* conflicts) {
     Settlement result;
     std::size_t pref = 0;  // the action preferred so far
     bool nonassoc_seen = false;
+    auto lose = [&](action& act, int& count) {
+        ++count;
+        act.suppressed = LOST_CONFLICT;
+        if (conflicts == nullptr) return;
+        const action& winner = group[pref];
+        const bool sr = accepting || winner.action_code == SHIFT;
+        conflicts->push_back({state, act.symbol, act.number, accepting ? 0 : winner.number, sr});
+    };
     for (std::size_t i = 1; i < group.size(); ++i) {
         action& act = group[i];
         if (accepting) {
-            ++result.SRcount;
-            act.suppressed = LOST_CONFLICT;
+            lose(act, result.SRcount);
         } else if (group[pref].action_code == SHIFT) {
             if (prec[pref] > 0 && prec[i] > 0) {
                 switch (resolve_by_precedence(prec[pref], assoc, prec[i])) {
@@ -326,12 +371,10 @@ Settlement settle_group(std::span<action> group, std::span<const int> prec, uint
                     break;
                 }
             } else {
-                ++result.SRcount;
-                act.suppressed = LOST_CONFLICT;
+                lose(act, result.SRcount);
             }
         } else {
-            ++result.RRcount;
-            act.suppressed = LOST_CONFLICT;
+            lose(act, result.RRcount);
         }
     }
     result.nonassoc_error =
@@ -339,6 +382,16 @@ Settlement settle_group(std::span<action> group, std::span<const int> prec, uint
             return x.suppressed == REMOVED_BY_PREC;
         });
     return result;
+}
+
+const action* kept_action(const ParseActions& actions, int state, int token) {
+    const std::vector<action>& list = actions.parser[state];
+    auto x = std::lower_bound(list.begin(), list.end(), token,
+                              [](const action& a, int t) { return a.symbol < t; });
+    for (; x != list.end() && x->symbol == token; ++x) {
+        if (x->suppressed == ACTIVE) return &*x;
+    }
+    return nullptr;
 }
 
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,

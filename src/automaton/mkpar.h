@@ -24,15 +24,30 @@ struct action {
 };
 static_assert(sizeof(action) == 12);
 
+// A conflict as counted: in `state` on `token` the reduction by `rule` lost to the action
+// preferred at that point, a shift (or the acceptance, in the final state on $end) for a
+// shift/reduce conflict, a reduction for a reduce/reduce one. See note [settling a group] in
+// mkpar.cpp for why the token may end with another action than `against`.
+struct Conflict {
+    int state = 0;
+    int token = 0;
+    int rule = 0;
+    int against = 0;  // shift/reduce: the shift's target, 0 for the acceptance; else the rule
+    bool shift_reduce = false;
+};
+
 struct ParseActions {
     // Per state, ascending symbol; for one symbol the shift first, then reductions by rule.
+    // A state that shifts no token and reduces one rule on its lookahead tokens has an empty
+    // list and that rule as its default reduction; see note [lists left out] in mkpar.cpp.
     std::vector<std::vector<action>> parser;
     int final_state = 0;
     std::vector<int> SRconflicts;  // nstates
     std::vector<int> RRconflicts;  // nstates
     int SRtotal = 0;
     int RRtotal = 0;
-    std::vector<int> rules_used;  // nrules
+    std::vector<Conflict> conflicts;  // every one counted, by state, token and rule
+    std::vector<int> rules_used;      // nrules
     int nunused = 0;
     // With a rule's own %expect or %expect-rr: by rule, the conflicts it takes part in (a
     // shift/reduce conflict its reduction lost, a reduce/reduce conflict its reduction lost or
@@ -62,10 +77,15 @@ struct Settlement {
 // Settles `group`, the actions of one state on one token in list order (the shift, if any,
 // first), marking each one's `suppressed`; see note [settling a group] in mkpar.cpp.
 // `prec[k]` is the level of group[k] (the token's for a shift, the rule's for a reduction; 0:
-// none) and `assoc` the token's associativity. `accepting`: the final state on $end. The
-// parser builder and the fixes of -x both settle conflicts with it.
-Settlement settle_group(std::span<action> group, std::span<const int> prec, uint8_t assoc,
-                        bool accepting);
+// none) and `assoc` the token's associativity. `accepting`: the final state on $end. Appends
+// the conflicts counted to `conflicts` when given. The parser builder and the fixes of -x both
+// settle conflicts with it.
+Settlement settle_group(int state, std::span<action> group, std::span<const int> prec,
+                        uint8_t assoc, bool accepting, std::vector<Conflict>* conflicts = nullptr);
+
+// The action `state` keeps on `token` after settling, nullptr when none is left. In the final
+// state on $end the acceptance comes before it.
+const action* kept_action(const ParseActions& actions, int state, int token);
 
 // Writes the never-reduced and conflict summaries to d.err; a kind of conflict whose count a
 // %expect directive names is left out.

@@ -81,6 +81,36 @@ void write_error(const Diagnostics& d, std::string_view filename) {
     throw RunEnd{2};
 }
 
+void replaces_grammar(const Diagnostics& d, std::string_view output, std::string_view grammar) {
+    std::fprintf(d.err, "%s: f - the output \"%s\" would replace the grammar \"%s\"\n", me(d),
+                 Shown(output).c_str(), Shown(grammar).c_str());
+    throw RunEnd{2};
+}
+
+void rename_error(const Diagnostics& d, std::string_view from, std::string_view to) {
+    std::fprintf(d.err, "%s: f - cannot rename \"%s\" to \"%s\"\n", me(d), Shown(from).c_str(),
+                 Shown(to).c_str());
+}
+
+void remove_error(const Diagnostics& d, std::string_view filename) {
+    std::fprintf(d.err, "%s: f - cannot remove \"%s\"\n", me(d), Shown(filename).c_str());
+}
+
+void explain_write_error(const Diagnostics& d) {
+    std::fprintf(d.err, "%s: f - cannot write the explanations to the standard error\n", me(d));
+    throw RunEnd{2};
+}
+
+void unknown_java_option(const Diagnostics& d, std::string_view text) {
+    std::fprintf(d.err, "%s: w - the Java option \"-J%s\" is unknown: it is ignored\n", me(d),
+                 Shown(text).c_str());
+}
+
+void empty_java_option(const Diagnostics& d, std::string_view text) {
+    std::fprintf(d.err, "%s: w - the Java option \"-J%s\" has no value: it is ignored\n", me(d),
+                 Shown(text).c_str());
+}
+
 void java_class_error(const Diagnostics& d, std::string_view file_class,
                       std::string_view named_class) {
     std::fprintf(d.err, "%s: e - the output file holds class %s, but the class is named %s\n",

@@ -32,6 +32,18 @@ void print_pos(const Diagnostics& d, LineCopy line, std::size_t pos);
 [[noreturn]] void no_space(const Diagnostics& d);
 [[noreturn]] void open_error(const Diagnostics& d, std::string_view filename);
 [[noreturn]] void write_error(const Diagnostics& d, std::string_view filename);
+// An output that is the grammar file itself (the same file, by any name); "-" stands for the
+// standard output or the standard input.
+[[noreturn]] void replaces_grammar(const Diagnostics& d, std::string_view output,
+                                   std::string_view grammar);
+// The next two return: the run's end decides its status, and may have more to undo or say.
+void rename_error(const Diagnostics& d, std::string_view from, std::string_view to);
+void remove_error(const Diagnostics& d, std::string_view filename);
+// -x: the explanations could not be written to the standard error in full.
+[[noreturn]] void explain_write_error(const Diagnostics& d);
+// A -J sub-option that is ignored: not one of the known ones, or one with an empty value.
+void unknown_java_option(const Diagnostics& d, std::string_view text);
+void empty_java_option(const Diagnostics& d, std::string_view text);
 // -J -o: the class of the output file's name differs from the one -Jclass or %Jclass named.
 [[noreturn]] void java_class_error(const Diagnostics& d, std::string_view file_class,
                                    std::string_view named_class);

@@ -29,12 +29,11 @@
 #include "output/jactions.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/chars.h"
+#include "output/elements.h"
 #include "output/jtables.h"
 #include "output/skeleton.h"
-#include "output/tables.h"
 
 namespace grelk {
 
@@ -54,21 +53,6 @@ long action_code(long tokens) { return case_cost + (5 * (tokens - case_tokens) +
 bool is_word(char c) { return is_letter(c) || is_digit(c) || c == '_' || c == '$'; }
 
 }  // namespace
-
-std::vector<ActionCase> action_cases(const std::string& text, const std::vector<long>& offsets) {
-    std::vector<ActionCase> cases;
-    for (std::size_t i = 0; i < offsets.size(); ++i) {
-        const auto first = static_cast<std::size_t>(offsets[i]);
-        const std::size_t last =
-            i + 1 < offsets.size() ? static_cast<std::size_t>(offsets[i + 1]) : text.size();
-        ActionCase c;
-        c.text = text.substr(first, last - first);
-        c.rule = std::atoi(c.text.c_str() + 5);  // after "case "
-        c.code = action_code(java_tokens(c.text));
-        cases.push_back(std::move(c));
-    }
-    return cases;
-}
 
 long java_tokens(std::string_view t) {
     long n = 0;
@@ -112,76 +96,90 @@ long with_switch(const std::vector<ActionCase>& cases, std::size_t first, std::s
 
 }  // namespace
 
-long switch_cost(const std::vector<ActionCase>& cases, std::size_t first, std::size_t last) {
-    if (first == last) return 0;
-    long code = 0;
-    for (std::size_t k = first; k < last; ++k) code += cases[k].code;
-    return with_switch(cases, first, last, code);
+std::vector<long> java_code(const std::vector<ActionCase>& cases) {
+    std::vector<long> code;
+    code.reserve(cases.size());
+    for (const ActionCase& c : cases) code.push_back(action_code(java_tokens(c.text)));
+    return code;
 }
 
-bool actions_fit(const std::vector<ActionCase>& cases, bool classic_tables) {
-    const long estimate = parse_code + switch_cost(cases, 0, cases.size());
+long switch_cost(const std::vector<ActionCase>& cases, const std::vector<long>& code,
+                 std::size_t first, std::size_t last) {
+    if (first == last) return 0;
+    long sum = 0;
+    for (std::size_t k = first; k < last; ++k) sum += code[k];
+    return with_switch(cases, first, last, sum);
+}
+
+bool actions_fit(const std::vector<ActionCase>& cases, const std::vector<long>& code,
+                 bool classic_tables) {
+    const long estimate = parse_code + switch_cost(cases, code, 0, cases.size());
     return estimate <= (classic_tables ? code_limit - switch_margin : compiled_limit);
 }
 
-std::vector<std::size_t> action_groups(const std::vector<ActionCase>& cases) {
+std::vector<std::size_t> action_groups(const std::vector<ActionCase>& cases,
+                                       const std::vector<long>& code) {
     std::vector<std::size_t> groups;
     std::size_t first = 0;
     while (first < cases.size()) {
         std::size_t last = first + 1;  // a case alone is a group, however large
-        long code = cases[first].code;
+        long sum = code[first];
         while (last < cases.size() &&
-               with_switch(cases, first, last + 1, code + cases[last].code) <= group_budget)
-            code += cases[last++].code;
+               with_switch(cases, first, last + 1, sum + code[last]) <= group_budget)
+            sum += code[last++];
         groups.push_back(first);
         first = last;
     }
     return groups;
 }
 
-void output_actions_call(Writer& code, const Options& o) {
-    write_section(code, o, "jactions_call");
+namespace {
+
+// The end of group g among the cases: the first case of the next group.
+std::size_t group_end(const ParserModel& m, std::size_t g) {
+    return g + 1 < m.groups.size() ? m.groups[g + 1] : m.actions.size();
 }
 
-void output_action_methods(Writer& code, const Options& o, const std::vector<ActionCase>& cases,
-                           bool packed, std::size_t nrules) {
-    const std::vector<std::size_t> groups = action_groups(cases);
-    Fill fill = java_fill(o);
-    fill.conditions["packed"] = packed;
-    const auto write = [&](std::string_view section) {
-        write_template_section(code, parser_java_template, section, fill);
-    };
-    write("jactions_head");
-    for (std::size_t g = 0; g < groups.size(); ++g) {
+// With packed tables: by table rule, the group whose method holds its case, -1 for none.
+std::vector<int> rule_groups(const ParserModel& m) {
+    std::vector<int> group_of(m.arrays.yylen.size(), -1);
+    for (std::size_t g = 0; g < m.groups.size(); ++g)
+        for (std::size_t k = m.groups[g]; k < group_end(m, g); ++k)
+            group_of[static_cast<std::size_t>(m.actions[k].rule)] = static_cast<int>(g);
+    return group_of;
+}
+
+}  // namespace
+
+void output_action_methods(Writer& code, const Template& parser_java, Fill& fill,
+                           const ParserModel& m) {
+    std::vector<int> first_rules;
+    for (const std::size_t g : m.groups) first_rules.push_back(m.actions[g].rule);
+    const std::vector<int> group_of = m.packed ? rule_groups(m) : std::vector<int>{};
+    fill.numbers["YYACTIONS_FIRST"] = first_rules;
+    if (m.packed) {
+        fill.values["YYACTIONS_GROUP_TYPE"] = element_type(group_of);
+        fill.values["YYACTIONS_GROUP_UNPACK"] = unpack_method(group_of);
+        fill.values["YYACTIONS_GROUP_PACKED"] = packed_numbers(group_of);
+    }
+    std::string text;
+    parser_java.append(text, "jactions_head", fill);
+    for (std::size_t g = 0; g < m.groups.size(); ++g) {
         fill.values["GROUP"] = std::to_string(g);
-        write("jactions_dispatch");
+        parser_java.append(text, "jactions_dispatch", fill);
     }
-    write("jactions_dispatch_end");
-    if (packed) {
-        std::vector<int> group_of(nrules, -1);
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const std::size_t end = g + 1 < groups.size() ? groups[g + 1] : cases.size();
-            for (std::size_t k = groups[g]; k < end; ++k)
-                group_of[static_cast<std::size_t>(cases[k].rule)] = static_cast<int>(g);
-        }
-        output_packed_array(code,
-                            fits_short(group_of) ? "final static short yyactions_group[] = "
-                                                 : "final static int yyactions_group[] = ",
-                            group_of);
-    } else {
-        std::vector<int> first_rules;
-        for (const std::size_t g : groups) first_rules.push_back(cases[g].rule);
-        output_array(code, "final static int yyactions_first[] = {%22d,", first_rules);
-    }
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const std::size_t end = g + 1 < groups.size() ? groups[g + 1] : cases.size();
+    parser_java.append(text, "jactions_dispatch_end", fill);
+    parser_java.append(text, "jactions_index", fill);
+    for (std::size_t g = 0; g < m.groups.size(); ++g) {
         fill.values["GROUP"] = std::to_string(g);
-        fill.values["FIRST"] = std::to_string(cases[groups[g]].rule);
-        fill.values["LAST"] = std::to_string(cases[end - 1].rule);
-        write("jactions_group");
-        for (std::size_t k = groups[g]; k < end; ++k) code.put(cases[k].text);
-        write("jactions_group_end");
+        fill.values["FIRST"] = std::to_string(m.actions[m.groups[g]].rule);
+        fill.values["LAST"] = std::to_string(m.actions[group_end(m, g) - 1].rule);
+        parser_java.append(text, "jactions_group", fill);
+        for (std::size_t k = m.groups[g]; k < group_end(m, g); ++k) text += m.actions[k].text;
+        parser_java.append(text, "jactions_group_end", fill);
     }
+    fill.numbers.erase("YYACTIONS_FIRST");  // it views first_rules
+    code.put(text);
 }
 
 }  // namespace grelk

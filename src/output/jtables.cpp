@@ -38,7 +38,7 @@
 #include <set>
 #include <string_view>
 
-#include "output/skeleton.h"
+#include "output/elements.h"
 
 namespace grelk {
 
@@ -117,16 +117,16 @@ std::size_t atom_length(std::string_view text, std::size_t at) {
     return std::min(n, text.size() - at);
 }
 
-// Writes `pieces` as the arguments of a call, one string constant a line, and ends the
-// declaration.
-void output_pieces(Writer& out, const std::vector<std::string>& pieces) {
+// `pieces` as the arguments of a call: each a string constant, one a line.
+std::string quoted_pieces(const std::vector<std::string>& pieces) {
     std::string text;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (const std::string& piece : pieces) {
+        if (!text.empty()) text += ",\n";
         text += '"';
-        text += pieces[i];
-        text += i + 1 < pieces.size() ? "\",\n" : "\");\n";
+        text += piece;
+        text += '"';
     }
-    out.put(text);
+    return text;
 }
 
 }  // namespace
@@ -139,10 +139,11 @@ bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
         a.yyrindex.size() + a.yygindex.size() + names.names.size() + names.rules.size());
     if (4 * elements > code_limit || 4 * static_cast<long>(a.yytable.size()) > code_limit)
         return false;
+    const std::span<const int> yylhs(a.yylhs), yylen(a.yylen), yydefred(a.yydefred);
     long initialiser = 0;
-    for (const std::vector<int>* v :
-         {&a.yylhs, &a.yylen, &a.yydefred, &a.yydgoto, &a.yysindex, &a.yyrindex, &a.yygindex})
-        initialiser += numbers_cost(*v);
+    for (const std::span<const int> v :
+         {yylhs, yylen, yydefred, a.yydgoto, a.yysindex, a.yyrindex, a.yygindex})
+        initialiser += numbers_cost(v);
     initialiser += strings_cost(names.names) + strings_cost(names.rules);
     initialiser += 3 + 3 + 1;  // the calls of yytable() and yycheck(), the return
     const long yytable = numbers_cost(a.yytable) + 1;
@@ -156,9 +157,9 @@ bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
         if (!s.empty()) strings.insert(s);
     for (const std::string& s : names.rules) strings.insert(s);
     std::set<int> wide;
-    for (const std::vector<int>* v : {&a.yylhs, &a.yylen, &a.yydefred, &a.yydgoto, &a.yysindex,
-                                      &a.yyrindex, &a.yygindex, &a.yytable, &a.yycheck}) {
-        for (const int e : *v)
+    for (const std::span<const int> v : {yylhs, yylen, yydefred, a.yydgoto, a.yysindex, a.yyrindex,
+                                         a.yygindex, a.yytable, a.yycheck}) {
+        for (const int e : v)
             if (!fits_short(e)) wide.insert(e);
     }
     long constants =
@@ -195,31 +196,27 @@ std::vector<std::string> string_pieces(const std::string& text, std::size_t limi
     return pieces;
 }
 
-void output_packed_array(Writer& out, const char* head, std::span<const int> elements) {
+std::string packed_numbers(std::span<const int> elements) {
     std::vector<std::string> pieces(1);
     append_packed(pieces.back(), static_cast<int>(elements.size()));
     for (const int e : elements) {
         if (pieces.back().size() + 8 > number_piece) pieces.emplace_back();
         append_packed(pieces.back(), e);
     }
-    out.put(head);
-    out.put(fits_short(elements) ? "yyunpack_short(\n" : "yyunpack(\n");
-    output_pieces(out, pieces);
+    return quoted_pieces(pieces);
 }
 
-void output_packed_names(Writer& out, const NameTables& t) {
-    const auto write = [&](const char* head, const std::vector<std::string>& entries) {
-        std::string text;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i > 0) text += "\\n";
-            text += entries[i];
-        }
-        out.put(head);
-        output_pieces(out, string_pieces(text, text_piece));
-    };
-    write("final static String yyname[] = yyunpack_names(\n", t.names);
-    write("final static String yyrule[] = yyunpack_names(\n", t.rules);
-    out.put("\n");
+const char* unpack_method(std::span<const int> elements) {
+    return fits_short(elements) ? "yyunpack_short" : "yyunpack";
+}
+
+std::string packed_entries(const std::vector<std::string>& entries) {
+    std::string text;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) text += "\\n";
+        text += entries[i];
+    }
+    return quoted_pieces(string_pieces(text, text_piece));
 }
 
 }  // namespace grelk

@@ -1,5 +1,4 @@
-// names.cpp: YYFINAL, YYDEBUG, YYMAXTOKEN and the tracing tables yyname and yyrule, written
-// after the numeric tables.
+// names.cpp: the entries of the tracing tables yyname and yyrule.
 //
 // note [name escapes]
 //
@@ -15,9 +14,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "output/jtables.h"
-#include "output/tables.h"
 
 namespace grelk {
 
@@ -91,36 +87,14 @@ NameTables name_tables(const Grammar& g) {
     return t;
 }
 
-void output_debug(Run& run, const Options& o, const Grammar& g, int final_state) {
-    output_debug(run, o, g, final_state, name_tables(g), false);
-}
-
-void output_debug(Run& run, const Options& o, const Grammar&, int final_state, const NameTables& t,
-                  bool packed) {
-    Writer& code = *run.code;
-    Writer& out = *run.output;
-    if (o.jflag)
-        code.print("final static %s YYFINAL=%d;\n", java_constant_type(final_state), final_state);
-    else
-        code.print("#define YYFINAL %d\n", final_state);
-    if (!o.jflag) code.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
-    if (o.rflag) out.print("#ifndef YYDEBUG\n#define YYDEBUG %d\n#endif\n", o.tflag ? 1 : 0);
-    if (o.jflag)
-        code.print("final static %s YYMAXTOKEN=%d;\n", java_constant_type(t.maxtoken), t.maxtoken);
-    else
-        code.print("#define YYMAXTOKEN %d\n", t.maxtoken);
-    if (packed) {
-        output_packed_names(out, t);
-        return;
-    }
-
-    std::string text =
-        o.jflag ? "final static String yyname[] = {" : "#if YYDEBUG\nconst char *yyname[] = {";
+std::string name_entries(const NameTables& t, std::string_view null_entry) {
+    std::string text;
     int width = name_line_width;
     std::string entry;
     for (const std::string& name : t.names) {
         if (name.empty()) {
-            entry = o.jflag ? "null," : "0,";
+            entry.assign(null_entry);
+            entry += ',';
         } else {
             entry.assign(1, '"');
             entry += name;
@@ -134,16 +108,18 @@ void output_debug(Run& run, const Options& o, const Grammar&, int final_state, c
         }
         text += entry;
     }
-    text += "\n};\n";
+    return text;
+}
 
-    text += o.jflag ? "final static String yyrule[] = {\n" : "const char *yyrule[] = {\n";
+std::string rule_entries(const NameTables& t) {
+    std::string text;
     for (const std::string& rule : t.rules) {
+        if (!text.empty()) text += '\n';
         text += '"';
         text += rule;
-        text += "\",\n";
+        text += "\",";
     }
-    text += o.jflag ? "};\n\n" : "};\n#endif\n";
-    out.put(text);
+    return text;
 }
 
 }  // namespace grelk

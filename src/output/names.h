@@ -1,5 +1,5 @@
-// names.h: the tracing support of the generated parser: YYFINAL, the YYDEBUG default,
-// YYMAXTOKEN, and the name table of the tokens and the text table of the rules.
+// names.h: the tracing tables of the generated parser: the name table of the tokens and the
+// text table of the rules.
 #pragma once
 
 #include <string>
@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "reader/grammar.h"
-#include "run/options.h"
-#include "run/run.h"
 
 namespace grelk {
 
@@ -29,10 +27,12 @@ struct NameTables {
 };
 NameTables name_tables(const Grammar& grammar);
 
-// Constants to the code file, the two tables to the output file; `packed` writes the Java
-// tables in the packed form (see jtables.h).
-void output_debug(Run& run, const Options& options, const Grammar& grammar, int final_state);
-void output_debug(Run& run, const Options& options, const Grammar& grammar, int final_state,
-                  const NameTables& tables, bool packed);
+// The yyname entries as they stand between the braces of the table: each name in quotes, or
+// `null_entry` where no token has the value, each followed by a comma; a line break comes
+// before the first entry and before each one that would pass 80 columns.
+std::string name_entries(const NameTables& tables, std::string_view null_entry);
+
+// The yyrule entries, each in quotes and followed by a comma, one a line.
+std::string rule_entries(const NameTables& tables);
 
 }  // namespace grelk

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/writer.h"
-#include "run/options.h"
 
 namespace grelk {
 
@@ -16,27 +17,41 @@ extern const std::string_view parser_c_template;
 extern const std::string_view parser_java_template;
 extern const std::string_view value_java_template;
 
-// What a section is written with: the text of each placeholder @@NAME@@, the truth of each
-// condition of an `if NAME` block, and whether trace lines stay live (false: -Jnodebug).
-// A name that a written section uses must be present here.
+// What a section is written with: the text of each placeholder @@NAME@@, the numbers of each
+// array placeholder @@NAME:COLUMN@@, the truth of each condition of an `if NAME` block, and
+// whether trace lines stay live (false: -Jnodebug). A name that a written section uses must be
+// present here.
 struct Fill {
     std::map<std::string, std::string, std::less<>> values;
+    std::map<std::string, std::span<const int>, std::less<>> numbers;
     std::map<std::string, bool, std::less<>> conditions;
     bool trace = true;
 };
 
-// Writes section `name` of the template `text` to `code`; see note [templates].
-void write_template_section(Writer& code, std::string_view text, std::string_view name,
-                            const Fill& fill);
+// A template file read into its sections; see note [templates]. It views the text it was made
+// from, which must outlive it.
+class Template {
+public:
+    explicit Template(std::string_view text);
 
-// The placeholders and conditions of the Java templates, from the Java settings.
-Fill java_fill(const Options& options);
+    // Writes section `name` to `to`, or appends it to `out`.
+    void write(Writer& to, std::string_view name, const Fill& fill) const;
+    void append(std::string& out, std::string_view name, const Fill& fill) const;
 
-// The placeholders and conditions of the C template: the symbol prefix of -p and the header's
-// guard.
-Fill c_fill(const Options& options);
+private:
+    enum class Kind { text, if_block, else_part, end_block };
+    struct Line {
+        Kind kind = Kind::text;
+        std::string_view text;  // a text line as written; the condition of an if block
+        std::size_t trace_at = std::string_view::npos;  // where a trace tag stands
+    };
+    struct Section {
+        std::string_view name;
+        std::vector<Line> lines;
+    };
+    const Section& section(std::string_view name) const;
 
-// Writes section `name` of the target's parser template: parser.java with -J, else parser.c.
-void write_section(Writer& code, const Options& options, std::string_view name);
+    std::vector<Section> sections;
+};
 
 }  // namespace grelk

@@ -1,14 +1,19 @@
-// values.h: the semantic value support of the generated parser: the default C value type, or
-// the Java value stack members and the generated value class file.
+// values.h: the semantic value support of the generated parser: whether the C parser takes the
+// default value type, and the Java value stack members and the generated value class file.
 #pragma once
 
+#include "output/skeleton.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"
 
 namespace grelk {
 
-// Writes to run.code; in the Java value-class form also creates <class>Val.java.
-void output_stype(Run& run, const Options& options, const Grammar& grammar);
+// Whether the C value type is the default, int: the grammar has no %union and no tags.
+bool default_value_type(const Grammar& grammar);
+
+// The Java value stack members to run.code, of the -Jsemantic= type or of a value class that
+// goes to <class>Val.java of its own; adds the placeholders they use to `fill`.
+void output_java_values(Run& run, const Options& options, Fill& fill);
 
 }  // namespace grelk

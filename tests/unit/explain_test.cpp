@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,6 +74,12 @@ bool shifts_token(const Phases& ph, std::vector<int> stack, const ConflictAction
         const ConflictAction then{x.action_code == SHIFT, x.number};
         if (!tried.insert({then.shift, then.rule}).second) continue;
         if (shifts_token(ph, stack, then, token, budget - 1)) return true;
+    }
+    if (ph.p.parser[top].empty() && ph.p.defred[top] != 0) {  // a list left out: one row
+        std::vector<int> lookaheads;
+        ph.la.LAsets.members(ph.la.LA[ph.la.first_row[top]], lookaheads);
+        if (std::find(lookaheads.begin(), lookaheads.end(), token) != lookaheads.end())
+            return shifts_token(ph, stack, {false, ph.p.defred[top]}, token, budget - 1);
     }
     return false;
 }

@@ -93,6 +93,9 @@ TEST(FileNames, FollowTheOutputOption) {
         {{"grelk", "-o", "x.cc", "-d", "-r", "g.y"}, "x.cc", "x.cc.code.c", "x.cc.h"},
         {{"grelk", "-o", ".c", "-d", "g.y"}, ".c", ".c", ".c.h"},               // no stem to keep
         {{"grelk", "-b", "z", "-o", "a.c", "-d", "g.y"}, "a.c", "a.c", "a.h"},  // -o wins
+        // the standard output takes the parser alone: the others keep the prefix's names
+        {{"grelk", "-o", "-", "-d", "-r", "g.y"}, "-", "y.code.c", "y.tab.h"},
+        {{"grelk", "-b", "z", "-o", "-", "-d", "g.y"}, "-", "-", "z.tab.h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -109,6 +112,10 @@ TEST(FileNames, FollowTheOutputOption) {
     EXPECT_EQ(j.java_dir, "target/gen/");
     EXPECT_EQ(j.defines, "target/gen/CalcTokens.java");
     EXPECT_EQ(j.implement, "CalcTokens");
+    const Named js = names_for({"grelk", "-J", "-d", "-o", "-", "g.y"}, {"class=Calc"});
+    EXPECT_EQ(js.output, "-");
+    EXPECT_EQ(js.java_class, "Calc");
+    EXPECT_EQ(js.defines, "CalcTokens.java");
     // the same name given by -Jclass or by a directive is no conflict
     EXPECT_EQ(names_for({"grelk", "-Jclass=Calc", "-o", "Calc.java", "g.y"}).java_class, "Calc");
     EXPECT_EQ(names_for({"grelk", "-o", "Calc.java", "g.y"}, {"class=Calc"}).java_dir, "");
@@ -219,6 +226,7 @@ TEST_F(ScratchDir, ReportIsNamedAfterTheOutputFile) {
         {{"grelk", "-v", "-o", "bc.c", "g.y"}, "bc.output"},
         {{"grelk", "-v", "-J", "-o", "Calc.java", "g.y"}, "Calc.output"},
         {{"grelk", "-v", "-b", "x", "g.y"}, "x.output"},
+        {{"grelk", "-v", "-b", "x", "-o", "-", "g.y"}, "x.output"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "output/java_parser.h"
+#include "output/model.h"
 #include "test_support.h"
 #include "unpack.h"
 
@@ -46,8 +48,8 @@ TEST(JavaActions, CasesKeepTheirRulesAndText) {
     EXPECT_EQ(cases[0].rule, 3);
     EXPECT_EQ(cases[1].rule, 17);
     EXPECT_EQ(cases[0].text + cases[1].text, a.text);
-    EXPECT_TRUE(actions_fit(cases, true));
-    EXPECT_TRUE(actions_fit(cases, false));
+    EXPECT_TRUE(actions_fit(cases, java_code(cases), true));
+    EXPECT_TRUE(actions_fit(cases, java_code(cases), false));
 }
 
 // 400 one-call actions fit one switch far under the class file's limit, but a yyparse of more
@@ -57,10 +59,11 @@ TEST(JavaActions, LeaveYyparseEarlierOnceTheTablesArePacked) {
     ActionText a;
     for (int r = 1; r <= 400; ++r) a.add(r, "{ f(); }");
     const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
-    EXPECT_TRUE(actions_fit(cases, true));
-    EXPECT_FALSE(actions_fit(cases, false));
+    const std::vector<long> code = java_code(cases);
+    EXPECT_TRUE(actions_fit(cases, code, true));
+    EXPECT_FALSE(actions_fit(cases, code, false));
     const std::vector<ActionCase> few(cases.begin(), cases.begin() + 100);
-    EXPECT_TRUE(actions_fit(few, false));
+    EXPECT_TRUE(actions_fit(few, java_code(few), false));
 }
 
 TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
@@ -69,15 +72,16 @@ TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
     a.add(30005, "{ " + std::string(20000, ';') + " }");  // alone past the budget
     a.add(30006, "{ n++; }");
     const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
-    EXPECT_FALSE(actions_fit(cases, true));
-    const std::vector<std::size_t> groups = action_groups(cases);
+    const std::vector<long> code = java_code(cases);
+    EXPECT_FALSE(actions_fit(cases, code, true));
+    const std::vector<std::size_t> groups = action_groups(cases, code);
     ASSERT_GT(groups.size(), 3u);
     EXPECT_EQ(groups[0], 0u);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::size_t end = g + 1 < groups.size() ? groups[g + 1] : cases.size();
         ASSERT_LT(groups[g], end);
         if (end - groups[g] > 1) {
-            EXPECT_LE(switch_cost(cases, groups[g], end), 6144) << "group " << g;
+            EXPECT_LE(switch_cost(cases, code, groups[g], end), 6144) << "group " << g;
         }
     }
     // The large case is a group of its own, and the case after it begins the next one.
@@ -85,18 +89,32 @@ TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
     EXPECT_EQ(groups.back(), 30001u);
 }
 
+// The methods of the split form for the model of these actions and `nrules` table rules.
+std::string action_methods(const ActionText& a, bool packed, std::size_t nrules, int& outline) {
+    ParserModel model;
+    model.actions = action_cases(a.text, a.offsets);
+    model.groups = action_groups(model.actions, java_code(model.actions));
+    model.packed = packed;
+    model.split = true;
+    model.arrays.yylen.resize(nrules);
+    test::MemStream m;
+    Writer w;
+    w.fp = m.fp();
+    Fill fill = java_fill(Options{}, Grammar{}, model);
+    output_action_methods(w, Template(parser_java_template), fill, model);
+    outline = w.outline;
+    return m.text();
+}
+
 TEST(JavaActions, SplitFormFindsEachRuleInTheMethodOfItsGroup) {
     ActionText a;
     for (int r = 2; r <= 8000; r += 2) a.add(r, "{ n++; }");
     const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
-    const std::vector<std::size_t> groups = action_groups(cases);
+    const std::vector<std::size_t> groups = action_groups(cases, java_code(cases));
     ASSERT_GT(groups.size(), 1u);
-    test::MemStream m;
-    Writer w;
-    w.fp = m.fp();
-    output_action_methods(w, Options{}, cases, false, 8001);
-    const std::string text = m.text();
-    EXPECT_EQ(w.outline, std::count(text.begin(), text.end(), '\n'));
+    int outline = 0;
+    const std::string text = action_methods(a, false, 8001, outline);
+    EXPECT_EQ(outline, std::count(text.begin(), text.end(), '\n'));
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::string n = std::to_string(g);
         EXPECT_NE(text.find("    case " + n + ": yyactions" + n + "(yyn); break;\n"),
@@ -124,13 +142,10 @@ TEST(JavaActions, PackedFormFindsEachRuleInTheMethodItsEntryNames) {
     ActionText a;
     for (int r = 3; r <= 8000; r += 3) a.add(r, "{ n++; }");
     const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
-    ASSERT_GT(action_groups(cases).size(), 1u);
-    test::MemStream m;
-    Writer w;
-    w.fp = m.fp();
-    output_action_methods(w, Options{}, cases, true, 8001);
-    const std::string text = m.text();
-    EXPECT_EQ(w.outline, std::count(text.begin(), text.end(), '\n'));
+    ASSERT_GT(action_groups(cases, java_code(cases)).size(), 1u);
+    int outline = 0;
+    const std::string text = action_methods(a, true, 8001, outline);
+    EXPECT_EQ(outline, std::count(text.begin(), text.end(), '\n'));
     EXPECT_EQ(text.find("binarySearch"), std::string::npos);
     EXPECT_NE(text.find("  switch (yyactions_group[yyn])"), std::string::npos);
 

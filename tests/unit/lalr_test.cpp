@@ -23,9 +23,10 @@ using test::Phases;
 
 // The token names of lookahead row k.
 std::set<std::string> row_names(const Phases& ph, int k) {
+    std::vector<int> tokens;
+    ph.la.LAsets.members(ph.la.LA[k], tokens);
     std::set<std::string> names;
-    for (int n = ph.la.LAfirst[k]; n < ph.la.LAfirst[k + 1]; ++n)
-        names.insert(ph.g.symbol_name[ph.la.LA[n]]);
+    for (const int t : tokens) names.insert(ph.g.symbol_name[t]);
     return names;
 }
 
@@ -231,8 +232,9 @@ TEST(Lalr, LookaheadsEqualCanonicalLr1SetsMergedByCore) {
     for (int s = 0; s < ph.a.nstates; ++s) {
         for (int k = ph.la.first_row[s]; k < ph.la.first_row[s + 1]; ++k) {
             std::set<int>& tokens = computed[{s, ph.la.LAruleno[k]}];
-            tokens.insert(ph.la.LA.begin() + ph.la.LAfirst[k],
-                          ph.la.LA.begin() + ph.la.LAfirst[k + 1]);
+            std::vector<int> row;
+            ph.la.LAsets.members(ph.la.LA[k], row);
+            tokens.insert(row.begin(), row.end());
         }
     }
     EXPECT_EQ(computed, expected);

@@ -76,7 +76,7 @@ TEST(MakeParser, SettlesAGroupAgainstThePreferredAction) {
             group[k].action_code = k == 0 && !c.accepting ? SHIFT : REDUCE;
         }
         const Settlement settled =
-            settle_group(group, c.prec, static_cast<uint8_t>(c.assoc), c.accepting);
+            settle_group(0, group, c.prec, static_cast<uint8_t>(c.assoc), c.accepting);
         std::string after;
         for (const action& x : group) after += "ALR"[x.suppressed];
         EXPECT_EQ(after, c.after);
@@ -243,23 +243,32 @@ TEST(MakeParser, BothSummariesAndPlurals) {
     EXPECT_EQ(two.p.rules_used, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 0, 0}));
 }
 
+// A state that shifts no token and reduces one rule lists nothing: its default reduction
+// stands for the list (and the tables and the report come out as from the list).
 TEST(MakeParser, DefaultReductions) {
     struct Case {
         const char* rules;
         const char* path;  // symbols from state 0 to the state checked
         int defred;        // table rule number, -2 for none
+        std::vector<std::string> listed;
     };
     const std::vector<Case> cases = {
-        {"S : A y | A z ; A : x", "x", 3},               // one rule on several tokens
-        {"S : A error ; A : x", "x", -2},                // only on error
-        {"S : A error | B y ; A : x ; B : x", "x", -2},  // two rules, one of them on error
-        {"S : x | x y", "x", -2},                        // an active shift
-        {"S : A y | B z ; A : x ; B : x", "x", -2},      // two rules on different tokens
+        {"S : A y | A z ; A : x", "x", 3, {}},                 // one rule on several tokens
+        {"S : A error ; A : x", "x", -2, {"error reduce 2"}},  // only on error
+        // two rules, one of them on error
+        {"S : A error | B y ; A : x ; B : x", "x", -2, {"error reduce 3", "y reduce 4"}},
+        {"S : x | x y", "x", -2, {"$end reduce 1", "y shift 3"}},  // a shift
+        // two rules on different tokens
+        {"S : A y | B z ; A : x ; B : x", "x", -2, {"y reduce 3", "z reduce 4"}},
+        {"S : S A | x ; A : ", "S", 3, {"$end reduce 3"}},  // the final state
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rules);
         const Phases ph(build_grammar(c.rules));
-        EXPECT_EQ(ph.p.defred[go(ph, 0, c.path)], c.defred + 2);
+        const int s = go(ph, 0, c.path);
+        EXPECT_EQ(ph.p.defred[s], c.defred + 2);
+        EXPECT_EQ(describe(ph, s), c.listed);
+        EXPECT_EQ(ph.p.nunused, 0);
     }
 }
 

@@ -1,5 +1,5 @@
-// names_test.cpp: the tracing constants and the name and rule tables, as text and, for the
-// escapes, as strings a C compiler reads back.
+// names_test.cpp: the name and rule tables and the tracing constants around them, as text and,
+// for the escapes, as strings a C compiler reads back.
 
 #include "output/names.h"
 
@@ -40,36 +40,24 @@ TEST(NameTables, EscapeLiteralNamesSoThatTheyPrintAsWritten) {
     }
 }
 
-std::string debug_text(const Grammar& g, Options o, int final_state = 1) {
-    test::MemRun m;
-    output_debug(m.run, o, g, final_state);
-    const std::string text = m.output_text();
-    EXPECT_EQ(m.run.output->outline, std::count(text.begin(), text.end(), '\n'));
-    return text;
+// The tables as the C writer prints them, from the grammar's name tables.
+std::string c_tables(const Grammar& g) {
+    const NameTables t = name_tables(g);
+    return "const char *yyname[] = {" + name_entries(t, "0") + "\n};\n" + rule_entries(t) + "\n";
 }
 
-TEST(NameTables, WriteConstantsNamesAndRulesInC) {
+TEST(NameTables, HoldNamesByValueAndRulesByNumber) {
     const Grammar g = test::make_grammar({{{"NUM", 257}, {"'+'", 43}, {"ZERO", 0}, {"TWIN", 257}},
                                           {{"expr", {"expr", "'+'", "NUM"}}, {"expr", {}}}});
-    Options o;
-    o.tflag = true;
-    const std::string text = debug_text(g, o);
-    const std::string constants =
-        "#define YYFINAL 1\n#ifndef YYDEBUG\n#define YYDEBUG 1\n#endif\n"
-        "#define YYMAXTOKEN 257\n";
-    EXPECT_EQ(text.substr(0, constants.size()), constants);
-    EXPECT_NE(text.find("#if YYDEBUG\nconst char *yyname[] = {\n\"end-of-file\",0,0,"),
-              std::string::npos);
+    const NameTables t = name_tables(g);
+    EXPECT_EQ(t.maxtoken, 257);
+    const std::string text = c_tables(g);
+    EXPECT_NE(text.find("const char *yyname[] = {\n\"end-of-file\",0,0,"), std::string::npos);
     EXPECT_NE(text.find("\"'+'\","), std::string::npos);
     EXPECT_EQ(text.find("ZERO"), std::string::npos);  // shadowed by end-of-file
     EXPECT_EQ(text.find("TWIN"), std::string::npos);  // NUM has the lower symbol number
     EXPECT_NE(text.find(",\"NUM\",\n};\n"), std::string::npos);
-    EXPECT_EQ(text.substr(text.find("const char *yyrule")),
-              "const char *yyrule[] = {\n"
-              "\"$accept : expr\",\n"
-              "\"expr : expr '+' NUM\",\n"
-              "\"expr :\",\n"
-              "};\n#endif\n");
+    EXPECT_EQ(rule_entries(t), "\"$accept : expr\",\n\"expr : expr '+' NUM\",\n\"expr :\",");
     for (std::size_t from = text.find("yyname"), at; (at = text.find('\n', from)) < text.find("};");
          from = at + 1)
         EXPECT_LE(at - from, 80u) << text.substr(from, at - from);
@@ -79,39 +67,46 @@ TEST(NameTables, FillLinesUpToEightyColumns) {
     // Widths: end-of-file 14, then 40, 40, 40, 41, 40 (a plain name is its length plus 3).
     const std::string a(37, 'a'), b(37, 'b'), c(37, 'c'), d(38, 'd'), e(37, 'e');
     const Grammar g = test::make_grammar({{{a, 1}, {b, 2}, {c, 3}, {d, 4}, {e, 5}}, {{"S", {a}}}});
-    const std::string text = debug_text(g, Options{});
     const auto q = [](const std::string& s) { return "\"" + s + "\","; };
-    EXPECT_NE(text.find("const char *yyname[] = {\n" + q("end-of-file") + q(a) + "\n" + q(b) +
-                        q(c) + "\n" + q(d) + "\n" + q(e) + "\n};\n"),
-              std::string::npos)
-        << text;
+    EXPECT_EQ(name_entries(name_tables(g), "0"),
+              "\n" + q("end-of-file") + q(a) + "\n" + q(b) + q(c) + "\n" + q(d) + "\n" + q(e));
+}
+
+TEST(NameTables, WriteConstantsNamesAndRulesInC) {
+    const test::Generated out = test::generate("%token NUM\n%%\nexpr : expr '+' NUM | ;\n", {"-t"});
+    const std::string constants =
+        "#define YYFINAL 1\n#ifndef YYDEBUG\n#define YYDEBUG 1\n#endif\n"
+        "#define YYMAXTOKEN 257\n"
+        "#if YYDEBUG\nconst char *yyname[] = {\n";
+    EXPECT_NE(out.code.find("\n" + constants + "\"end-of-file\",0,0,"), std::string::npos);
+    EXPECT_NE(out.code.find("\nconst char *yyrule[] = {\n"
+                            "\"$accept : expr\",\n"
+                            "\"expr : expr '+' NUM\",\n"
+                            "\"expr :\",\n"
+                            "};\n#endif\n"),
+              std::string::npos);
 }
 
 TEST(NameTables, WithoutTokensHoldOnlyEndOfFile) {
-    const Grammar g = test::make_grammar({{}, {{"S", {}}}});
-    Options o;
-    o.jflag = true;
-    EXPECT_EQ(debug_text(g, o, 3),
-              "final static short YYFINAL=3;\n"
-              "final static short YYMAXTOKEN=0;\n"
-              "final static String yyname[] = {\n\"end-of-file\",\n};\n"
-              "final static String yyrule[] = {\n\"$accept : S\",\n\"S :\",\n};\n\n");
+    const test::Generated out = test::generate("%%\nS : ;\n", {"-J"});
+    EXPECT_NE(out.code.find("\nfinal static short YYFINAL=1;\n"
+                            "final static short YYMAXTOKEN=0;\n"
+                            "final static String yyname[] = {\n\"end-of-file\",\n};\n"
+                            "final static String yyrule[] = {\n\"$accept : S\",\n\"S :\",\n};\n\n"),
+              std::string::npos)
+        << out.code;
 }
 
 TEST(NameTables, SplitPutsTheTablesAndADebugDefaultApartFromTheConstants) {
-    const Grammar g = test::make_grammar({{{"'x'", 120}}, {{"S", {"'x'"}}}});
-    Options o;
-    o.rflag = true;
-    test::MemRun m(true);
-    output_debug(m.run, o, g, 2);
-    EXPECT_EQ(m.code_text(),
-              "#define YYFINAL 2\n#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n"
-              "#define YYMAXTOKEN 120\n");
-    EXPECT_EQ(m.run.code->outline, 5);
-    const std::string out = m.output_text();
-    EXPECT_EQ(out.substr(0, 63),
-              "#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n#if YYDEBUG\nconst char");
-    EXPECT_NE(out.find("\"S : 'x'\",\n};\n#endif\n"), std::string::npos);
+    const test::Generated out = test::generate("%%\nS : 'x' ;\n", {"-r"});
+    EXPECT_NE(out.code.find("\n#define YYFINAL 2\n#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n"
+                            "#define YYMAXTOKEN 120\n"),
+              std::string::npos);
+    EXPECT_EQ(out.code.find("yyname[] = {"), std::string::npos);
+    EXPECT_NE(
+        out.tables.find("\n#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n#if YYDEBUG\nconst char"),
+        std::string::npos);
+    EXPECT_NE(out.tables.find("\"S : 'x'\",\n};\n#endif\n"), std::string::npos);
 }
 
 std::string slurp(const std::string& path) {
@@ -137,11 +132,12 @@ TEST(NameTables, CompileToStringsThatShowTheNamesAsWritten) {
         std::filesystem::temp_directory_path() / ("grelk-names-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
-        test::MemRun m;
-        output_debug(m.run, Options{}, g, 1);
+        const NameTables t = name_tables(g);
         std::ofstream src(dir + "/names.c");
-        src << "#define YYDEBUG 1\n"
-            << m.output_text() << "#include <stdio.h>\n"
+        src << "const char *yyname[] = {" << name_entries(t, "0") << "\n};\n"
+            << "const char *yyrule[] = {\n"
+            << rule_entries(t) << "\n};\n"
+            << "#define YYMAXTOKEN " << t.maxtoken << "\n#include <stdio.h>\n"
             << "int main(void) {\n"
             << "    for (int v = 257; v <= YYMAXTOKEN; ++v) puts(yyname[v]);\n"
             << "    puts(yyrule[1]);\n"

@@ -52,6 +52,9 @@ TEST(Usage, PrintsTheFixedLines) {
               " grelk -V | --version | --help\n"
               "   -g (writes the automaton as a Graphviz graph to y.dot)\n"
               "   -x or --explain (explains every conflict with examples and fixes)\n"
+              "   -o - (writes the parser to the standard output)\n"
+              "   -p symbol_prefix (a C identifier, used instead of yy in the parser's names)\n"
+              "   -- (ends the options; no other word may begin with --)\n"
               "  where -Joption is one or more of:\n"
               "   -J\n"
               "   -Jclass=className\n"
@@ -65,7 +68,9 @@ TEST(Usage, PrintsTheFixedLines) {
               "   -Jstack=SIZE   (default 500)\n"
               "   -Jnodebug (omits debugging code for better performance)\n"
               "   -Jfinal (makes generated class final)\n"
-              "   -Jthrows (declares thrown exceptions for yyparse() method)\n");
+              "   -Jthrows (declares thrown exceptions for yyparse() method)\n"
+              "  an unknown -Joption, or one without its value, is ignored with a warning;\n"
+              "  -Jclass= without a name is refused\n");
 }
 
 TEST(Getargs, BadCommandLinesPrintUsage) {
@@ -88,6 +93,21 @@ TEST(Getargs, BadCommandLinesPrintUsage) {
         {"grelk", "-o", "", "g.y"},      // an empty output name
         {"grelk", "-p", "", "g.y"},      // an empty symbol prefix
         {"grelk", "-p"},                 // -p without a prefix
+        // a prefix that would not begin a C identifier
+        {"grelk", "-p", "9x", "g.y"},
+        {"grelk", "-p", "a b", "g.y"},
+        {"grelk", "-p", "x-", "g.y"},
+        {"grelk", "-p$x", "g.y"},
+        {"grelk", "-p", "caf\xc3\xa9", "g.y"},
+        // long options are whole words: a misspelt one is no file name
+        {"grelk", "--verbose", "g.y"},
+        {"grelk", "--exlpain", "g.y"},
+        {"grelk", "--explain=all", "g.y"},
+        {"grelk", "---", "g.y"},
+        {"grelk", "--version2"},
+        // a class must have a name
+        {"grelk", "-Jclass=", "g.y"},
+        {"grelk", "-Jclass", "g.y"},
         {"grelk", "-do", "x.c", "g.y"},  // o inside a group
         {"grelk", "-Vd", "g.y"},         // V is no group letter
         // a stack size that is not a number from 1 to INT_MAX
@@ -215,6 +235,49 @@ TEST(Getargs, ProgramNameIsArgumentZeroUnchanged) {
     EXPECT_EQ(d.input_file_name, "g.y");
 }
 
+// A sub-option that has no effect keeps it, and a warning names it; the others say nothing.
+TEST(Getargs, IgnoredJavaOptionsAreNamed) {
+    const std::string unknown = "\" is unknown: it is ignored\n";
+    const std::string empty = "\" has no value: it is ignored\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"-J", ""},
+        {"-Jclass=Calc", ""},
+        {"-Jnorun", ""},
+        {"-Jnodebugger", ""},  // "nodebug" and "final" are prefixes
+        {"-Jfinalize", ""},
+        {"-Jvalue=V", ""},  // advertised by the usage text
+        {"-Jthrows=IOException", ""},
+        {"-Jbogus", "grelk: w - the Java option \"-Jbogus" + unknown},
+        {"-Jnorun=1", "grelk: w - the Java option \"-Jnorun=1" + unknown},
+        {"-Jnorunning", "grelk: w - the Java option \"-Jnorunning" + unknown},
+        {"-Jclassy", "grelk: w - the Java option \"-Jclassy" + unknown},
+        {"-Jno\nrun", "grelk: w - the Java option \"-Jno\\nrun" + unknown},
+        {"-Jpackage=", "grelk: w - the Java option \"-Jpackage=" + empty},
+        {"-Jstack=", "grelk: w - the Java option \"-Jstack=" + empty},
+        {"-Jthrows", "grelk: w - the Java option \"-Jthrows" + empty},
+        {"-Jsemantic", "grelk: w - the Java option \"-Jsemantic" + empty},
+    };
+    for (const auto& [arg, warning] : cases) {
+        SCOPED_TRACE(arg);
+        MemStream err;
+        Diagnostics d;
+        d.err = err.fp();
+        const Options o = getargs(d, std::vector<std::string>{"grelk", arg, "g.y"});
+        EXPECT_EQ(err.text(), warning);
+        EXPECT_TRUE(o.jflag);
+        if (!warning.empty()) {
+            Options classic;
+            setJavaDefaults(classic);
+            EXPECT_EQ(o.jclass_name, classic.jclass_name);
+            EXPECT_EQ(o.jpackage_name, classic.jpackage_name);
+            EXPECT_EQ(o.jsemantic_type, classic.jsemantic_type);
+            EXPECT_EQ(o.jyyparse_throws, classic.jyyparse_throws);
+            EXPECT_EQ(o.jstack_size, classic.jstack_size);
+            EXPECT_EQ(o.jrun, classic.jrun);
+        }
+    }
+}
+
 TEST(GetJavaArg, SubOptionsInTableOrder) {
     struct Case {
         std::vector<std::string> args;
@@ -222,7 +285,6 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
     };
     const std::vector<Case> cases = {
         {{"-J"}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "Parser"); }},
-        {{"-Jclass="}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "Parser"); }},
         {{"-Jclass=A", "-Jclass=B"}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "B"); }},
         {{"-Jpackage=org.x"}, [](const Options& o) { EXPECT_EQ(o.jpackage_name, "org.x"); }},
         {{"-Jextends=Base"}, [](const Options& o) { EXPECT_EQ(o.jextend_name, "Base"); }},

@@ -1,6 +1,6 @@
 // output_test.cpp: the copies of user text and the line directives that follow them.
 
-#include "output/output.h"
+#include "output/user_text.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +40,17 @@ struct Copy {
     int outline = 0;
 };
 
-// Runs the three copiers after two lines already written, as in a real code file.
-Copy copies(const Options& o, const std::string& stored, const std::string& actions,
-            const Grammar& g) {
+// Runs the three copiers after two lines already written, as in a real code file: the stored
+// text, the trailing text and the action text.
+Copy copies(const Options& o, Directives form, const std::string& stored,
+            const std::string& actions, const Grammar& g) {
     test::MemRun m;
     m.run.text_file.fp = temp_with(stored);
-    m.run.action_file.fp = temp_with(actions);
     m.run.code->put("/* one */\n/* two */\n");
-    output_stored_text(m.run, o, g);
-    output_trailing_text(m.run, o, g);
-    output_semantic_actions(m.run, o);
+    output_stored_text(m.run, o, form);
+    output_trailing_text(m.run, o, form, g);
+    output_user_text(m.run, o, form, actions);
     std::fclose(m.run.text_file.fp);
-    std::fclose(m.run.action_file.fp);
     Copy c{m.code_text(), m.run.code->outline};
     EXPECT_EQ(c.outline, std::count(c.code.begin(), c.code.end(), '\n'));
     return c;
@@ -95,7 +94,7 @@ TEST(UserText, IsCopiedWithDirectivesBackIntoTheGrammarAndTheCodeFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        const Copy copy = copies(o, c.stored, c.actions, c.g);
+        const Copy copy = copies(o, Directives::c, c.stored, c.actions, c.g);
         EXPECT_EQ(copy.code, "/* one */\n/* two */\n" + c.expected);
         expect_directives_name_next_line(copy.code, "y.tab.c");
     }
@@ -104,13 +103,12 @@ TEST(UserText, IsCopiedWithDirectivesBackIntoTheGrammarAndTheCodeFile) {
 TEST(UserText, TakesTheJavaDirectiveFormOrNoDirectiveWithL) {
     Options o;
     o.input_file_name = "dir/\"q\".y";
-    o.jflag = true;
     const Grammar g = trailer(true, 2, "\n", "z\n");
-    EXPECT_EQ(copies(o, "t\n", "a\n", g).code,
+    EXPECT_EQ(copies(o, Directives::java, "t\n", "a\n", g).code,
               "/* one */\n/* two */\nt\n//#line 5 \"y.tab.c\"\n//#line 3 \"dir/\\\"q\\\".y\"\n"
               "z\n//#line 8 \"y.tab.c\"\na\n//#line 10 \"y.tab.c\"\n");
     o.lflag = true;
-    EXPECT_EQ(copies(o, "t\n", "a", g).code, "/* one */\n/* two */\nt\nz\na\n");
+    EXPECT_EQ(copies(o, Directives::java, "t\n", "a", g).code, "/* one */\n/* two */\nt\nz\na\n");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <sys/types.h>
 
-#include "output/output.h"
+#include "output/user_text.h"
 #include "reader/read_grammar.h"
 #include "run/options.h"
 #include "run/run.h"

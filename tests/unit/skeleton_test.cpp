@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "output/c_parser.h"
+#include "output/java_parser.h"
+#include "run/options.h"
 #include "test_support.h"
 
 namespace grelk {
@@ -35,15 +38,19 @@ Written write(std::string_view text, std::string_view section, const Fill& fill)
     Writer w;
     w.fp = out.fp();
     w.outline = 7;  // the writer adds to what is already counted
-    write_template_section(w, text, section, fill);
+    Template(text).write(w, section, fill);
     return {out.text(), w.outline - 7};
 }
 
+// A section of the target's template, written with the fill the target's writer starts with.
 Written write(const Options& o, std::string_view section) {
     test::MemStream out;
     Writer w;
     w.fp = out.fp();
-    write_section(w, o, section);
+    if (o.jflag)
+        Template(parser_java_template).write(w, section, java_fill(o, Grammar{}, ParserModel{}));
+    else
+        Template(parser_c_template).write(w, section, c_fill(o, Grammar{}, ParserModel{}));
     return {out.text(), w.outline};
 }
 
@@ -161,13 +168,13 @@ TEST(Skeleton, SectionsMatchGoldenFile) {
         all +=
             "======== " + std::string(s.heading) + " ========\n" + write(s.options, s.section).text;
     // The sections of the split actions that name a group of rules.
-    Fill fill = java_fill(j);
+    Fill fill = java_fill(j, Grammar{}, ParserModel{});
     fill.values = {{"GROUP", "3"}, {"FIRST", "1200"}, {"LAST", "1499"}};
     for (const char* section : {"jactions_dispatch", "jactions_group"}) {
         test::MemStream out;
         Writer w;
         w.fp = out.fp();
-        write_template_section(w, parser_java_template, section, fill);
+        Template(parser_java_template).write(w, section, fill);
         all += "======== " + std::string(section) + " ========\n" + out.text();
     }
     const std::string path = GRELK_SOURCE_DIR "/tests/unit/golden/skeletons.txt";

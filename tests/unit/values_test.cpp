@@ -14,6 +14,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include "output/java_parser.h"
+#include "output_fixture.h"
 #include "test_support.h"
 
 namespace grelk {
@@ -59,8 +61,9 @@ protected:
         test::Failure failure;
     };
 
-    // Calls output_stype on a fresh run and completes the run, so that its files are in place.
-    Result stype(const Options& o, const Grammar& g = Grammar{}) {
+    // Calls output_java_values on a fresh run and completes the run, so that its files are in
+    // place.
+    Result stype(const Options& o) {
         Result r;
         test::MemStream code_text, err;
         grelk::Run run;
@@ -70,7 +73,8 @@ protected:
         code.fp = code_text.fp();
         run.code = &code;
         try {
-            output_stype(run, o, g);
+            Fill fill = java_fill(o, Grammar{}, ParserModel{});
+            output_java_values(run, o, fill);
             r.failure.status = done(run, 0);
         } catch (const RunEnd& end) {
             r.failure.status = done(run, end.status);
@@ -87,24 +91,12 @@ protected:
 };
 
 TEST_F(Values, CDefaultTypeOnlyForAnUntypedGrammar) {
-    struct Case {
-        bool unionized;
-        int ntags;
-        std::string text;
-    };
-    const std::vector<Case> cases = {
-        {false, 0, "#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\n"},
-        {true, 0, ""},
-        {false, 1, ""},
-    };
-    for (const Case& c : cases) {
-        Grammar g;
-        g.unionized = c.unionized;
-        g.ntags = c.ntags;
-        const Result r = stype(options_for({}), g);
-        EXPECT_EQ(r.code, c.text);
-        EXPECT_EQ(r.outline, std::count(c.text.begin(), c.text.end(), '\n'));
-        EXPECT_TRUE(r.value_file.empty());
+    const std::string stype = "\n#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\n";
+    const std::string rules = "%%\ns : 'x' ;\n";
+    EXPECT_NE(test::generate(rules).code.find(stype), std::string::npos);
+    for (const std::string declarations : {"%union { int i; }\n", "%type <t> s\n"}) {
+        SCOPED_TRACE(declarations);
+        EXPECT_EQ(test::generate(declarations + rules).code.find(stype), std::string::npos);
     }
 }
 

@@ -1,0 +1,179 @@
+// java_parser.cpp: the Java parser class, written top to bottom in the order of
+// templates/parser.java: the banner, the user's declarations, the class head, the value stack,
+// the token constants, the tables, the trace tables, the trailing code and the driver with the
+// semantic actions.
+
+#include "output/java_parser.h"
+
+#include <string>
+
+#include "output/elements.h"
+#include "output/jactions.h"
+#include "output/jtables.h"
+#include "output/user_text.h"
+#include "output/values.h"
+
+namespace grelk {
+
+namespace {
+
+// The type of a Java constant: `short` as every table element by default, `int` when the value
+// does not fit.
+const char* constant_type(int value) { return fits_short(value) ? "short" : "int"; }
+
+// A constant's placeholders: NAME with its value and NAME_TYPE with its type.
+void add_constant(Fill& f, const std::string& name, int value) {
+    f.values[name] = std::to_string(value);
+    f.values[name + "_TYPE"] = constant_type(value);
+}
+
+// The packed form of every array of `f.numbers`: NAME_PACKED and NAME_UNPACK; see jtables.h.
+void add_packed_arrays(Fill& f) {
+    for (const auto& [name, elements] : f.numbers) {
+        f.values[name + "_PACKED"] = packed_numbers(elements);
+        f.values[name + "_UNPACK"] = unpack_method(elements);
+    }
+}
+
+class JavaParserWriter {
+public:
+    JavaParserWriter(Run& run, const Options& o, const Grammar& g, const ParserModel& m)
+        : run(run), options(o), grammar(g), model(m), code(*run.code), fill(java_fill(o, g, m)) {}
+
+    void write() {
+        write(code, "jbanner");
+        run.output->put(grammar.ident_text);
+        stored_text();
+        write(code, "jheader");
+        output_java_values(run, options, fill);
+        token_constants();
+        tables();
+        write(code, "jtrace_constants");
+        write(*run.output, "jtrace_tables");
+        output_trailing_text(run, options, Directives::java, grammar);
+        driver();
+    }
+
+private:
+    void write(Writer& to, std::string_view section) { parser_java.write(to, section, fill); }
+    void stored_text();
+    void token_constants();
+    void tables();
+    void driver();
+
+    Run& run;
+    const Options& options;
+    const Grammar& grammar;
+    const ParserModel& model;
+    Writer& code;
+    const Template parser_java{parser_java_template};
+    Fill fill;
+};
+
+// The stored text, whose directives written before a %J directive chose Java become "//#line".
+void JavaParserWriter::stored_text() {
+    if (grammar.c_directives.empty()) {
+        output_stored_text(run, options, Directives::java);
+        return;
+    }
+    std::string text = read_temp(run, run.text_file);
+    for (auto at = grammar.c_directives.rbegin(); at != grammar.c_directives.rend(); ++at) {
+        const std::size_t from = static_cast<std::size_t>(*at);
+        const std::size_t length = text.find('\n', from) - from;
+        text.replace(from, length, java_directive(std::string_view(text).substr(from, length)));
+    }
+    code.put(text);
+    directive_to_code(run, options, Directives::java);
+}
+
+// The token constants go to the class, or with -d to the token interface, which also holds
+// the union as the C header has it; YYERRCODE stays in the class.
+void JavaParserWriter::token_constants() {
+    std::string text;
+    if (options.dflag) parser_java.append(text, "jtokens_open", fill);
+    for (const TokenConstant& t : model.tokens) {
+        fill.values["NAME"] = t.name;
+        fill.values["VALUE"] = std::to_string(t.value);
+        fill.values["TYPE"] = constant_type(t.value);
+        parser_java.append(text, "jtoken", fill);
+    }
+    if (!options.dflag) {
+        parser_java.append(text, "jerrcode", fill);
+        code.put(text);
+        return;
+    }
+    if (grammar.unionized) fill.values["UNION"] = read_temp(run, run.union_file);
+    parser_java.append(text, "jtokens_close", fill);
+    run.defines->put(text);
+    write(code, "jerrcode");
+}
+
+// The arrays, YYTABLESIZE to the code file, then yytable and yycheck; packed into strings after
+// the methods that unpack them where the class could not hold the arrays; see jtables.h.
+void JavaParserWriter::tables() {
+    if (model.packed) {
+        add_packed_arrays(fill);
+        write(*run.output, "jpacked");
+    }
+    write(*run.output, "jarrays");
+    write(code, "jtable_size");
+    write(*run.output, "jcells");
+}
+
+// The driver around the action switch; in the split form the switch calls the methods that
+// follow yyparse; see jactions.h.
+void JavaParserWriter::driver() {
+    write(code, "jbody");
+    if (model.split) {
+        write(code, "jactions_call");
+    } else {
+        std::string text;
+        for (const ActionCase& c : model.actions) text += c.text;
+        output_user_text(run, options, Directives::java, text);
+    }
+    write(code, "jtrailer");
+    if (model.split) output_action_methods(code, parser_java, fill, model);
+    write(code, "jtrailer_class");
+}
+
+}  // namespace
+
+Fill java_fill(const Options& o, const Grammar& g, const ParserModel& m) {
+    Fill f;
+    const ParserArrays& a = m.arrays;
+    f.values = {
+        {"CLASS", o.jclass_name},  // as given, even empty
+        {"DECLARED_CLASS", o.jclass_name.empty() ? "Parser" : o.jclass_name},
+        {"PACKAGE", o.jpackage_name},
+        {"EXTENDS", o.jextend_name},
+        {"IMPLEMENTS", o.jimplement_name},
+        {"STACK_SIZE", std::to_string(o.jstack_size)},
+        {"THROWS", o.jyyparse_throws},
+        {"YYTABLESIZE", std::to_string(static_cast<int>(a.yytable.size()) - 1)},
+        {"YYNAME", m.packed ? packed_entries(m.names.names) : name_entries(m.names, "null")},
+        {"YYRULE", m.packed ? packed_entries(m.names.rules) : rule_entries(m.names)},
+    };
+    add_constant(f, "ERRCODE", m.errcode);
+    add_constant(f, "YYFINAL", m.final_state);
+    add_constant(f, "YYMAXTOKEN", m.names.maxtoken);
+    add_arrays(f, a);
+    f.conditions = {
+        {"package", !o.jpackage_name.empty()},
+        {"extends", !o.jextend_name.empty()},
+        {"implements", !o.jimplement_name.empty()},
+        {"throws", !o.jyyparse_throws.empty()},
+        {"run", o.jrun},
+        {"construct", o.jconstruct},
+        {"final", o.jfinal_class == 1},
+        {"packed", m.packed},
+        {"union", g.unionized},
+    };
+    f.trace = o.jdebug == 1;
+    return f;
+}
+
+void write_java_parser(Run& run, const Options& o, const Grammar& g, const ParserModel& m) {
+    JavaParserWriter(run, o, g, m).write();
+}
+
+}  // namespace grelk

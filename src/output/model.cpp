@@ -1,0 +1,126 @@
+// model.cpp: the parser model, the one step between table packing and the writers. The layout
+// decisions are taken here, once per run, for the target the options choose.
+
+#include "output/model.h"
+
+#include <cstdlib>
+
+#include "base/chars.h"
+#include "output/jactions.h"
+#include "output/jtables.h"
+#include "output/user_text.h"
+#include "output/wide_records.h"
+
+namespace grelk {
+
+namespace {
+
+// The constant name of a token that is_C_identifier accepted.
+std::string_view constant_name(std::string_view name) {
+    if (name.front() != '"') return name;
+    return name.substr(1, name.find('"', 1) - 1);
+}
+
+// By table rule, the number of its case among `actions` (1 up), 0 for a rule without one.
+std::vector<int> rule_actions(const std::vector<ActionCase>& actions, std::size_t nrules) {
+    std::vector<int> numbers(nrules, 0);
+    for (std::size_t k = 0; k < actions.size(); ++k)
+        numbers[static_cast<std::size_t>(actions[k].rule)] = static_cast<int>(k + 1);
+    return numbers;
+}
+
+// The wide C form numbers the actions in its records and its switch; see note [wide tables].
+void c_layout(ParserModel& m) {
+    m.wide = wide_c_tables(m.arrays);
+    if (m.wide) m.action_numbers = rule_actions(m.actions, m.arrays.yylen.size());
+}
+
+// Actions too large for one method go into methods of their own; see jactions.h.
+void java_layout(const Options& o, const Grammar& g, ParserModel& m) {
+    m.packed = !java_arrays_fit(o, g, m.arrays, m.names);
+    const std::vector<long> code = java_code(m.actions);
+    m.split = !actions_fit(m.actions, code, !m.packed);
+    if (m.split) m.groups = action_groups(m.actions, code);
+}
+
+}  // namespace
+
+ParserArrays parser_arrays(const Grammar& g, const ParseActions& p, const Tables& t) {
+    ParserArrays a;
+    // Table rule k is rule k + 2; the accept rule comes first with its two symbols.
+    a.yylhs.push_back(g.symbol_value[g.start_symbol]);
+    a.yylen.push_back(2);
+    for (int r = 3; r < g.nrules; ++r) {
+        a.yylhs.push_back(g.symbol_value[g.rlhs[r]]);
+        a.yylen.push_back(g.rrhs[r + 1] - g.rrhs[r] - 1);
+    }
+    for (const int rule : p.defred) a.yydefred.push_back(rule != 0 ? rule - 2 : 0);
+    const auto n = static_cast<std::size_t>(t.nstates);
+    const std::span<const int> base(t.packed.base);
+    a.yydgoto = t.dgoto;
+    a.yysindex = base.subspan(0, n);
+    a.yyrindex = base.subspan(n, n);
+    // The last vector, the column $accept would have, is never printed.
+    a.yygindex = base.subspan(2 * n, static_cast<std::size_t>(g.nvars - 1));
+    const auto ncells = static_cast<std::size_t>(t.packed.high) + 1;
+    a.yytable = std::span<const int>(t.packed.table).first(ncells);
+    a.yycheck = std::span<const int>(t.packed.check).first(ncells);
+    a.nstates = t.nstates;
+    return a;
+}
+
+std::vector<ActionCase> action_cases(const std::string& text, const std::vector<long>& offsets) {
+    std::vector<ActionCase> cases;
+    cases.reserve(offsets.size());
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const auto first = static_cast<std::size_t>(offsets[i]);
+        const std::size_t last =
+            i + 1 < offsets.size() ? static_cast<std::size_t>(offsets[i + 1]) : text.size();
+        ActionCase c;
+        c.text = text.substr(first, last - first);
+        c.rule = std::atoi(c.text.c_str() + 5);  // after "case "
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+bool is_C_identifier(std::string_view name) {
+    if (name.empty()) return false;
+    if (name.front() == '"') {
+        if (name.size() < 2 || !starts_identifier(name[1])) return false;
+        for (std::size_t i = 2; i < name.size() && name[i] != '"'; ++i)
+            if (!continues_identifier(name[i])) return false;
+        return true;
+    }
+    if (!starts_identifier(name.front())) return false;
+    for (char c : name.substr(1))
+        if (!continues_identifier(c)) return false;
+    return true;
+}
+
+std::vector<TokenConstant> token_constants(const Grammar& g) {
+    std::vector<TokenConstant> tokens;
+    for (int t = 2; t < g.ntokens; ++t) {
+        if (!is_C_identifier(g.symbol_name[t])) continue;
+        tokens.push_back({std::string(constant_name(g.symbol_name[t])), g.symbol_value[t]});
+    }
+    return tokens;
+}
+
+ParserModel parser_model(Run& run, const Options& o, const Grammar& g, const ParseActions& p,
+                         const Tables& t) {
+    ParserModel m;
+    m.arrays = parser_arrays(g, p, t);
+    m.tokens = token_constants(g);
+    m.errcode = g.symbol_value[1];
+    m.final_state = p.final_state;
+    m.names = name_tables(g);
+    m.actions = action_cases(read_temp(run, run.action_file), g.action_cases);
+    if (o.jflag)
+        java_layout(o, g, m);
+    else
+        c_layout(m);
+    return m;
+}
+
+}  // namespace grelk

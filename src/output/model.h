@@ -1,0 +1,87 @@
+// model.h: the parser to write, built in one step after table packing: the numbers as the
+// generated tables hold them, the token constants, the trace tables, the semantic actions as
+// cases, and the layout the target takes. The writers read the model and nothing of the
+// automaton.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "automaton/mkpar.h"
+#include "output/compact.h"
+#include "output/names.h"
+#include "reader/grammar.h"
+#include "run/options.h"
+#include "run/run.h"
+
+namespace grelk {
+
+// The numeric arrays of the generated parser, as they are printed. The table arrays are views
+// into the packed Tables the model was built from, which must outlive it.
+struct ParserArrays {
+    std::vector<int> yylhs;         // by table rule number: the value of the left side
+    std::vector<int> yylen;         // the length of the right side
+    std::vector<int> yydefred;      // by state: the default reduction's table rule, 0: none
+    std::span<const int> yydgoto;   // by nonterminal value: the default goto
+    std::span<const int> yysindex;  // by state
+    std::span<const int> yyrindex;  // by state
+    std::span<const int> yygindex;  // by nonterminal value
+    std::span<const int> yytable;   // cells 0 .. YYTABLESIZE
+    std::span<const int> yycheck;   // cells 0 .. YYTABLESIZE
+    int nstates = 0;
+};
+
+// The arrays from the rules, the default reductions and the packed tables.
+ParserArrays parser_arrays(const Grammar& grammar, const ParseActions& parse_actions,
+                           const Tables& tables);
+
+// A token whose name can stand as a constant of the generated code.
+struct TokenConstant {
+    std::string name;  // without the quotes of a literal name
+    int value = 0;
+};
+
+// Whether a token name can become a constant: an identifier, bare or between double quotes.
+bool is_C_identifier(std::string_view name);
+
+// The tokens after error whose names are identifiers, in symbol order.
+std::vector<TokenConstant> token_constants(const Grammar& grammar);
+
+// One case of the switch of semantic actions, as the reader wrote it: "case N:", the user's
+// action, "break;".
+struct ActionCase {
+    int rule = 0;      // table rule number
+    std::string text;  // the whole case
+};
+
+// The cases of the action text, cut at the offsets where each begins.
+std::vector<ActionCase> action_cases(const std::string& text, const std::vector<long>& offsets);
+
+struct ParserModel {
+    ParserArrays arrays;
+    std::vector<TokenConstant> tokens;
+    int errcode = 0;                  // the value of the error token
+    int final_state = 0;              // YYFINAL
+    NameTables names;                 // yyname and yyrule
+    std::vector<ActionCase> actions;  // the cases of the semantic action switch, in rule order
+
+    // The layout of the C target: the wide records of note [wide tables] (wide_records.h),
+    // whose switch runs on the action numbers, by table rule 1 up in rule order, 0 for none.
+    bool wide = false;
+    std::vector<int> action_numbers;
+    // The layout of the Java target: the tables packed into strings (jtables.h), the actions
+    // split into methods (jactions.h), each method a group from its first case.
+    bool packed = false;
+    bool split = false;
+    std::vector<std::size_t> groups;
+};
+
+// The model of the parser that `options` choose, from the grammar, the resolved parse
+// actions, the packed tables and the semantic actions the reader left in the run's action
+// file. The model's arrays view `tables`.
+ParserModel parser_model(Run& run, const Options& options, const Grammar& grammar,
+                         const ParseActions& parse_actions, const Tables& tables);
+
+}  // namespace grelk
