@@ -59,6 +59,7 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <span>
 
 #include "base/defs.h"
 #include "base/diagnostics.h"
@@ -327,7 +328,7 @@ void token_actions(const Grammar& g, const ParseActions& parse_actions, Vectors&
     std::vector<std::pair<int, int>> shift_cells;   // (token, state), ascending token
     std::vector<std::pair<int, int>> reduce_cells;  // (token, rule), ascending token
     for (int s = 0; s < v.nstates; ++s) {
-        const std::vector<action>& list = parse_actions.parser[s];
+        const std::span<const action> list = parse_actions.parser[s];
         if (list.empty()) continue;
         shift_cells.clear();
         reduce_cells.clear();
