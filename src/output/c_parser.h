@@ -3,7 +3,7 @@
 #pragma once
 
 #include "output/model.h"
-#include "output/skeleton.h"
+#include "output/template_engine.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"
@@ -14,8 +14,9 @@ namespace grelk {
 void write_c_parser(Run& run, const Options& options, const Grammar& grammar,
                     const ParserModel& model);
 
-// The placeholders and conditions of the C template for `model`: the symbol prefix of -p, the
-// header's guard, the element types of the arrays and of the state stack, and the layout.
-Fill c_fill(const Options& options, const ParserModel& model);
+// What the C template is written with for `model`: the symbol prefix of -p, the header's
+// guard, the constants, the arrays and their element types, the trace tables, and the
+// conditions of the layout and the value type.
+Fill c_fill(const Options& options, const Grammar& grammar, const ParserModel& model);
 
 }  // namespace grelk

@@ -18,6 +18,22 @@ const char* element_type(std::span<const int> elements) {
     return fits_short(elements) ? "short" : "int";
 }
 
+void add_arrays(Fill& f, const ParserArrays& a) {
+    f.numbers.insert({
+        {"YYLHS", a.yylhs},
+        {"YYLEN", a.yylen},
+        {"YYDEFRED", a.yydefred},
+        {"YYDGOTO", a.yydgoto},
+        {"YYSINDEX", a.yysindex},
+        {"YYRINDEX", a.yyrindex},
+        {"YYGINDEX", a.yygindex},
+        {"YYTABLE", a.yytable},
+        {"YYCHECK", a.yycheck},
+    });
+    for (const auto& [name, elements] : f.numbers)
+        f.values[name + "_TYPE"] = element_type(elements);
+}
+
 void append_element(std::string& text, int value) {
     char field[16];  // right-aligned digits, then ','
     int start = 15;
@@ -34,25 +50,18 @@ void append_element(std::string& text, int value) {
     text.append(field + start, field + 16);
 }
 
-void output_array(Writer& w, const char* header, std::span<const int> elements, bool close) {
+void append_numbers(std::string& text, std::span<const int> elements, std::size_t column,
+                    std::size_t comma_column) {
     assert(!elements.empty());
-    std::string text;
-    text.reserve(elements.size() * 6 + 80);
-    char buf[160];
-    std::snprintf(buf, sizeof buf, header, elements[0]);
-    text += buf;
-    int count = 10;  // elements on the current line; the header line counts as full
+    text.reserve(text.size() + elements.size() * 6 + 80);
+    const int width = comma_column > column + 1 ? static_cast<int>(comma_column - column - 1) : 0;
+    char first[64];
+    const int n = std::snprintf(first, sizeof first, "%*d,", width, elements[0]);
+    text.append(first, static_cast<std::size_t>(n));
     for (std::size_t i = 1; i < elements.size(); ++i) {
-        if (count >= 10) {
-            text += '\n';
-            count = 1;
-        } else {
-            ++count;
-        }
+        if ((i - 1) % 10 == 0) text += '\n';
         append_element(text, elements[i]);  // "%5d,"
     }
-    if (close) text += "\n};\n";
-    w.put(text);
 }
 
 }  // namespace grelk

@@ -9,7 +9,8 @@
 #include <span>
 #include <string>
 
-#include "base/writer.h"
+#include "output/model.h"
+#include "output/template_engine.h"
 
 namespace grelk {
 
@@ -21,12 +22,18 @@ constexpr bool fits_short(int value) { return -32768 <= value && value <= 32767;
 // The element type of an array of these numbers: "short" when they fit it, else "int".
 const char* element_type(std::span<const int> elements);
 
+// Adds the numeric arrays of the parser to `fill` by their placeholder names (YYLHS, YYLEN,
+// ...), and as NAME_TYPE the element type of each.
+void add_arrays(Fill& fill, const ParserArrays& arrays);
+
 // Appends an element of an array block as "%5d," prints it, without the cost of a format.
 void append_element(std::string& text, int value);
 
-// Writes one array block: `header` (one %Nd conversion) with elements[0], then the other
-// elements "%5d," ten to a line; `close` adds the closing "\n};\n".
-void output_array(Writer& w, const char* header, std::span<const int> elements, bool close = true);
+// Appends the elements of an array block at `column` (from 0) of a line: the first one
+// right-aligned so that the comma after it falls in column `comma_column` (from 1), then the
+// others "%5d," ten to a line, each line begun by a newline.
+void append_numbers(std::string& text, std::span<const int> elements, std::size_t column,
+                    std::size_t comma_column);
 
 // Appends `n` records, record(i) giving the fields of record i: each record in braces, its
 // numbers "%d" apart by commas, then a comma; twenty numbers (or one record) to a line, every

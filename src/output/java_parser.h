@@ -3,7 +3,7 @@
 #pragma once
 
 #include "output/model.h"
-#include "output/skeleton.h"
+#include "output/template_engine.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"
@@ -14,8 +14,8 @@ namespace grelk {
 void write_java_parser(Run& run, const Options& options, const Grammar& grammar,
                        const ParserModel& model);
 
-// The placeholders and conditions of the Java templates for `model`, from the Java settings
-// and the layout.
-Fill java_fill(const Options& options, const ParserModel& model);
+// What the Java templates are written with for `model`: the Java settings, the constants, the
+// arrays and their element types, the trace tables, and the conditions of the layout.
+Fill java_fill(const Options& options, const Grammar& grammar, const ParserModel& model);
 
 }  // namespace grelk

@@ -5,7 +5,8 @@
 //
 // A block is a contract for scripts and editors. Its first line has the form of every message,
 // "PROGRAM: state N: shift/reduce conflict on TOKEN" (or reduce/reduce), and every later line
-// is indented by two blanks and reads "label: text":
+// is indented by two blanks and reads "label: text". In the report PROGRAM is always "grelk",
+// so that the report does not depend on how the program was run.
 //
 //   example:  symbols from state 0 to state N, " . ", the token, and the symbols that complete
 //             it when every action derived on it agrees on them; one line per example
@@ -78,7 +79,7 @@ public:
     BlockWriter(const Grammar& grammar, const ConflictExplanation& conflict)
         : g(grammar), c(conflict) {}
 
-    std::string run(const std::string& myname);
+    std::string run();
 
 private:
     std::string name(int symbol) const { return g.symbol_name[symbol]; }
@@ -127,8 +128,8 @@ std::string BlockWriter::derivation_line(const ConflictAction& act, const Deriva
     return join(words);
 }
 
-std::string BlockWriter::run(const std::string& myname) {
-    std::string text = myname + ": state " + std::to_string(c.state) + ": " +
+std::string BlockWriter::run() {
+    std::string text = "state " + std::to_string(c.state) + ": " +
                        (c.shift_reduce ? "shift/reduce" : "reduce/reduce") + " conflict on " +
                        name(c.token) + "\n";
     for (const Example& e : c.examples.examples) text += "  example: " + example_line(e) + "\n";
@@ -207,8 +208,8 @@ Explanations explain(const Diagnostics& d, const Grammar& grammar, const Lr0& au
             advise(grammar, actions, c.state, c.token, c.shift_reduce, c.actions, shift_dot);
         c.fix = std::move(advice.fix);
         c.notes.insert(c.notes.end(), advice.notes.begin(), advice.notes.end());
-        c.text = BlockWriter(grammar, c).run(d.myname);
-        std::fputs(c.text.c_str(), d.err);
+        c.text = BlockWriter(grammar, c).run();
+        std::fprintf(d.err, "%s: %s", d.myname, c.text.c_str());
     }
     return result;
 }

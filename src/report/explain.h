@@ -25,7 +25,7 @@ struct ConflictExplanation {
     ConflictExamples examples;
     std::string fix;  // empty: no declarations resolve it
     std::vector<std::string> notes;
-    std::string text;  // the block as printed, lines ending in newlines
+    std::string text;  // the block after "PROGRAM: ", lines ending in newlines
 };
 
 struct Explanations {

@@ -173,6 +173,13 @@ void Advisor::shift_reduce(int rule) {
         advice.notes.push_back(T + " takes no precedence; " + keeps);
         return;
     }
+    if (const int h = holder(rule); h != 0) {
+        advice.notes.push_back(R + " is the action inside rule " + rule_number(h) + " (" +
+                               rule_text(g, h) + "), where %prec cannot be written: moved to " +
+                               "the end of rule " + rule_number(h) +
+                               ", the action leaves nothing to reduce here; " + keeps);
+        return;
+    }
     if (u == 0 || (!r_has && !declarable(u))) {
         advice.notes.push_back(R + " has no token to take a precedence from: %prec with a " +
                                "declared token on it would resolve this; " + keeps);

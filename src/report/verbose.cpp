@@ -149,7 +149,7 @@ void Report::print_state(int state) {
     if (p.SRconflicts[state] || p.RRconflicts[state]) print_conflicts(state);
     for (; next_explained < ex.conflicts.size() && ex.conflicts[next_explained].state == state;
          ++next_explained) {
-        w.put(ex.conflicts[next_explained].text);
+        w.print("grelk: %s", ex.conflicts[next_explained].text.c_str());
     }
     w.print("state %d\n", state);
     print_core(state);

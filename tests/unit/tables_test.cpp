@@ -21,29 +21,27 @@
 namespace grelk {
 namespace {
 
-std::string block(const char* header, std::vector<int> elements, bool close = true) {
-    test::MemStream m;
-    Writer w;
-    w.fp = m.fp();
-    output_array(w, header, elements, close);
-    const std::string text = m.text();
-    EXPECT_EQ(w.outline, std::count(text.begin(), text.end(), '\n'));
+// An array block's head and its numbers, the first one's comma in column 60.
+std::string block(const std::string& head, std::vector<int> elements) {
+    std::string text = head;
+    append_numbers(text, elements, head.size(), 60);
     return text;
 }
 
 TEST(ArrayBlock, HoldsTheFirstElementOnTheHeaderLineAndTenOnEveryLaterLine) {
     // A header line is 60 characters, as wide as a line of ten elements.
     const std::string pad(40, ' ');
-    EXPECT_EQ(block("short yylhs[] = {%42d,", {-1, 7}),
-              "short yylhs[] = {" + pad + "-1,\n    7,\n};\n");
+    EXPECT_EQ(block("short yylhs[] = {", {-1, 7}), "short yylhs[] = {" + pad + "-1,\n    7,");
     const std::string ten = "    1,    2,    3,    4,    5,    6,    7,    8,    9,   10,";
-    EXPECT_EQ(block("short yylen[] = {%42d,", {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
-              "short yylen[] = {" + pad + " 2,\n" + ten + "\n};\n");
-    EXPECT_EQ(block("short yylen[] = {%42d,", {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
-              "short yylen[] = {" + pad + " 2,\n" + ten + "\n   11,\n};\n");
-    EXPECT_EQ(block("short yylen[] = {%42d,", {2}), "short yylen[] = {" + pad + " 2,\n};\n");
-    EXPECT_EQ(block("short yysindex[] = {%39d,", {-300, 0}, false),
-              "short yysindex[] = {" + std::string(35, ' ') + "-300,\n    0,");
+    EXPECT_EQ(block("short yylen[] = {", {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+              "short yylen[] = {" + pad + " 2,\n" + ten);
+    EXPECT_EQ(block("short yylen[] = {", {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+              "short yylen[] = {" + pad + " 2,\n" + ten + "\n   11,");
+    EXPECT_EQ(block("short yylen[] = {", {2}), "short yylen[] = {" + pad + " 2,");
+    EXPECT_EQ(block("int yysindex[] = {", {-300, 0}),
+              "int yysindex[] = {" + std::string(37, ' ') + "-300,\n    0,");
+    // a head that reaches past the column leaves the first element unpadded
+    EXPECT_EQ(block(std::string(70, 'x'), {-1}), std::string(70, 'x') + "-1,");
 }
 
 TEST(TokenConstants, OnlyIdentifierNamesBecomeConstants) {

@@ -262,6 +262,28 @@ TEST(Verbose, EveryCountedConflictHasItsLineNamingWhatIsKept) {
     }
 }
 
+// The blocks of -x in the report name the program "grelk", however it was run; on the
+// standard error they name it as run, as every message does.
+TEST(Verbose, ExplanationsInTheReportDoNotDependOnTheProgramPath) {
+    const Phases ph(build_grammar("E : E '+' E | x"));
+    test::MemStream err;
+    Diagnostics d;
+    d.err = err.fp();
+    d.myname = "/opt/tools/grelk-2";
+    const Explanations ex = explain(d, ph.g, ph.a, ph.p);
+    test::MemStream report;
+    Writer w;
+    w.fp = report.fp();
+    verbose(w, ph.g, ph.a, ph.la, ph.p, ex);
+    const std::string text = report.text();
+    EXPECT_NE(text.find("\n4: shift/reduce conflict (shift 3, reduce 1) on '+'\n"
+                        "grelk: state 4: shift/reduce conflict on '+'\n  example: "),
+              std::string::npos);
+    EXPECT_EQ(text.find("/opt/tools"), std::string::npos);
+    EXPECT_EQ(err.text().rfind("/opt/tools/grelk-2: state 4: shift/reduce conflict on '+'\n", 0),
+              0u);
+}
+
 // A small grammar drawn at random, with random precedence lines and %prec: the actions on a
 // token then meet in every order that settling knows.
 std::string random_rules(std::mt19937& random, std::vector<std::string>& declarations) {

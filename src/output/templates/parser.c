@@ -1,7 +1,9 @@
-/* parser.c: the fixed text of every generated C parser, in the order the sections are written;
- * the defines_ sections open and close the header of -d, around the token numbers and the
- * value type. Each section runs from its marker line to the next one; nothing above the first marker
- * is written. See note [templates] in src/output/skeleton.cpp for the markers. */
+/* parser.c: the fixed text of every generated C parser, in the order the sections are written.
+ * The token constants go to the code file, and with -d to the header that the defines_
+ * sections open and close around them and the value type. With -r the tables, the record types
+ * of the wide form and the YYDEBUG default go to a file of their own. Each section runs from
+ * its marker line to the next one; nothing above the first marker is written. See note
+ * [templates] in src/output/template_engine.cpp for the markers. */
 /*@@ section banner */
 #ifndef lint
 static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
@@ -32,9 +34,15 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #define yycheck @@PREFIX@@check
 #define yyname @@PREFIX@@name
 #define yyrule @@PREFIX@@rule
+/*@@ section token */
+#define @@NAME@@ @@VALUE@@
+/*@@ section errcode */
+#define YYERRCODE @@ERRCODE@@
 /*@@ section defines_open */
 #ifndef @@HEADER_GUARD@@
 #define @@HEADER_GUARD@@
+/*@@ section defines_union */
+@@UNION@@ YYSTYPE;
 /*@@ section defines_close */
 /*@@ if yylval */
 extern YYSTYPE @@PREFIX@@lval;
@@ -66,6 +74,61 @@ struct yycell
     @@YYCHECK_TYPE@@ check;
     @@YYTABLE_TYPE@@ table;
 };
+/*@@ section arrays */
+/*@@ if wide */
+struct yyreduction yyreductions[] = {@@YYREDUCTIONS@@
+};
+@@YYDEFRED_TYPE@@ yydefred[] = {@@YYDEFRED:60@@
+};
+struct yyindex yyindex[] = {@@YYINDEX@@
+};
+/*@@ else */
+@@YYLHS_TYPE@@ yylhs[] = {@@YYLHS:60@@
+};
+@@YYLEN_TYPE@@ yylen[] = {@@YYLEN:60@@
+};
+@@YYDEFRED_TYPE@@ yydefred[] = {@@YYDEFRED:60@@
+};
+@@YYDGOTO_TYPE@@ yydgoto[] = {@@YYDGOTO:60@@
+};
+@@YYSINDEX_TYPE@@ yysindex[] = {@@YYSINDEX:60@@
+};
+@@YYRINDEX_TYPE@@ yyrindex[] = {@@YYRINDEX:60@@
+};
+@@YYGINDEX_TYPE@@ yygindex[] = {@@YYGINDEX:60@@
+};
+/*@@ end */
+/*@@ section table_size */
+#define YYTABLESIZE @@YYTABLESIZE@@
+/*@@ section cells */
+/*@@ if wide */
+struct yycell yycells[] = {@@YYCELLS@@
+};
+/*@@ else */
+@@YYTABLE_TYPE@@ yytable[] = {@@YYTABLE:60@@
+};
+@@YYCHECK_TYPE@@ yycheck[] = {@@YYCHECK:60@@
+};
+/*@@ end */
+/*@@ section trace_constants */
+#define YYFINAL @@YYFINAL@@
+#ifndef YYDEBUG
+#define YYDEBUG @@YYDEBUG@@
+#endif
+#define YYMAXTOKEN @@YYMAXTOKEN@@
+/*@@ section trace_tables */
+/*@@ if split */
+#ifndef YYDEBUG
+#define YYDEBUG @@YYDEBUG@@
+#endif
+/*@@ end */
+#if YYDEBUG
+const char *yyname[] = {@@YYNAME@@
+};
+const char *yyrule[] = {
+@@YYRULE@@
+};
+#endif
 /*@@ section stype */
 #ifndef YYSTYPE
 typedef int YYSTYPE;

@@ -1,5 +1,5 @@
-// jtables.cpp: the cost of the Java tables as array initialisers, and the packed form that
-// replaces them when a class file cannot hold that cost. Runs in the output phase.
+// java_packed_tables.cpp: the cost of the Java tables as array initialisers, which the parser
+// model weighs against the limits of a class file, and the packed form that replaces them.
 //
 // note [Java class limits]
 //
@@ -31,7 +31,7 @@
 // of a large grammar three or four. The pieces are cut between numbers, 60000 characters
 // each at most.
 
-#include "output/jtables.h"
+#include "output/java_packed_tables.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -117,22 +117,22 @@ std::size_t atom_length(std::string_view text, std::size_t at) {
     return std::min(n, text.size() - at);
 }
 
-// Writes `pieces` as the arguments of a call, one string constant a line, and ends the
-// declaration.
-void output_pieces(Writer& out, const std::vector<std::string>& pieces) {
+// `pieces` as the arguments of a call: each a string constant, one a line.
+std::string quoted_pieces(const std::vector<std::string>& pieces) {
     std::string text;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (const std::string& piece : pieces) {
+        if (!text.empty()) text += ",\n";
         text += '"';
-        text += pieces[i];
-        text += i + 1 < pieces.size() ? "\",\n" : "\");\n";
+        text += piece;
+        text += '"';
     }
-    out.put(text);
+    return text;
 }
 
 }  // namespace
 
 bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
-                     const NameTables& names) {
+                     const TraceTables& names) {
     // Every element takes 4 bytes at least: a large grammar is decided without counting.
     const long elements = static_cast<long>(
         a.yylhs.size() + a.yylen.size() + a.yydefred.size() + a.yydgoto.size() + a.yysindex.size() +
@@ -196,31 +196,27 @@ std::vector<std::string> string_pieces(const std::string& text, std::size_t limi
     return pieces;
 }
 
-void output_packed_array(Writer& out, const char* head, std::span<const int> elements) {
+std::string packed_numbers(std::span<const int> elements) {
     std::vector<std::string> pieces(1);
     append_packed(pieces.back(), static_cast<int>(elements.size()));
     for (const int e : elements) {
         if (pieces.back().size() + 8 > number_piece) pieces.emplace_back();
         append_packed(pieces.back(), e);
     }
-    out.put(head);
-    out.put(fits_short(elements) ? "yyunpack_short(\n" : "yyunpack(\n");
-    output_pieces(out, pieces);
+    return quoted_pieces(pieces);
 }
 
-void output_packed_names(Writer& out, const NameTables& t) {
-    const auto write = [&](const char* head, const std::vector<std::string>& entries) {
-        std::string text;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i > 0) text += "\\n";
-            text += entries[i];
-        }
-        out.put(head);
-        output_pieces(out, string_pieces(text, text_piece));
-    };
-    write("final static String yyname[] = yyunpack_names(\n", t.names);
-    write("final static String yyrule[] = yyunpack_names(\n", t.rules);
-    out.put("\n");
+const char* unpack_method(std::span<const int> elements) {
+    return fits_short(elements) ? "yyunpack_short" : "yyunpack";
+}
+
+std::string packed_entries(const std::vector<std::string>& entries) {
+    std::string text;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) text += "\\n";
+        text += entries[i];
+    }
+    return quoted_pieces(string_pieces(text, text_piece));
 }
 
 }  // namespace grelk

@@ -1,14 +1,13 @@
-// jtables.h: the packed form of the Java tables, for grammars whose tables a class file cannot
-// hold as array initialisers, and the rule that chooses between the two forms.
+// java_packed_tables.h: the packed form of the Java tables, for grammars whose tables a class
+// file cannot hold as array initialisers, and the rule that chooses between the two forms.
 #pragma once
 
 #include <span>
 #include <string>
 #include <vector>
 
-#include "base/writer.h"
 #include "output/model.h"
-#include "output/names.h"
+#include "output/trace_tables.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 
@@ -18,16 +17,17 @@ namespace grelk {
 // bytecode or the constant pool entries of those initialisers would pass a limit of the class
 // file (with the margins of note [Java class limits]).
 bool java_arrays_fit(const Options& options, const Grammar& grammar, const ParserArrays& arrays,
-                     const NameTables& names);
+                     const TraceTables& names);
 
-// The packed form of one numeric array: `head` is the declaration up to its initialiser
-// ("final static short yylhs[] = "), the elements go into string constants that
-// yyunpack (or yyunpack_short) turns back into an array when the class is loaded.
-void output_packed_array(Writer& out, const char* head, std::span<const int> elements);
+// The packed form of one numeric array: string constants, one a line, that yyunpack (or
+// yyunpack_short, the method unpack_method names) turns back into an array when the class is
+// loaded; see note [packed numbers].
+std::string packed_numbers(std::span<const int> elements);
+const char* unpack_method(std::span<const int> elements);
 
-// yyname and yyrule in the packed form: every entry of a table in string constants, one line
-// apart, that yyunpack_names splits again; an empty entry stands for null.
-void output_packed_names(Writer& out, const NameTables& names);
+// The packed form of yyname or yyrule: every entry of the table in string constants, one a
+// line, that yyunpack_names splits again; an empty entry stands for null.
+std::string packed_entries(const std::vector<std::string>& entries);
 
 // The digits of one element of a packed array, appended to `text`; see note [packed numbers].
 void append_packed(std::string& text, int value);

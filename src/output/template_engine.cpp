@@ -1,4 +1,4 @@
-// skeleton.cpp: the writer of template sections.
+// template_engine.cpp: templates read into sections, and sections written with a Fill.
 //
 // note [templates]
 //
@@ -19,18 +19,26 @@
 //   /*@@ else */           holds; an else part is written only when it does not; end closes
 //   /*@@ end */            the block. Blocks do not nest.
 //   @@NAME@@               anywhere in a line: the text of placeholder NAME.
+//   @@NAME:COLUMN@@        anywhere in a line: the numbers of array NAME, the first one
+//                          right-aligned so that the comma after it falls in column COLUMN
+//                          (counted from 1), every later one on lines of ten; see
+//                          append_numbers in elements.h.
 //   /*@@ trace */          within a line's leading blanks: the line traces. It is written
 //                          without the tag, or, with -Jnodebug, with "//" where the tag stands,
 //                          so that the comment opens exactly there.
 //
 // The C++ side only chooses the section and supplies the Fill; every character of the parser
-// text comes from the template. A marker or placeholder that the Fill does not know is a fault
-// in the program, caught by an assert.
+// text comes from the template, but for the elements of arrays and tables and the user's own
+// text. A Template reads its file once into sections of lines, so that a section written once
+// per token costs no search. A marker or placeholder that the Fill does not know is a fault in
+// the program, caught by an assert.
 
-#include "output/skeleton.h"
+#include "output/template_engine.h"
 
 #include <cassert>
-#include <string>
+#include <charconv>
+
+#include "output/elements.h"
 
 namespace grelk {
 
@@ -72,25 +80,50 @@ bool is_placeholder_name(std::string_view name) {
     return true;
 }
 
+// The column (from 0) where `out` now stands on the line begun at `line_start`.
+std::size_t column(const std::string& out, std::size_t line_start) {
+    const std::size_t newline = out.rfind('\n');
+    if (newline == std::string::npos || newline < line_start) return out.size() - line_start;
+    return out.size() - newline - 1;
+}
+
+// Appends the text of placeholder `name` (NAME or NAME:COLUMN) at the end of `out`.
+void fill_placeholder(std::string& out, std::size_t line_start, std::string_view name,
+                      const Fill& fill) {
+    const std::size_t colon = name.find(':');
+    if (colon == std::string_view::npos) {
+        assert(is_placeholder_name(name));
+        out.append(lookup(fill.values, name));
+        return;
+    }
+    const std::string_view array = name.substr(0, colon);
+    assert(is_placeholder_name(array));
+    std::size_t comma = 0;
+    const std::string_view digits = name.substr(colon + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), comma);
+    assert(error == std::errc() && end == digits.data() + digits.size() && comma > 0);
+    append_numbers(out, lookup(fill.numbers, array), column(out, line_start), comma);
+}
+
 // Appends one written line of a section to `out`: the trace tag resolved, the placeholders
 // filled, the newline added.
-void append_line(std::string& out, std::string_view line, const Fill& fill) {
-    if (const std::size_t at = line.find(trace_tag); at != std::string_view::npos) {
-        assert(line.substr(0, at).find_first_not_of(' ') == std::string_view::npos);
-        out.append(line.substr(0, at));
+void append_line(std::string& out, std::string_view line, std::size_t trace_at, const Fill& fill) {
+    const std::size_t line_start = out.size();
+    if (trace_at != std::string_view::npos) {
+        out.append(line.substr(0, trace_at));
         if (!fill.trace) out.append("//");
-        line.remove_prefix(at + trace_tag.size());
+        line.remove_prefix(trace_at + trace_tag.size());
     }
     for (;;) {
         const std::size_t open = line.find(placeholder_edge);
         if (open == std::string_view::npos) break;
         const std::size_t close = line.find(placeholder_edge, open + placeholder_edge.size());
         assert(close != std::string_view::npos && "a placeholder without its closing @@");
-        const std::string_view name =
-            line.substr(open + placeholder_edge.size(), close - open - placeholder_edge.size());
-        assert(is_placeholder_name(name));
         out.append(line.substr(0, open));
-        out.append(lookup(fill.values, name));
+        fill_placeholder(
+            out, line_start,
+            line.substr(open + placeholder_edge.size(), close - open - placeholder_edge.size()),
+            fill);
         line.remove_prefix(close + placeholder_edge.size());
     }
     out.append(line);
@@ -99,45 +132,75 @@ void append_line(std::string& out, std::string_view line, const Fill& fill) {
 
 }  // namespace
 
-void write_template_section(Writer& code, std::string_view text, std::string_view name,
-                            const Fill& fill) {
+Template::Template(std::string_view text) {
     assert(text.ends_with('\n'));
     enum class Block { none, then, otherwise };
     Block block = Block::none;
-    bool condition = true;  // of the open block
-    bool found = false;
-    std::string out;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         const std::string_view words = marker(line);
-        if (const std::string_view section = argument(words, "section"); !section.empty()) {
-            if (found) break;
-            found = section == name;
+        if (const std::string_view name = argument(words, "section"); !name.empty()) {
+            assert(block == Block::none && "a block left open at the end of its section");
+            sections.push_back({name, {}});
             continue;
         }
-        if (!found) continue;
+        if (sections.empty()) continue;  // the file's own comment
+        Line l;
         if (const std::string_view cond = argument(words, "if"); !cond.empty()) {
             assert(block == Block::none && "blocks do not nest");
             block = Block::then;
-            condition = lookup(fill.conditions, cond);
+            l = {Kind::if_block, cond};
         } else if (words == "else") {
             assert(block == Block::then);
             block = Block::otherwise;
+            l.kind = Kind::else_part;
         } else if (words == "end") {
             assert(block != Block::none);
             block = Block::none;
+            l.kind = Kind::end_block;
         } else {
             assert(words.empty() && "an unknown marker");
-            const bool written =
-                block == Block::none || (block == Block::then ? condition : !condition);
-            if (written) append_line(out, line, fill);
+            l.text = line;
+            l.trace_at = line.find(trace_tag);
+            assert(l.trace_at == std::string_view::npos ||
+                   line.substr(0, l.trace_at).find_first_not_of(' ') == std::string_view::npos);
+        }
+        sections.back().lines.push_back(l);
+    }
+    assert(block == Block::none && "a block left open at the end of its section");
+}
+
+const Template::Section& Template::section(std::string_view name) const {
+    for (const Section& s : sections)
+        if (s.name == name) return s;
+    assert(false && "no such section");
+    return sections.front();
+}
+
+void Template::append(std::string& out, std::string_view name, const Fill& fill) const {
+    bool condition = true;  // of the open block
+    bool written = true;    // the lines at this point
+    for (const Line& line : section(name).lines) {
+        switch (line.kind) {
+        case Kind::if_block:
+            condition = lookup(fill.conditions, line.text);
+            written = condition;
+            break;
+        case Kind::else_part: written = !condition; break;
+        case Kind::end_block: written = true; break;
+        case Kind::text:
+            if (written) append_line(out, line.text, line.trace_at, fill);
+            break;
         }
     }
-    assert(found && "no such section");
-    assert(block == Block::none && "a block left open at the end of its section");
-    code.put(out);
+}
+
+void Template::write(Writer& to, std::string_view name, const Fill& fill) const {
+    std::string out;
+    append(out, name, fill);
+    to.put(out);
 }
 
 }  // namespace grelk

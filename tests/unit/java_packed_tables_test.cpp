@@ -1,7 +1,7 @@
-// jtables_test.cpp: the packed form of the Java tables: numbers that read back as written, and
-// string constants cut where the class file allows.
+// java_packed_tables_test.cpp: the packed form of the Java tables: numbers that read back as
+// written, and string constants cut where the class file allows.
 
-#include "output/jtables.h"
+#include "output/java_packed_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,20 @@
 namespace grelk {
 namespace {
 
-// The string constants of one packed declaration, as output_packed_array writes them.
+// The string constants of one packed array, as packed_numbers writes them: each in quotes, one
+// a line.
 std::vector<std::string> packed_strings(const std::vector<int>& elements) {
-    test::MemStream m;
-    Writer w;
-    w.fp = m.fp();
-    output_packed_array(w, "final static int t[] = ", elements);
-    const std::string text = m.text();
-    EXPECT_EQ(text.rfind("final static int t[] = yyunpack(\n\"", 0), 0u) << text.substr(0, 60);
+    const std::string text = packed_numbers(elements);
     std::vector<std::string> parts;
-    for (std::size_t at = text.find('"'); at != std::string::npos;) {
+    for (std::size_t at = 0; at < text.size();) {
+        EXPECT_EQ(text[at], '"') << text.substr(at, 40);
         const std::size_t end = text.find('"', at + 1);
         parts.push_back(text.substr(at + 1, end - at - 1));
-        at = text.find('"', end + 1);
+        at = end + 1;
+        if (at < text.size()) {
+            EXPECT_EQ(text.substr(at, 2), ",\n");
+            at += 2;
+        }
     }
     return parts;
 }
