@@ -568,9 +568,9 @@ void name_outputs(Run& run, const Options& o) {
     create_file_names(run, o);
     // The grammar may ask for the report or rename it (%verbose, %output, %file-prefix); the
     // report opened before reading then gives way to the one the completed options name.
-    if (o.vflag && beside_output(o, ".output") != run.verbose_file_name) {
+    if (o.vflag && report_beside_output(o, ".output") != run.verbose_file_name) {
         if (run.verbose != nullptr) drop_output(run, *run.verbose);
-        run.verbose_file_name = beside_output(o, ".output");
+        run.verbose_file_name = report_beside_output(o, ".output");
         run.verbose = open_output(run, run.verbose_file_name);
     }
     // the order in which a missing directory is reported: report, definitions, code, output

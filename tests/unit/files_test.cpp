@@ -246,6 +246,18 @@ TEST_F(ScratchDir, ReportIsNamedAfterTheOutputFile) {
         done(run, 1);  // discards the report
         EXPECT_FALSE(fs::exists(expected));
     }
+
+    // a report renamed by the grammar's %output follows the same rule
+    Diagnostics d;
+    const Options cmdline = getargs(d, std::vector<std::string>{"grelk", "-v", "g.y"});
+    GrammarOptions directives;
+    directives.output_file_name = "awk.tab.c";
+    const Options o = complete_options(d, cmdline, directives);
+    grelk::Run run;
+    open_files(run, cmdline);
+    name_outputs(run, o);
+    EXPECT_EQ(run.verbose_file_name, "awk.output");
+    done(run, 1);
 }
 
 TEST_F(ScratchDir, FailedRunKeepsEarlierOutputsAndLeavesNoTemporaries) {
