@@ -302,7 +302,7 @@ void ActionBuilder::defreds() {
 
 void ActionBuilder::run() {
     find_final_state();
-    p.parser.reserve(count_actions());
+    p.parser.reserve(count_actions(), a.nstates);
     for (int s = 0; s < a.nstates; ++s) {
         parse_actions(s);
         p.parser.end_list();

@@ -50,7 +50,10 @@ public:
     std::span<const action> operator[](int s) const { return {all.data() + first[s], count(s)}; }
 
     // The lists are built in state order: the actions of a state, then end_list().
-    void reserve(std::size_t nactions) { all.reserve(nactions); }
+    void reserve(std::size_t nactions, int nstates) {
+        all.reserve(nactions);
+        first.reserve(static_cast<std::size_t>(nstates) + 1);
+    }
     void push_back(const action& x) { all.push_back(x); }
     void end_list() { first.push_back(all.size()); }
 
