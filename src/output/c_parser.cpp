@@ -9,7 +9,7 @@
 
 #include "output/elements.h"
 #include "output/user_text.h"
-#include "output/values.h"
+#include "output/value_type.h"
 #include "output/wide_records.h"
 
 namespace grelk {
@@ -32,8 +32,8 @@ void add_records(Fill& f, const ParserModel& m) {
 // number after "case " replaced by its number; see note [wide tables].
 std::string numbered_actions(const ParserModel& m) {
     std::string text;
-    for (std::size_t k = 0; k < m.actions.size(); ++k) {
-        const std::string& c = m.actions[k].text;
+    for (std::size_t k = 0; k < m.semantic_actions.size(); ++k) {
+        const std::string& c = m.semantic_actions[k].text;
         const std::size_t colon = c.find(':');  // after the rule number
         text.append(c, 0, 5);
         text += std::to_string(k + 1);
@@ -45,7 +45,7 @@ std::string numbered_actions(const ParserModel& m) {
 std::string action_text(const ParserModel& m) {
     if (m.wide) return numbered_actions(m);
     std::string text;
-    for (const ActionCase& c : m.actions) text += c.text;
+    for (const SemanticAction& c : m.semantic_actions) text += c.text;
     return text;
 }
 
@@ -158,10 +158,10 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"YYTABLESIZE", std::to_string(static_cast<int>(a.yytable.size()) - 1)},
         {"YYFINAL", std::to_string(m.final_state)},
         {"YYDEBUG", o.tflag ? "1" : "0"},
-        {"YYMAXTOKEN", std::to_string(m.names.maxtoken)},
-        {"YYNAME", name_entries(m.names, "0")},
-        {"YYRULE", rule_entries(m.names)},
-        {"ACTION_TYPE", fits_short(static_cast<int>(m.actions.size())) ? "short" : "int"},
+        {"YYMAXTOKEN", std::to_string(m.trace.maxtoken)},
+        {"YYNAME", name_entries(m.trace, "0")},
+        {"YYRULE", rule_entries(m.trace)},
+        {"ACTION_TYPE", fits_short(static_cast<int>(m.semantic_actions.size())) ? "short" : "int"},
         {"STATE_TYPE", fits_short(a.nstates - 1) ? "short" : "int"},
     };
     add_arrays(f, a);

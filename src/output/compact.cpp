@@ -1,5 +1,6 @@
 // compact.cpp: the sparse vectors of the parse tables and their first-fit packing into
-// `table`/`check`. Runs inside the output phase, before the index arrays are printed.
+// `table`/`check`. Runs once the parse actions are resolved; the parser model reads the
+// packed tables as the arrays it prints.
 //
 // note [vector placement]
 //
@@ -322,11 +323,11 @@ uint64_t Packer::free_window(int cell) const {
 
 }  // namespace
 
-void token_actions(const Grammar& g, const ParseActions& actions, Vectors& v) {
+void token_actions(const Grammar& g, const ParseActions& parse_actions, Vectors& v) {
     std::vector<std::pair<int, int>> shift_cells;   // (token, state), ascending token
     std::vector<std::pair<int, int>> reduce_cells;  // (token, rule), ascending token
     for (int s = 0; s < v.nstates; ++s) {
-        const std::vector<action>& list = actions.parser[s];
+        const std::vector<action>& list = parse_actions.parser[s];
         if (list.empty()) continue;
         shift_cells.clear();
         reduce_cells.clear();
@@ -337,7 +338,7 @@ void token_actions(const Grammar& g, const ParseActions& actions, Vectors& v) {
             if (a.action_code == SHIFT) {
                 set_cell(shift_cells, a.symbol, a.number);
                 ++nshifts;
-            } else if (a.action_code == REDUCE && a.number != actions.defred[s]) {
+            } else if (a.action_code == REDUCE && a.number != parse_actions.defred[s]) {
                 set_cell(reduce_cells, a.symbol, a.number);
                 ++nreduces;
             }
@@ -412,11 +413,11 @@ PackedTable pack_table(const Diagnostics& d, const std::vector<Vector>& vectors,
 }
 
 Tables compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& lookaheads,
-               const ParseActions& actions) {
+               const ParseActions& parse_actions) {
     Vectors v;
     v.nstates = nstates;
     v.vectors.resize(2 * nstates + g.nvars);
-    token_actions(g, actions, v);
+    token_actions(g, parse_actions, v);
     goto_actions(g, lookaheads, v);
     const std::vector<int> order = sort_actions(v.vectors);
     Tables result;

@@ -39,7 +39,7 @@ struct PackedTable {
 };
 
 // Shift and reduce rows of every state from the resolved action lists and default reductions.
-void token_actions(const Grammar& g, const ParseActions& actions, Vectors& v);
+void token_actions(const Grammar& g, const ParseActions& parse_actions, Vectors& v);
 
 // The default goto of each nonterminal (most frequent target, lowest state on a tie; 0 when
 // it has no gotos) into v.dgoto, and its column of the other gotos.
@@ -60,6 +60,6 @@ struct Tables {
     PackedTable packed;
 };
 Tables compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& lookaheads,
-               const ParseActions& actions);
+               const ParseActions& parse_actions);
 
 }  // namespace grelk

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "output/model.h"
-#include "output/skeleton.h"
+#include "output/template_engine.h"
 
 namespace grelk {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "output/elements.h"
-#include "output/jactions.h"
-#include "output/jtables.h"
+#include "output/java_action_methods.h"
+#include "output/java_packed_tables.h"
 #include "output/user_text.h"
-#include "output/values.h"
+#include "output/value_type.h"
 
 namespace grelk {
 
@@ -27,7 +27,8 @@ void add_constant(Fill& f, const std::string& name, int value) {
     f.values[name + "_TYPE"] = constant_type(value);
 }
 
-// The packed form of every array of `f.numbers`: NAME_PACKED and NAME_UNPACK; see jtables.h.
+// The packed form of every array of `f.numbers`: NAME_PACKED and NAME_UNPACK; see
+// java_packed_tables.h.
 void add_packed_arrays(Fill& f) {
     for (const auto& [name, elements] : f.numbers) {
         f.values[name + "_PACKED"] = packed_numbers(elements);
@@ -109,7 +110,7 @@ void JavaParserWriter::token_constants() {
 }
 
 // The arrays, YYTABLESIZE to the code file, then yytable and yycheck; packed into strings after
-// the methods that unpack them where the class could not hold the arrays; see jtables.h.
+// the methods that unpack them where the class could not hold the arrays; see java_packed_tables.h.
 void JavaParserWriter::tables() {
     if (model.packed) {
         add_packed_arrays(fill);
@@ -121,14 +122,14 @@ void JavaParserWriter::tables() {
 }
 
 // The driver around the action switch; in the split form the switch calls the methods that
-// follow yyparse; see jactions.h.
+// follow yyparse; see java_action_methods.h.
 void JavaParserWriter::driver() {
     write(code, "jbody");
     if (model.split) {
         write(code, "jactions_call");
     } else {
         std::string text;
-        for (const ActionCase& c : model.actions) text += c.text;
+        for (const SemanticAction& c : model.semantic_actions) text += c.text;
         output_user_text(run, options, Directives::java, text);
     }
     write(code, "jtrailer");
@@ -150,12 +151,12 @@ Fill java_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"STACK_SIZE", std::to_string(o.jstack_size)},
         {"THROWS", o.jyyparse_throws},
         {"YYTABLESIZE", std::to_string(static_cast<int>(a.yytable.size()) - 1)},
-        {"YYNAME", m.packed ? packed_entries(m.names.names) : name_entries(m.names, "null")},
-        {"YYRULE", m.packed ? packed_entries(m.names.rules) : rule_entries(m.names)},
+        {"YYNAME", m.packed ? packed_entries(m.trace.names) : name_entries(m.trace, "null")},
+        {"YYRULE", m.packed ? packed_entries(m.trace.rules) : rule_entries(m.trace)},
     };
     add_constant(f, "ERRCODE", m.errcode);
     add_constant(f, "YYFINAL", m.final_state);
-    add_constant(f, "YYMAXTOKEN", m.names.maxtoken);
+    add_constant(f, "YYMAXTOKEN", m.trace.maxtoken);
     add_arrays(f, a);
     f.conditions = {
         {"package", !o.jpackage_name.empty()},

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "output/model.h"
-#include "output/skeleton.h"
+#include "output/template_engine.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "base/chars.h"
-#include "output/jactions.h"
-#include "output/jtables.h"
+#include "output/java_action_methods.h"
+#include "output/java_packed_tables.h"
 #include "output/user_text.h"
 #include "output/wide_records.h"
 
@@ -22,7 +22,7 @@ std::string_view constant_name(std::string_view name) {
 }
 
 // By table rule, the number of its case among `actions` (1 up), 0 for a rule without one.
-std::vector<int> rule_actions(const std::vector<ActionCase>& actions, std::size_t nrules) {
+std::vector<int> number_actions(const std::vector<SemanticAction>& actions, std::size_t nrules) {
     std::vector<int> numbers(nrules, 0);
     for (std::size_t k = 0; k < actions.size(); ++k)
         numbers[static_cast<std::size_t>(actions[k].rule)] = static_cast<int>(k + 1);
@@ -32,15 +32,15 @@ std::vector<int> rule_actions(const std::vector<ActionCase>& actions, std::size_
 // The wide C form numbers the actions in its records and its switch; see note [wide tables].
 void c_layout(ParserModel& m) {
     m.wide = wide_c_tables(m.arrays);
-    if (m.wide) m.action_numbers = rule_actions(m.actions, m.arrays.yylen.size());
+    if (m.wide) m.action_numbers = number_actions(m.semantic_actions, m.arrays.yylen.size());
 }
 
-// Actions too large for one method go into methods of their own; see jactions.h.
+// Actions too large for one method go into methods of their own; see java_action_methods.h.
 void java_layout(const Options& o, const Grammar& g, ParserModel& m) {
-    m.packed = !java_arrays_fit(o, g, m.arrays, m.names);
-    const std::vector<long> code = java_code(m.actions);
-    m.split = !actions_fit(m.actions, code, !m.packed);
-    if (m.split) m.groups = action_groups(m.actions, code);
+    m.packed = !java_arrays_fit(o, g, m.arrays, m.trace);
+    const std::vector<long> code = java_code(m.semantic_actions);
+    m.split = !actions_fit(m.semantic_actions, code, !m.packed);
+    if (m.split) m.groups = action_groups(m.semantic_actions, code);
 }
 
 }  // namespace
@@ -69,14 +69,15 @@ ParserArrays parser_arrays(const Grammar& g, const ParseActions& p, const Tables
     return a;
 }
 
-std::vector<ActionCase> action_cases(const std::string& text, const std::vector<long>& offsets) {
-    std::vector<ActionCase> cases;
+std::vector<SemanticAction> read_semantic_actions(const std::string& text,
+                                                  const std::vector<long>& offsets) {
+    std::vector<SemanticAction> cases;
     cases.reserve(offsets.size());
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         const auto first = static_cast<std::size_t>(offsets[i]);
         const std::size_t last =
             i + 1 < offsets.size() ? static_cast<std::size_t>(offsets[i + 1]) : text.size();
-        ActionCase c;
+        SemanticAction c;
         c.text = text.substr(first, last - first);
         c.rule = std::atoi(c.text.c_str() + 5);  // after "case "
         cases.push_back(std::move(c));
@@ -114,8 +115,8 @@ ParserModel parser_model(Run& run, const Options& o, const Grammar& g, const Par
     m.tokens = token_constants(g);
     m.errcode = g.symbol_value[1];
     m.final_state = p.final_state;
-    m.names = name_tables(g);
-    m.actions = action_cases(read_temp(run, run.action_file), g.action_cases);
+    m.trace = trace_tables(g);
+    m.semantic_actions = read_semantic_actions(read_temp(run, run.action_file), g.action_cases);
     if (o.jflag)
         java_layout(o, g, m);
     else

@@ -11,7 +11,7 @@
 
 #include "automaton/mkpar.h"
 #include "output/compact.h"
-#include "output/names.h"
+#include "output/trace_tables.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"
@@ -49,30 +49,32 @@ bool is_C_identifier(std::string_view name);
 // The tokens after error whose names are identifiers, in symbol order.
 std::vector<TokenConstant> token_constants(const Grammar& grammar);
 
-// One case of the switch of semantic actions, as the reader wrote it: "case N:", the user's
-// action, "break;".
-struct ActionCase {
+// One case of the switch of semantic actions (the user's code of a rule), as the reader wrote
+// it: "case N:", the action, "break;".
+struct SemanticAction {
     int rule = 0;      // table rule number
     std::string text;  // the whole case
 };
 
-// The cases of the action text, cut at the offsets where each begins.
-std::vector<ActionCase> action_cases(const std::string& text, const std::vector<long>& offsets);
+// The cases of the reader's action text, cut at the offsets where each begins.
+std::vector<SemanticAction> read_semantic_actions(const std::string& text,
+                                                  const std::vector<long>& offsets);
 
 struct ParserModel {
     ParserArrays arrays;
     std::vector<TokenConstant> tokens;
-    int errcode = 0;                  // the value of the error token
-    int final_state = 0;              // YYFINAL
-    NameTables names;                 // yyname and yyrule
-    std::vector<ActionCase> actions;  // the cases of the semantic action switch, in rule order
+    int errcode = 0;                               // the value of the error token
+    int final_state = 0;                           // YYFINAL
+    TraceTables trace;                             // yyname and yyrule
+    std::vector<SemanticAction> semantic_actions;  // the cases of the action switch, by rule
 
     // The layout of the C target: the wide records of note [wide tables] (wide_records.h),
     // whose switch runs on the action numbers, by table rule 1 up in rule order, 0 for none.
     bool wide = false;
     std::vector<int> action_numbers;
-    // The layout of the Java target: the tables packed into strings (jtables.h), the actions
-    // split into methods (jactions.h), each method a group from its first case.
+    // The layout of the Java target: the tables packed into strings (java_packed_tables.h),
+    // the semantic actions split into methods (java_action_methods.h), each method a group
+    // from its first case.
     bool packed = false;
     bool split = false;
     std::vector<std::size_t> groups;

@@ -3,7 +3,7 @@
  * sections open and close around them and the value type. With -r the tables, the record types
  * of the wide form and the YYDEBUG default go to a file of their own. Each section runs from
  * its marker line to the next one; nothing above the first marker is written. See note
- * [templates] in src/output/skeleton.cpp for the markers. */
+ * [templates] in src/output/template_engine.cpp for the markers. */
 /*@@ section banner */
 #ifndef lint
 static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";

@@ -3,7 +3,7 @@
 // with -d to the token interface that the jtokens_ sections open and close. Each section runs
 // from its marker line to the next one; nothing above the first marker is written. A trace
 // tag stands where -Jnodebug opens the comment that removes its line. See note [templates] in
-// src/output/skeleton.cpp.
+// src/output/template_engine.cpp.
 /*@@ section jbanner */
 //### This file created by GRELK 1.8(/Java extension  1.15)
 //### Java target history:

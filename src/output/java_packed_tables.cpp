@@ -1,5 +1,5 @@
-// jtables.cpp: the cost of the Java tables as array initialisers, and the packed form that
-// replaces them when a class file cannot hold that cost. Runs in the output phase.
+// java_packed_tables.cpp: the cost of the Java tables as array initialisers, which the parser
+// model weighs against the limits of a class file, and the packed form that replaces them.
 //
 // note [Java class limits]
 //
@@ -31,7 +31,7 @@
 // of a large grammar three or four. The pieces are cut between numbers, 60000 characters
 // each at most.
 
-#include "output/jtables.h"
+#include "output/java_packed_tables.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -132,7 +132,7 @@ std::string quoted_pieces(const std::vector<std::string>& pieces) {
 }  // namespace
 
 bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
-                     const NameTables& names) {
+                     const TraceTables& names) {
     // Every element takes 4 bytes at least: a large grammar is decided without counting.
     const long elements = static_cast<long>(
         a.yylhs.size() + a.yylen.size() + a.yydefred.size() + a.yydgoto.size() + a.yysindex.size() +

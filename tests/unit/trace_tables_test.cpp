@@ -1,7 +1,7 @@
-// names_test.cpp: the name and rule tables and the tracing constants around them, as text and,
-// for the escapes, as strings a C compiler reads back.
+// trace_tables_test.cpp: the name and rule tables and the tracing constants around them, as text
+// and, for the escapes, as strings a C compiler reads back.
 
-#include "output/names.h"
+#include "output/trace_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 namespace grelk {
 namespace {
 
-TEST(NameTables, EscapeLiteralNamesSoThatTheyPrintAsWritten) {
+TEST(TraceTables, EscapeLiteralNamesSoThatTheyPrintAsWritten) {
     // {name as written, yyname entry, yyrule symbol}, all in C source form
     const std::vector<std::vector<std::string>> cases = {
         {"NUM", R"("NUM",)", " NUM"},
@@ -42,14 +42,14 @@ TEST(NameTables, EscapeLiteralNamesSoThatTheyPrintAsWritten) {
 
 // The tables as the C writer prints them, from the grammar's name tables.
 std::string c_tables(const Grammar& g) {
-    const NameTables t = name_tables(g);
+    const TraceTables t = trace_tables(g);
     return "const char *yyname[] = {" + name_entries(t, "0") + "\n};\n" + rule_entries(t) + "\n";
 }
 
-TEST(NameTables, HoldNamesByValueAndRulesByNumber) {
+TEST(TraceTables, HoldNamesByValueAndRulesByNumber) {
     const Grammar g = test::make_grammar({{{"NUM", 257}, {"'+'", 43}, {"ZERO", 0}, {"TWIN", 257}},
                                           {{"expr", {"expr", "'+'", "NUM"}}, {"expr", {}}}});
-    const NameTables t = name_tables(g);
+    const TraceTables t = trace_tables(g);
     EXPECT_EQ(t.maxtoken, 257);
     const std::string text = c_tables(g);
     EXPECT_NE(text.find("const char *yyname[] = {\n\"end-of-file\",0,0,"), std::string::npos);
@@ -63,16 +63,16 @@ TEST(NameTables, HoldNamesByValueAndRulesByNumber) {
         EXPECT_LE(at - from, 80u) << text.substr(from, at - from);
 }
 
-TEST(NameTables, FillLinesUpToEightyColumns) {
+TEST(TraceTables, FillLinesUpToEightyColumns) {
     // Widths: end-of-file 14, then 40, 40, 40, 41, 40 (a plain name is its length plus 3).
     const std::string a(37, 'a'), b(37, 'b'), c(37, 'c'), d(38, 'd'), e(37, 'e');
     const Grammar g = test::make_grammar({{{a, 1}, {b, 2}, {c, 3}, {d, 4}, {e, 5}}, {{"S", {a}}}});
     const auto q = [](const std::string& s) { return "\"" + s + "\","; };
-    EXPECT_EQ(name_entries(name_tables(g), "0"),
+    EXPECT_EQ(name_entries(trace_tables(g), "0"),
               "\n" + q("end-of-file") + q(a) + "\n" + q(b) + q(c) + "\n" + q(d) + "\n" + q(e));
 }
 
-TEST(NameTables, WriteConstantsNamesAndRulesInC) {
+TEST(TraceTables, WriteConstantsNamesAndRulesInC) {
     const test::Generated out = test::generate("%token NUM\n%%\nexpr : expr '+' NUM | ;\n", {"-t"});
     const std::string constants =
         "#define YYFINAL 1\n#ifndef YYDEBUG\n#define YYDEBUG 1\n#endif\n"
@@ -87,7 +87,7 @@ TEST(NameTables, WriteConstantsNamesAndRulesInC) {
               std::string::npos);
 }
 
-TEST(NameTables, WithoutTokensHoldOnlyEndOfFile) {
+TEST(TraceTables, WithoutTokensHoldOnlyEndOfFile) {
     const test::Generated out = test::generate("%%\nS : ;\n", {"-J"});
     EXPECT_NE(out.code.find("\nfinal static short YYFINAL=1;\n"
                             "final static short YYMAXTOKEN=0;\n"
@@ -97,7 +97,7 @@ TEST(NameTables, WithoutTokensHoldOnlyEndOfFile) {
         << out.code;
 }
 
-TEST(NameTables, SplitPutsTheTablesAndADebugDefaultApartFromTheConstants) {
+TEST(TraceTables, SplitPutsTheTablesAndADebugDefaultApartFromTheConstants) {
     const test::Generated out = test::generate("%%\nS : 'x' ;\n", {"-r"});
     EXPECT_NE(out.code.find("\n#define YYFINAL 2\n#ifndef YYDEBUG\n#define YYDEBUG 0\n#endif\n"
                             "#define YYMAXTOKEN 120\n"),
@@ -116,7 +116,7 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
-TEST(NameTables, CompileToStringsThatShowTheNamesAsWritten) {
+TEST(TraceTables, CompileToStringsThatShowTheNamesAsWritten) {
     const std::vector<std::string> names = {R"("a\"b")", R"("a\\b")",  R"('\"')", R"('"')",
                                             R"('\n')",   R"("x\101")", R"('\\')"};
     test::GrammarSpec spec;
@@ -132,7 +132,7 @@ TEST(NameTables, CompileToStringsThatShowTheNamesAsWritten) {
         std::filesystem::temp_directory_path() / ("grelk-names-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
-        const NameTables t = name_tables(g);
+        const TraceTables t = trace_tables(g);
         std::ofstream src(dir + "/names.c");
         src << "const char *yyname[] = {" << name_entries(t, "0") << "\n};\n"
             << "const char *yyrule[] = {\n"

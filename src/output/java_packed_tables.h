@@ -1,5 +1,5 @@
-// jtables.h: the packed form of the Java tables, for grammars whose tables a class file cannot
-// hold as array initialisers, and the rule that chooses between the two forms.
+// java_packed_tables.h: the packed form of the Java tables, for grammars whose tables a class
+// file cannot hold as array initialisers, and the rule that chooses between the two forms.
 #pragma once
 
 #include <span>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "output/model.h"
-#include "output/names.h"
+#include "output/trace_tables.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 
@@ -17,7 +17,7 @@ namespace grelk {
 // bytecode or the constant pool entries of those initialisers would pass a limit of the class
 // file (with the margins of note [Java class limits]).
 bool java_arrays_fit(const Options& options, const Grammar& grammar, const ParserArrays& arrays,
-                     const NameTables& names);
+                     const TraceTables& names);
 
 // The packed form of one numeric array: string constants, one a line, that yyunpack (or
 // yyunpack_short, the method unpack_method names) turns back into an array when the class is

@@ -1,9 +1,9 @@
-// values.cpp: the semantic value support of the generated parser. For C whether the default
-// value type applies; for Java the value stack members of the parser class, typed either by
+// value_type.cpp: the semantic value type of the generated parser. For C whether the default
+// type applies; for Java the value stack members of the parser class, typed either by
 // -Jsemantic= or by a generated value class that is written to a file of its own. The text is
 // in value.java under src/output/templates/.
 
-#include "output/values.h"
+#include "output/value_type.h"
 
 #include <string>
 #include <string_view>

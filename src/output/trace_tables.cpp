@@ -1,4 +1,4 @@
-// names.cpp: the entries of the tracing tables yyname and yyrule.
+// trace_tables.cpp: the entries of the tracing tables yyname and yyrule.
 //
 // note [name escapes]
 //
@@ -9,7 +9,7 @@
 // backslash-quote: the name "a\"b" becomes the literal text \"a\\\"b\", which prints as
 // "a\"b". The same holds for the quote of the character literal '\"'.
 
-#include "output/names.h"
+#include "output/trace_tables.h"
 
 #include <algorithm>
 #include <string>
@@ -68,8 +68,8 @@ std::string rule_symbol(std::string_view name) {
     return name.size() > 1 ? std::string(" '") + name[1] + "'" : std::string(" '");
 }
 
-NameTables name_tables(const Grammar& g) {
-    NameTables t;
+TraceTables trace_tables(const Grammar& g) {
+    TraceTables t;
     for (int tok = 2; tok < g.ntokens; ++tok)
         t.maxtoken = std::max(t.maxtoken, g.symbol_value[tok]);
     t.names.assign(static_cast<std::size_t>(t.maxtoken) + 1, std::string());
@@ -87,7 +87,7 @@ NameTables name_tables(const Grammar& g) {
     return t;
 }
 
-std::string name_entries(const NameTables& t, std::string_view null_entry) {
+std::string name_entries(const TraceTables& t, std::string_view null_entry) {
     std::string text;
     int width = name_line_width;
     std::string entry;
@@ -111,7 +111,7 @@ std::string name_entries(const NameTables& t, std::string_view null_entry) {
     return text;
 }
 
-std::string rule_entries(const NameTables& t) {
+std::string rule_entries(const TraceTables& t) {
     std::string text;
     for (const std::string& rule : t.rules) {
         if (!text.empty()) text += '\n';

@@ -1,8 +1,8 @@
-// values.h: the semantic value support of the generated parser: whether the C parser takes the
-// default value type, and the Java value stack members and the generated value class file.
+// value_type.h: the semantic value type of the generated parser: whether the C parser takes
+// the default type, and the Java value stack members and the generated value class file.
 #pragma once
 
-#include "output/skeleton.h"
+#include "output/template_engine.h"
 #include "reader/grammar.h"
 #include "run/options.h"
 #include "run/run.h"

@@ -1,7 +1,7 @@
-// values_test.cpp: the value type of the C parser, the value stack members of the Java parser
+// value_type_test.cpp: the value type of the C parser, the value stack members of the Java parser
 // and the value class file, as text and, compiled with javac, as behaviour.
 
-#include "output/values.h"
+#include "output/value_type.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ TEST_F(Values, JavaFormsMatchGoldenFile) {
         all += " ========\n" + r.code;
         if (!r.value_file.empty()) all += "======== value class file ========\n" + r.value_file;
     }
-    const std::string path = GRELK_SOURCE_DIR "/tests/unit/golden/values.txt";
+    const std::string path = GRELK_SOURCE_DIR "/tests/unit/golden/value_type.txt";
     if (const char* u = std::getenv("GRELK_UPDATE_GOLDEN"); u != nullptr && *u == '1') {
         std::ofstream(path, std::ios::binary) << all;
         GTEST_SKIP() << "rewrote " << path;

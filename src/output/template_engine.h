@@ -1,5 +1,5 @@
-// skeleton.h: the template files that hold the fixed text of the generated parsers, and the
-// writer of their sections.
+// template_engine.h: the template files that hold the fixed text of the generated parsers,
+// read into sections, and the writer of a section with its placeholders filled.
 #pragma once
 
 #include <map>

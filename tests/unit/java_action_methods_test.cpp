@@ -1,6 +1,7 @@
-// jactions_test.cpp: the estimate of the Java action switch and the groups of the split form.
+// java_action_methods_test.cpp: the estimate of the Java action switch and the groups of the split
+// form.
 
-#include "output/jactions.h"
+#include "output/java_action_methods.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(JavaActions, CasesKeepTheirRulesAndText) {
     ActionText a;
     a.add(3, "{ f(); }");
     a.add(17, "{ if (x) { y(); } }");
-    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    const std::vector<SemanticAction> cases = read_semantic_actions(a.text, a.offsets);
     ASSERT_EQ(cases.size(), 2u);
     EXPECT_EQ(cases[0].rule, 3);
     EXPECT_EQ(cases[1].rule, 17);
@@ -58,11 +59,11 @@ TEST(JavaActions, CasesKeepTheirRulesAndText) {
 TEST(JavaActions, LeaveYyparseEarlierOnceTheTablesArePacked) {
     ActionText a;
     for (int r = 1; r <= 400; ++r) a.add(r, "{ f(); }");
-    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    const std::vector<SemanticAction> cases = read_semantic_actions(a.text, a.offsets);
     const std::vector<long> code = java_code(cases);
     EXPECT_TRUE(actions_fit(cases, code, true));
     EXPECT_FALSE(actions_fit(cases, code, false));
-    const std::vector<ActionCase> few(cases.begin(), cases.begin() + 100);
+    const std::vector<SemanticAction> few(cases.begin(), cases.begin() + 100);
     EXPECT_TRUE(actions_fit(few, java_code(few), false));
 }
 
@@ -71,7 +72,7 @@ TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
     for (int r = 1; r <= 30000; ++r) a.add(r, r % 1000 == 0 ? "{ g(1, 2, 3, 4); }" : "{ n++; }");
     a.add(30005, "{ " + std::string(20000, ';') + " }");  // alone past the budget
     a.add(30006, "{ n++; }");
-    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    const std::vector<SemanticAction> cases = read_semantic_actions(a.text, a.offsets);
     const std::vector<long> code = java_code(cases);
     EXPECT_FALSE(actions_fit(cases, code, true));
     const std::vector<std::size_t> groups = action_groups(cases, code);
@@ -92,8 +93,8 @@ TEST(JavaActions, GroupsStayWithinTheirBudgetAndCoverEveryCase) {
 // The methods of the split form for the model of these actions and `nrules` table rules.
 std::string action_methods(const ActionText& a, bool packed, std::size_t nrules, int& outline) {
     ParserModel model;
-    model.actions = action_cases(a.text, a.offsets);
-    model.groups = action_groups(model.actions, java_code(model.actions));
+    model.semantic_actions = read_semantic_actions(a.text, a.offsets);
+    model.groups = action_groups(model.semantic_actions, java_code(model.semantic_actions));
     model.packed = packed;
     model.split = true;
     model.arrays.yylen.resize(nrules);
@@ -109,7 +110,7 @@ std::string action_methods(const ActionText& a, bool packed, std::size_t nrules,
 TEST(JavaActions, SplitFormFindsEachRuleInTheMethodOfItsGroup) {
     ActionText a;
     for (int r = 2; r <= 8000; r += 2) a.add(r, "{ n++; }");
-    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    const std::vector<SemanticAction> cases = read_semantic_actions(a.text, a.offsets);
     const std::vector<std::size_t> groups = action_groups(cases, java_code(cases));
     ASSERT_GT(groups.size(), 1u);
     int outline = 0;
@@ -141,7 +142,7 @@ TEST(JavaActions, SplitFormFindsEachRuleInTheMethodOfItsGroup) {
 TEST(JavaActions, PackedFormFindsEachRuleInTheMethodItsEntryNames) {
     ActionText a;
     for (int r = 3; r <= 8000; r += 3) a.add(r, "{ n++; }");
-    const std::vector<ActionCase> cases = action_cases(a.text, a.offsets);
+    const std::vector<SemanticAction> cases = read_semantic_actions(a.text, a.offsets);
     ASSERT_GT(action_groups(cases, java_code(cases)).size(), 1u);
     int outline = 0;
     const std::string text = action_methods(a, true, 8001, outline);

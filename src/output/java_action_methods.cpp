@@ -1,5 +1,5 @@
-// jactions.cpp: the estimate of the Java action switch and the split form of the actions,
-// written in the output phase after yyparse.
+// java_action_methods.cpp: the estimate of the Java action switch, which the parser model
+// weighs, and the split form of the semantic actions, written after yyparse.
 //
 // note [Java action switch]
 //
@@ -26,14 +26,14 @@
 //   the search cost the parser of 30,000 rules a fifth of its speed (bench/RESULTS.md).
 // An action then runs in a method of its own: a `return` in it ends the action, not yyparse.
 
-#include "output/jactions.h"
+#include "output/java_action_methods.h"
 
 #include <algorithm>
 
 #include "base/chars.h"
 #include "output/elements.h"
-#include "output/jtables.h"
-#include "output/skeleton.h"
+#include "output/java_packed_tables.h"
+#include "output/template_engine.h"
 
 namespace grelk {
 
@@ -85,7 +85,7 @@ long java_tokens(std::string_view t) {
 namespace {
 
 // The bytes of the switch instruction over cases first .. last-1 whose code is `code`.
-long with_switch(const std::vector<ActionCase>& cases, std::size_t first, std::size_t last,
+long with_switch(const std::vector<SemanticAction>& cases, std::size_t first, std::size_t last,
                  long code) {
     // javac takes a table when its range is at most five times the cases, less ten, and
     // else a list of (rule, jump) pairs; either with its header and up to 3 bytes of padding.
@@ -96,14 +96,14 @@ long with_switch(const std::vector<ActionCase>& cases, std::size_t first, std::s
 
 }  // namespace
 
-std::vector<long> java_code(const std::vector<ActionCase>& cases) {
+std::vector<long> java_code(const std::vector<SemanticAction>& cases) {
     std::vector<long> code;
     code.reserve(cases.size());
-    for (const ActionCase& c : cases) code.push_back(action_code(java_tokens(c.text)));
+    for (const SemanticAction& c : cases) code.push_back(action_code(java_tokens(c.text)));
     return code;
 }
 
-long switch_cost(const std::vector<ActionCase>& cases, const std::vector<long>& code,
+long switch_cost(const std::vector<SemanticAction>& cases, const std::vector<long>& code,
                  std::size_t first, std::size_t last) {
     if (first == last) return 0;
     long sum = 0;
@@ -111,13 +111,13 @@ long switch_cost(const std::vector<ActionCase>& cases, const std::vector<long>& 
     return with_switch(cases, first, last, sum);
 }
 
-bool actions_fit(const std::vector<ActionCase>& cases, const std::vector<long>& code,
+bool actions_fit(const std::vector<SemanticAction>& cases, const std::vector<long>& code,
                  bool classic_tables) {
     const long estimate = parse_code + switch_cost(cases, code, 0, cases.size());
     return estimate <= (classic_tables ? code_limit - switch_margin : compiled_limit);
 }
 
-std::vector<std::size_t> action_groups(const std::vector<ActionCase>& cases,
+std::vector<std::size_t> action_groups(const std::vector<SemanticAction>& cases,
                                        const std::vector<long>& code) {
     std::vector<std::size_t> groups;
     std::size_t first = 0;
@@ -137,7 +137,7 @@ namespace {
 
 // The end of group g among the cases: the first case of the next group.
 std::size_t group_end(const ParserModel& m, std::size_t g) {
-    return g + 1 < m.groups.size() ? m.groups[g + 1] : m.actions.size();
+    return g + 1 < m.groups.size() ? m.groups[g + 1] : m.semantic_actions.size();
 }
 
 // With packed tables: by table rule, the group whose method holds its case, -1 for none.
@@ -145,7 +145,7 @@ std::vector<int> rule_groups(const ParserModel& m) {
     std::vector<int> group_of(m.arrays.yylen.size(), -1);
     for (std::size_t g = 0; g < m.groups.size(); ++g)
         for (std::size_t k = m.groups[g]; k < group_end(m, g); ++k)
-            group_of[static_cast<std::size_t>(m.actions[k].rule)] = static_cast<int>(g);
+            group_of[static_cast<std::size_t>(m.semantic_actions[k].rule)] = static_cast<int>(g);
     return group_of;
 }
 
@@ -154,7 +154,7 @@ std::vector<int> rule_groups(const ParserModel& m) {
 void output_action_methods(Writer& code, const Template& parser_java, Fill& fill,
                            const ParserModel& m) {
     std::vector<int> first_rules;
-    for (const std::size_t g : m.groups) first_rules.push_back(m.actions[g].rule);
+    for (const std::size_t g : m.groups) first_rules.push_back(m.semantic_actions[g].rule);
     const std::vector<int> group_of = m.packed ? rule_groups(m) : std::vector<int>{};
     fill.numbers["YYACTIONS_FIRST"] = first_rules;
     if (m.packed) {
@@ -172,10 +172,11 @@ void output_action_methods(Writer& code, const Template& parser_java, Fill& fill
     parser_java.append(text, "jactions_index", fill);
     for (std::size_t g = 0; g < m.groups.size(); ++g) {
         fill.values["GROUP"] = std::to_string(g);
-        fill.values["FIRST"] = std::to_string(m.actions[m.groups[g]].rule);
-        fill.values["LAST"] = std::to_string(m.actions[group_end(m, g) - 1].rule);
+        fill.values["FIRST"] = std::to_string(m.semantic_actions[m.groups[g]].rule);
+        fill.values["LAST"] = std::to_string(m.semantic_actions[group_end(m, g) - 1].rule);
         parser_java.append(text, "jactions_group", fill);
-        for (std::size_t k = m.groups[g]; k < group_end(m, g); ++k) text += m.actions[k].text;
+        for (std::size_t k = m.groups[g]; k < group_end(m, g); ++k)
+            text += m.semantic_actions[k].text;
         parser_java.append(text, "jactions_group_end", fill);
     }
     fill.numbers.erase("YYACTIONS_FIRST");  // it views first_rules

@@ -1,4 +1,4 @@
-// output_test.cpp: the copies of user text and the line directives that follow them.
+// user_text_test.cpp: the copies of user text and the line directives that follow them.
 
 #include "output/user_text.h"
 

@@ -1,8 +1,8 @@
-// skeleton_test.cpp: the template sections as written: the markers of a small template, the
+// template_engine_test.cpp: the template sections as written: the markers of a small template, the
 // parser templates against their golden file, the places the Java settings fill, the -Jnodebug
 // form and the line count that the writer keeps.
 
-#include "output/skeleton.h"
+#include "output/template_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,7 @@ TEST(TemplateDeathTest, MismatchedTemplatesStopTheProgram) {
 // The sections of both parser templates, the Java ones also in the -Jnodebug form, written for
 // a class with every setting into one file that is compared byte for byte.
 // GRELK_UPDATE_GOLDEN=1 rewrites it instead.
-TEST(Skeleton, SectionsMatchGoldenFile) {
+TEST(ParserTemplates, SectionsMatchGoldenFile) {
     const std::vector<std::string> java = {"-Jclass=Calc", "-Jpackage=org.x", "-Jextends=Base",
                                            "-Jimplements=Runnable", "-Jstack=1000"};
     std::vector<std::string> nodebug = java;
@@ -198,7 +198,7 @@ const std::vector<const char*> java_sections = {
     "jactions_group_end"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.
-TEST(Skeleton, OutlineCountsEveryLineEndWritten) {
+TEST(ParserTemplates, OutlineCountsEveryLineEndWritten) {
     const std::vector<std::vector<std::string>> settings = {
         {"-J"},
         {"-Jclass=Calc", "-Jpackage=org.x", "-Jextends=Base", "-Jimplements=I", "-Jthrows=E"},
@@ -218,7 +218,7 @@ TEST(Skeleton, OutlineCountsEveryLineEndWritten) {
 }
 
 // Each Java setting's text, between the fixed lines around it.
-TEST(Skeleton, JavaSettingsFillTheirPlaces) {
+TEST(ParserTemplates, JavaSettingsFillTheirPlaces) {
     struct Case {
         std::vector<std::string> args;
         const char* section;
@@ -280,7 +280,7 @@ TEST(Skeleton, JavaSettingsFillTheirPlaces) {
 }
 
 // The constructors name the class as given, without the fallback of the class declaration.
-TEST(Skeleton, ConstructorsUseTheClassNameUnchanged) {
+TEST(ParserTemplates, ConstructorsUseTheClassNameUnchanged) {
     Options o = options_for({"-J"});
     o.jclass_name.clear();
     EXPECT_NE(write(o, "jheader").text.find("\npublic class Parser\n"), std::string::npos);
@@ -289,7 +289,7 @@ TEST(Skeleton, ConstructorsUseTheClassNameUnchanged) {
     EXPECT_NE(text.find("\npublic (boolean debugMe)\n"), std::string::npos);
 }
 
-TEST(Skeleton, JavaBannerWithoutPackageLeavesSixEmptyLines) {
+TEST(ParserTemplates, JavaBannerWithoutPackageLeavesSixEmptyLines) {
     const std::string text = write(options_for({"-J"}), "jbanner").text;
     const std::string id = "(Ostrel) 01/20/90\";\n";
     const std::size_t at = text.find(id);
@@ -310,7 +310,7 @@ std::vector<std::string> template_lines(std::string_view text, const std::string
 
 // -Jnodebug changes exactly the lines tagged as trace in the template, each by one "//" in its
 // leading blanks; it comments out whole trace statements, and every one of yyparse.
-TEST(Skeleton, NodebugCommentsOutExactlyTheTracedLines) {
+TEST(ParserTemplates, NodebugCommentsOutExactlyTheTracedLines) {
     for (const char* name : java_sections) {
         SCOPED_TRACE(name);
         const std::vector<std::string> normal = lines_of(write(options_for({"-J"}), name).text);

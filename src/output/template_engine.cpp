@@ -1,4 +1,4 @@
-// skeleton.cpp: the writer of template sections.
+// template_engine.cpp: templates read into sections, and sections written with a Fill.
 //
 // note [templates]
 //
@@ -33,7 +33,7 @@
 // per token costs no search. A marker or placeholder that the Fill does not know is a fault in
 // the program, caught by an assert.
 
-#include "output/skeleton.h"
+#include "output/template_engine.h"
 
 #include <cassert>
 #include <charconv>

@@ -1,7 +1,7 @@
-// jtables_test.cpp: the packed form of the Java tables: numbers that read back as written, and
-// string constants cut where the class file allows.
+// java_packed_tables_test.cpp: the packed form of the Java tables: numbers that read back as
+// written, and string constants cut where the class file allows.
 
-#include "output/jtables.h"
+#include "output/java_packed_tables.h"
 
 #include <gtest/gtest.h>
 
