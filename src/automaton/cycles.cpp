@@ -148,7 +148,7 @@ void warn_cycles(const Diagnostics& d, const Grammar& g, const Lr0& a) {
         for (int A : cycle.members) {
             if (A != subject) others.push_back(g.symbol_name[A]);
         }
-        cycle_warning(d, 0 /*g.rline[cycle.rule]*/, g.symbol_name[subject], others);
+        cycle_warning(d, g.rline[cycle.rule], g.symbol_name[subject], others);
     }
 }
 

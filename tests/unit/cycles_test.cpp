@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grammar_builder.h"
+#include "reader_fixture.h"
 
 namespace grelk {
 namespace {
@@ -63,6 +64,33 @@ TEST(Cycles, LongChainIsOneCycle) {
     ASSERT_EQ(cycles.size(), 1u);
     EXPECT_EQ(cycles[0].members.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(cycles[0].rule, 5);  // n0 : n1
+}
+
+// One warning per cycle at the line of its first rule (an action inside a rule takes a rule
+// number of its own before it), naming that rule's left side first.
+TEST(Cycles, WarnsAtTheFirstRuleOfEachCycle) {
+    const test::ReadResult r = test::read_clean(
+        "%%\n"
+        "s : 'x' { }\n"
+        "  | c\n"
+        "  | a\n"
+        "  ;\n"
+        "c : s ;\n"
+        "a : b 'y' ;\n"
+        "b : d | ;\n"
+        "d : e ;\n"
+        "e : b ;\n");
+    const Lr0 automaton = lr0(r.g);
+    test::MemStream err;
+    Diagnostics d;
+    d.err = err.fp();
+    d.myname = "grelk";
+    d.input_file_name = "g.y";
+    warn_cycles(d, r.g, automaton);
+    EXPECT_EQ(err.text(),
+              "grelk: w - line 3 of \"g.y\", s derives itself through c: the parser can loop\n"
+              "grelk: w - line 8 of \"g.y\", b derives itself through d and e: the parser can "
+              "loop\n");
 }
 
 }  // namespace

@@ -194,6 +194,7 @@ inline Grammar build_grammar(std::string_view rules_text,
     g.rprec = {0, 0, 0};
     g.rassoc = {0, 0, 0};
     g.rprec_token = {0, 0, 0};
+    g.rline.assign(rules.size() + 3, 0);  // no lines: the rules come from no file
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const Rule& rule = rules[r];
         g.rlhs.push_back(list[rule.lhs].number);
