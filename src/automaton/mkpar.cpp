@@ -26,7 +26,8 @@ namespace {
 // so far, which starts as the first. Against a preferred shift, a reduction is settled by
 // precedence when both have a level: the winner becomes or stays the preferred action, and
 // %nonassoc removes both while the removed shift stays the preferred action for the
-// reductions after it. Without both levels the reduction loses, a shift/reduce conflict.
+// reductions after it. Without both levels, or on equal levels of %precedence, which gives no
+// associativity, the reduction loses, a shift/reduce conflict.
 // Against a preferred reduction every later reduction loses, a reduce/reduce conflict: the
 // rule earlier in the grammar wins. In the final state every reduction on $end after the first
 // loses to the acceptance, a shift/reduce conflict.
@@ -47,6 +48,15 @@ namespace {
 // its only lookahead is the error token) keeps an empty list, and its default reduction says
 // what it does.
 
+// note [conflicts of a rule]
+//
+// A rule's own %expect counts the shift/reduce conflicts its reduction lost; its %expect-rr
+// the reduce/reduce conflicts its reduction lost or won. Replaying a settled group finds which:
+// a reduction lost a shift/reduce conflict unless a reduction was already the preferred action
+// (the group's first, or one that took the token from the shift by precedence and stayed
+// active), in which case it lost to that one. A conflict that such a count covers is left out
+// of the grammar's counts, so a %expect of the grammar counts the others.
+
 class ActionBuilder {
 public:
     ActionBuilder(const Diagnostics& diag, const Grammar& grammar, const Lr0& automaton,
@@ -61,6 +71,7 @@ private:
     void find_final_state();
     void remove_conflicts();
     void unused_rules();
+    void rule_conflicts();
     void total_conflicts() const;
     void defreds();
     int sole_reduction(int state) const;
@@ -202,10 +213,45 @@ void ActionBuilder::unused_rules() {
     }
 }
 
-// A kind whose count a %expect directive names exactly is left out of the summary.
+// see note [conflicts of a rule]
+void ActionBuilder::rule_conflicts() {
+    p.rule_SRconflicts.assign(g.nrules, 0);
+    p.rule_RRconflicts.assign(g.nrules, 0);
+    const auto expects = [&](const std::vector<ExpectedConflicts>& e, int rule) {
+        return e[rule].count >= 0;
+    };
+    for (int s = 0; s < a.nstates; ++s) {
+        const std::vector<action>& list = p.parser[s];
+        for (std::size_t begin = 0, end = 0; begin < list.size(); begin = end) {
+            const int token = list[begin].symbol;
+            for (end = begin + 1; end < list.size() && list[end].symbol == token;) ++end;
+            const bool accepting = s == p.final_state && token == 0;
+            int winner = list[begin].action_code == REDUCE && !accepting ? list[begin].number : 0;
+            for (std::size_t i = begin + 1; i < end; ++i) {
+                const action& x = list[i];
+                if (x.suppressed == ACTIVE && winner == 0) winner = x.number;
+                if (x.suppressed != LOST_CONFLICT) continue;
+                if (winner == 0) {
+                    ++p.rule_SRconflicts[x.number];
+                    if (expects(g.rule_expect_sr, x.number)) ++p.SRcovered;
+                } else {
+                    ++p.rule_RRconflicts[x.number];
+                    ++p.rule_RRconflicts[winner];
+                    if (expects(g.rule_expect_rr, x.number) || expects(g.rule_expect_rr, winner))
+                        ++p.RRcovered;
+                }
+            }
+        }
+    }
+}
+
+// A kind whose count a %expect directive names exactly is left out of the summary, and so
+// are the conflicts that rules' own counts cover.
 void ActionBuilder::total_conflicts() const {
-    const int sr = p.SRtotal == g.expect_sr.count ? 0 : p.SRtotal;
-    const int rr = p.RRtotal == g.expect_rr.count ? 0 : p.RRtotal;
+    const int sr_left = p.SRtotal - p.SRcovered;
+    const int rr_left = p.RRtotal - p.RRcovered;
+    const int sr = sr_left == g.expect_sr.count ? 0 : sr_left;
+    const int rr = rr_left == g.expect_rr.count ? 0 : rr_left;
     if (sr + rr == 0) return;
     std::fprintf(d.err, "%s: ", d.myname);
     if (sr == 1) {
@@ -248,6 +294,7 @@ void ActionBuilder::run() {
     for (int s = 0; s < a.nstates; ++s) p.parser[s] = parse_actions(s);
     remove_conflicts();
     unused_rules();
+    if (!g.rule_expect_sr.empty()) rule_conflicts();
     if (p.SRtotal + p.RRtotal > 0) total_conflicts();
     defreds();
 }
@@ -256,13 +303,25 @@ void ActionBuilder::run() {
 
 void check_expected_conflicts(const Diagnostics& d, const Grammar& grammar,
                               const ParseActions& actions) {
+    for (std::size_t r = 0; r < grammar.rule_expect_sr.size(); ++r) {
+        const ExpectedConflicts& sr = grammar.rule_expect_sr[r];
+        const ExpectedConflicts& rr = grammar.rule_expect_rr[r];
+        if (sr.count >= 0 && sr.count != actions.rule_SRconflicts[r])
+            wrong_conflict_count(d, sr.lineno, sr.count, actions.rule_SRconflicts[r],
+                                 "shift/reduce");
+        if (rr.count >= 0 && rr.count != actions.rule_RRconflicts[r])
+            wrong_conflict_count(d, rr.lineno, rr.count, actions.rule_RRconflicts[r],
+                                 "reduce/reduce");
+    }
     const ExpectedConflicts& sr = grammar.expect_sr;
     const ExpectedConflicts& rr = grammar.expect_rr;
-    if (sr.count >= 0 && sr.count != actions.SRtotal) {
-        wrong_conflict_count(d, sr.lineno, sr.count, actions.SRtotal, "shift/reduce");
+    const int sr_found = actions.SRtotal - actions.SRcovered;
+    const int rr_found = actions.RRtotal - actions.RRcovered;
+    if (sr.count >= 0 && sr.count != sr_found) {
+        wrong_conflict_count(d, sr.lineno, sr.count, sr_found, "shift/reduce");
     }
-    if (rr.count >= 0 && rr.count != actions.RRtotal) {
-        wrong_conflict_count(d, rr.lineno, rr.count, actions.RRtotal, "reduce/reduce");
+    if (rr.count >= 0 && rr.count != rr_found) {
+        wrong_conflict_count(d, rr.lineno, rr.count, rr_found, "reduce/reduce");
     }
 }
 
@@ -271,6 +330,7 @@ PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int 
     if (shift_prec > reduce_prec) return PrecedenceWinner::SHIFT;
     if (shift_assoc == static_cast<uint8_t>(Assoc::LEFT)) return PrecedenceWinner::REDUCE;
     if (shift_assoc == static_cast<uint8_t>(Assoc::RIGHT)) return PrecedenceWinner::SHIFT;
+    if (shift_assoc == static_cast<uint8_t>(Assoc::PRECEDENCE)) return PrecedenceWinner::UNSETTLED;
     return PrecedenceWinner::NEITHER;
 }
 
@@ -304,6 +364,10 @@ Settlement settle_group(int state, std::span<action> group, std::span<const int>
                     group[pref].suppressed = REMOVED_BY_PREC;
                     act.suppressed = REMOVED_BY_PREC;
                     nonassoc_seen = true;
+                    break;
+                case PrecedenceWinner::UNSETTLED:
+                    ++result.SRcount;
+                    act.suppressed = LOST_CONFLICT;
                     break;
                 }
             } else {

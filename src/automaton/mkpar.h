@@ -49,13 +49,21 @@ struct ParseActions {
     std::vector<Conflict> conflicts;  // every one counted, by state, token and rule
     std::vector<int> rules_used;      // nrules
     int nunused = 0;
+    // With a rule's own %expect or %expect-rr: by rule, the conflicts it takes part in (a
+    // shift/reduce conflict its reduction lost, a reduce/reduce conflict its reduction lost or
+    // won), and the conflicts that such counts cover, which the grammar's counts leave out.
+    std::vector<int> rule_SRconflicts;
+    std::vector<int> rule_RRconflicts;
+    int SRcovered = 0;
+    int RRcovered = 0;
     std::vector<int> defred;  // nstates; 0: no default reduction
 };
 
 // How precedence settles a shift against a reduction when both have a level: the higher
 // level wins; on equal levels the associativity of the shifted token decides (left reduces,
-// right shifts, nonassoc removes both).
-enum class PrecedenceWinner { SHIFT, REDUCE, NEITHER };
+// right shifts, nonassoc removes both, and a %precedence level, which has none, leaves the
+// conflict unsettled).
+enum class PrecedenceWinner { SHIFT, REDUCE, NEITHER, UNSETTLED };
 PrecedenceWinner resolve_by_precedence(int shift_prec, uint8_t shift_assoc, int reduce_prec);
 
 // What settling the actions of one state on one token counted, and whether %nonassoc left the
@@ -84,7 +92,8 @@ const action* kept_action(const ParseActions& actions, int state, int token);
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
                          const Lalr& lookaheads);
 
-// An error, naming the directive's line, when a %expect or %expect-rr count is not met.
+// An error, naming the directive's line, when a %expect or %expect-rr count is not met, a
+// rule's own first.
 void check_expected_conflicts(const Diagnostics& d, const Grammar& grammar,
                               const ParseActions& actions);
 

@@ -347,4 +347,103 @@ void wrong_conflict_count(const Diagnostics& d, int lineno, int expected, int fo
     throw RunEnd{1};
 }
 
+void unsupported(const Diagnostics& d, int lineno, std::string_view what) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s is not supported\n", me(d), lineno,
+                 file(d).c_str(), Shown(what).c_str());
+    throw RunEnd{1};
+}
+
+void java_unsupported(const Diagnostics& d, int lineno, std::string_view what) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s is not supported with the Java target\n",
+                 me(d), lineno, file(d).c_str(), Shown(what).c_str());
+    throw RunEnd{1};
+}
+
+void bad_define_value(const Diagnostics& d, int lineno, std::string_view variable,
+                      std::string_view value) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", \"%s\" is no value of %%define %s\n", me(d),
+                 lineno, file(d).c_str(), Shown(value).c_str(), Shown(variable).c_str());
+    throw RunEnd{1};
+}
+
+void redeclared_symbol_code(const Diagnostics& d, int lineno, std::string_view what,
+                            std::string_view selector) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", a second %.*s for %s\n", me(d), lineno,
+                 file(d).c_str(), len(what), what.data(), Shown(selector).c_str());
+    throw RunEnd{1};
+}
+
+void bad_version(const Diagnostics& d, int lineno, std::string_view version) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %%require \"%s\" names no version\n", me(d),
+                 lineno, file(d).c_str(), Shown(version).c_str());
+    throw RunEnd{1};
+}
+
+void newer_version(const Diagnostics& d, int lineno, std::string_view version) {
+    std::fprintf(d.err,
+                 "%s: e - line %d of \"%s\", %%require \"%s\": grelk reads the grammar "
+                 "language of version 3.8\n",
+                 me(d), lineno, file(d).c_str(), Shown(version).c_str());
+    throw RunEnd{1};
+}
+
+void unterminated_block(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated braced code\n", me(d), lineno,
+                 file(d).c_str());
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void nterm_token(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err,
+                 "%s: e - line %d of \"%s\", %s is declared both a token and a nonterminal\n",
+                 me(d), lineno, file(d).c_str(), Shown(name).c_str());
+    throw RunEnd{1};
+}
+
+void ruleless_nterm(const Diagnostics& d, std::string_view name) {
+    std::fprintf(d.err, "%s: e - the nonterminal %s has no rules\n", me(d), Shown(name).c_str());
+    throw RunEnd{1};
+}
+
+void alias_error(const Diagnostics& d, int lineno, std::string_view alias, std::string_view token) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s is already the alias of ", me(d), lineno,
+                 file(d).c_str(), Shown(alias).c_str());
+    std::fprintf(d.err, "%s\n", Shown(token).c_str());
+    throw RunEnd{1};
+}
+
+void second_alias_error(const Diagnostics& d, int lineno, std::string_view token,
+                        std::string_view alias) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s already has the alias ", me(d), lineno,
+                 file(d).c_str(), Shown(token).c_str());
+    std::fprintf(d.err, "%s\n", Shown(alias).c_str());
+    throw RunEnd{1};
+}
+
+void empty_rule_error(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %%empty in a rule that has symbols\n", me(d),
+                 lineno, file(d).c_str());
+    throw RunEnd{1};
+}
+
+void typed_final_action_warning(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err,
+                 "%s: w - line %d of \"%s\", the tag of a rule's last action is ignored: only a "
+                 "mid-rule action takes one\n",
+                 me(d), lineno, file(d).c_str());
+}
+
+void ambiguous_reference(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s names more than one symbol of the rule\n",
+                 me(d), lineno, file(d).c_str(), Shown(name).c_str());
+    throw RunEnd{1};
+}
+
+void unknown_reference(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s names no symbol of the rule\n", me(d),
+                 lineno, file(d).c_str(), Shown(name).c_str());
+    throw RunEnd{1};
+}
+
 }  // namespace grelk

@@ -95,6 +95,36 @@ void dollar_warning(const Diagnostics& d, int lineno, int i);
 void default_action_warning(const Diagnostics& d, int lineno);
 [[noreturn]] void undefined_goal(const Diagnostics& d, std::string_view name);
 void undefined_symbol_warning(const Diagnostics& d, std::string_view name);
+
+// The extended grammar language.
+// What grelk does not build, named as the grammar writes it ("%glr-parser", "%define lr.type
+// ielr").
+[[noreturn]] void unsupported(const Diagnostics& d, int lineno, std::string_view what);
+// A declaration that has no meaning for the Java target.
+[[noreturn]] void java_unsupported(const Diagnostics& d, int lineno, std::string_view what);
+[[noreturn]] void bad_define_value(const Diagnostics& d, int lineno, std::string_view variable,
+                                   std::string_view value);
+// A second %destructor or %printer (`what`) for one symbol or tag selector.
+[[noreturn]] void redeclared_symbol_code(const Diagnostics& d, int lineno, std::string_view what,
+                                         std::string_view selector);
+[[noreturn]] void bad_version(const Diagnostics& d, int lineno, std::string_view version);
+[[noreturn]] void newer_version(const Diagnostics& d, int lineno, std::string_view version);
+[[noreturn]] void unterminated_block(const Diagnostics& d, int lineno, LineCopy line,
+                                     std::size_t pos);
+[[noreturn]] void nterm_token(const Diagnostics& d, int lineno, std::string_view name);
+[[noreturn]] void ruleless_nterm(const Diagnostics& d, std::string_view name);
+// A string that already is the alias of `token`.
+[[noreturn]] void alias_error(const Diagnostics& d, int lineno, std::string_view alias,
+                              std::string_view token);
+// A token that already has the alias `alias`.
+[[noreturn]] void second_alias_error(const Diagnostics& d, int lineno, std::string_view token,
+                                     std::string_view alias);
+[[noreturn]] void empty_rule_error(const Diagnostics& d, int lineno);
+void typed_final_action_warning(const Diagnostics& d, int lineno);
+// A named reference (`$name`) that names several positions of its rule, or none.
+[[noreturn]] void ambiguous_reference(const Diagnostics& d, int lineno, std::string_view name);
+[[noreturn]] void unknown_reference(const Diagnostics& d, int lineno, std::string_view name);
+
 // kind: "shift/reduce" or "reduce/reduce"
 [[noreturn]] void wrong_conflict_count(const Diagnostics& d, int lineno, int expected, int found,
                                        const char* kind);

@@ -29,37 +29,42 @@ void Reader::read_declarations() {
             continue;
         }
         switch (keyword()) {
-        case Keyword::TOKEN: declare_tokens(Keyword::TOKEN); break;
-        case Keyword::LEFT: declare_tokens(Keyword::LEFT); break;
-        case Keyword::RIGHT: declare_tokens(Keyword::RIGHT); break;
-        case Keyword::NONASSOC: declare_tokens(Keyword::NONASSOC); break;
+        case Keyword::TOKEN: declare_tokens(Keyword::TOKEN, Assoc::TOKEN); break;
+        case Keyword::LEFT: declare_tokens(Keyword::LEFT, Assoc::LEFT); break;
+        case Keyword::RIGHT: declare_tokens(Keyword::RIGHT, Assoc::RIGHT); break;
+        case Keyword::NONASSOC: declare_tokens(Keyword::NONASSOC, Assoc::NONASSOC); break;
         case Keyword::MARK: return;
         case Keyword::TEXT: copy_text(); break;
-        case Keyword::TYPE: declare_types(); break;
+        case Keyword::TYPE: declare_types(false); break;
         case Keyword::START: declare_start(); break;
         case Keyword::UNION: copy_union(); break;
         case Keyword::IDENT: copy_ident(); break;
         case Keyword::EXPECT: declare_expect(g.expect_sr, "%expect"); break;
         case Keyword::EXPECT_RR: declare_expect(g.expect_rr, "%expect-rr"); break;
+        case Keyword::EXTENDED: declare_extended(); break;
         }
     }
 }
 
-void Reader::declare_tokens(Keyword code) {
+// %token, %left, %right, %nonassoc and %precedence. A tag applies to the symbols after it, up
+// to the next tag; after a %token's name (and its number) a string is the name's alias.
+void Reader::declare_tokens(Keyword code, Assoc assoc) {
     if (code != Keyword::TOKEN) ++prec;
     int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
     int tag = no_tag;
-    if (c == '<') {
-        tag = get_tag();
-        c = nextc();
-        if (c == -1) unexpected_EOF(diag, lineno);
-    }
     for (;;) {
+        if (c == '<') {
+            if (tag != no_tag) extended = true;
+            tag = get_tag();
+            c = nextc();
+            if (c == -1) unexpected_EOF(diag, lineno);
+        }
         const int sym = take_symbol(c);
         if (sym == no_symbol) return;
         bucket& bp = symtab[sym];
         if (sym == goal) tokenized_start(diag, lineno, bp.name);
+        if (bp.nterm) nterm_token(diag, lineno, bp.name);
         bp.symbol_class = TERM;
         if (tag != no_tag) {
             if (bp.tag != no_tag && bp.tag != tag) retyped_warning(diag, lineno, bp.name);
@@ -67,7 +72,7 @@ void Reader::declare_tokens(Keyword code) {
         }
         if (code != Keyword::TOKEN) {
             if (bp.prec != 0 && bp.prec != prec) reprec_warning(diag, lineno, bp.name);
-            bp.assoc = static_cast<Assoc>(code);
+            bp.assoc = assoc;
             bp.prec = prec;
         }
         c = nextc();
@@ -80,20 +85,72 @@ void Reader::declare_tokens(Keyword code) {
             c = nextc();
             if (c == -1) unexpected_EOF(diag, lineno);
         }
+        if (c == '"' && code == Keyword::TOKEN && bp.name.front() != '"' &&
+            bp.name.front() != '\'') {
+            declare_alias(sym);
+            c = nextc();
+            if (c == -1) unexpected_EOF(diag, lineno);
+        }
     }
 }
 
-void Reader::declare_types() {
+// At the string after a token's name: makes it the token's alias, another name of the token
+// wherever a symbol is written. A use of the string before the alias was declared (in a
+// precedence level, a %type) has made it a token of its own: the name takes what it was
+// given, and the string stands for the name from now on.
+void Reader::declare_alias(int token) {
+    extended = true;
+    std::string bytes;
+    get_quoted(bytes);
+    const int alias = symtab.lookup(alias_name(bytes));
+    bucket& name = symtab[token];
+    bucket& string = symtab[alias];
+    if (string.alias_of == token) return;  // the same alias again
+    if (string.alias_of != no_symbol)
+        alias_error(diag, lineno, string.name, symtab[string.alias_of].name);
+    if (name.alias != no_symbol)
+        second_alias_error(diag, lineno, name.name, symtab[name.alias].name);
+    name.alias = alias;
+    string.alias_of = token;
+    string.symbol_class = TERM;
+    if (name.tag == no_tag) name.tag = string.tag;
+    if (name.prec == 0) {
+        name.prec = string.prec;
+        name.assoc = string.assoc;
+    }
+    if (name.value == UNDEFINED) name.value = string.value;
+    if (name.destructor < 0) name.destructor = string.destructor;
+    if (name.printer < 0) name.printer = string.printer;
+}
+
+// %type, and %nterm, which also makes its symbols nonterminals. Each tag applies to the
+// symbols after it; the extended language allows several, or none.
+void Reader::declare_types(bool nterm) {
     int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
-    if (c != '<') syntax_error(diag, lineno, line, cptr);
-    const int tag = get_tag();
+    if (c != '<' && !nterm) {
+        if (!is_name_start(c) && c != '\'' && c != '"') syntax_error(diag, lineno, line, cptr);
+        extended = true;
+    }
+    int tag = no_tag;
     for (;;) {
-        const int sym = take_symbol(nextc());
+        if (c == '<') {
+            if (tag != no_tag) extended = true;
+            tag = get_tag();
+            c = nextc();
+        }
+        const int sym = take_symbol(c);
         if (sym == no_symbol) return;
         bucket& bp = symtab[sym];
-        if (bp.tag != no_tag && bp.tag != tag) retyped_warning(diag, lineno, bp.name);
-        bp.tag = tag;
+        if (nterm) {
+            if (bp.symbol_class == TERM) nterm_token(diag, lineno, bp.name);
+            bp.nterm = true;
+        }
+        if (tag != no_tag) {
+            if (bp.tag != no_tag && bp.tag != tag) retyped_warning(diag, lineno, bp.name);
+            bp.tag = tag;
+        }
+        c = nextc();
     }
 }
 

@@ -6,6 +6,7 @@
 // table rule number is the packed number minus 2.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,44 @@ namespace grelk {
 struct ExpectedConflicts {
     int count = -1;  // -1: no directive
     int lineno = 0;  // the directive's line
+};
+
+// User text copied from the grammar, and the line of the grammar it begins on (for its line
+// directive).
+struct CodeBlock {
+    int lineno = 0;
+    std::string text;
+};
+
+// The kinds of %code block, by where the parser places them.
+enum class CodeKind : uint8_t {
+    TOP,       // %code top: the very top of the code file
+    REQUIRES,  // %code requires: before the value type, in the code file and the header
+    PROVIDES,  // %code provides: after the value type and the token numbers, in both
+    PLAIN,     // %code: the code file only, after what the header also holds
+};
+constexpr std::size_t ncode_kinds = 4;
+
+// A %destructor or %printer as it applies: the symbols it covers (packed numbers, ascending)
+// and its code, in which every $$ already names the value of that kind of symbol.
+struct SymbolCode {
+    std::vector<int> symbols;
+    CodeBlock code;
+};
+
+// The message a syntax error gives: "syntax error", or with verbose and detailed also the
+// unexpected token and, when there are few, the expected ones.
+enum class ErrorMessages : uint8_t { SIMPLE, VERBOSE, DETAILED };
+
+// What the extended grammar language says of the parser's interface beyond its tables. A
+// classic grammar leaves every field as it is here.
+struct ParserInterface {
+    ErrorMessages parse_error = ErrorMessages::SIMPLE;  // %define parse.error, %error-verbose
+    bool token_table = false;                           // %token-table: yytname
+    bool has_initial_action = false;
+    CodeBlock initial_action;             // %initial-action, its $$ made yylval
+    std::vector<SymbolCode> destructors;  // %destructor, by the order of their first symbol
+    std::vector<SymbolCode> printers;     // %printer, the same
 };
 
 struct Grammar {
@@ -39,6 +78,18 @@ struct Grammar {
     std::vector<int> rprec;        // nrules
     std::vector<uint8_t> rassoc;   // nrules
     std::vector<int> rprec_token;  // nrules: the symbol a %prec names; 0: none
+
+    // The extended grammar language. A grammar that uses none of it is classic: every field
+    // below stays empty or false, and the output is the classic one.
+    bool extended = false;  // some declaration or construct of that language was read
+    // The string aliases: by symbol, the token's own name where symbol_name holds its alias
+    // as written (LE where symbol_name is "<="), else empty; no entries without an alias.
+    std::vector<std::string> alias_token_name;
+    std::array<std::vector<CodeBlock>, ncode_kinds> code;  // %code blocks by kind, in order
+    ParserInterface interface;
+    // A rule's own %expect and %expect-rr, by rule; no entries when no rule has one.
+    std::vector<ExpectedConflicts> rule_expect_sr;
+    std::vector<ExpectedConflicts> rule_expect_rr;
 
     // What the output phase needs from the reading.
     bool unionized = false;  // a %union was read

@@ -25,10 +25,17 @@ Grammar read_grammar(Run& run, const Options& options) {
             g.trailer_rest = r.input.substr(r.next_line, r.input_size - r.next_line);
     }
 
+    r.refuse_c_only();
+    g.extended = r.extended;
+
     r.symtab.free_symbol_table();
     r.check_symbols();
     r.pack_symbols();
     r.pack_grammar();
+    if (r.extended) {
+        g.interface.destructors = r.symbol_codes(r.destructors, r.destructor_tags, false);
+        g.interface.printers = r.symbol_codes(r.printers, r.printer_tags, true);
+    }
     return std::move(r.g);
 }
 

@@ -306,16 +306,20 @@ Writer* open_in_place(Run& run, const std::string& name, const struct stat& st) 
     return &w;
 }
 
+// Closes an output and removes it if it is pending, saying so if it stays: the run then never
+// moves it into place.
+void drop_output(Run& run, Writer& w) {
+    if (w.fp != nullptr) std::fclose(w.fp);
+    w.fp = nullptr;
+    if (!w.temp_name.empty()) {
+        if (!remove_recorded(w.temp_name)) remove_error(run.diag, w.temp_name);
+        w.temp_name.clear();
+    }
+}
+
 // Closes every output and removes the pending ones, saying which of them stay.
 void discard_outputs(Run& run) {
-    for (Writer& w : run.writers) {
-        if (w.fp != nullptr) std::fclose(w.fp);
-        w.fp = nullptr;
-        if (!w.temp_name.empty()) {
-            if (!remove_recorded(w.temp_name)) remove_error(run.diag, w.temp_name);
-            w.temp_name.clear();
-        }
-    }
+    for (Writer& w : run.writers) drop_output(run, w);
 }
 
 // Closes every output, checking each write; fatal "cannot write" for the first that failed.
@@ -474,7 +478,9 @@ void create_file_names(Run& run, const Options& o) {
         if (o.jflag) {
             run.defines_file_name = run.java_dir + o.jclass_name + "Tokens.java";
         } else {
-            run.defines_file_name = beside_output(o, named ? ".h" : ".tab.h");
+            run.defines_file_name = !o.defines_file_name.empty()
+                                        ? o.defines_file_name
+                                        : beside_output(o, named ? ".h" : ".tab.h");
         }
     }
     if (!o.output_file_name.empty())  // "-" included
@@ -539,6 +545,13 @@ void open_files(Run& run, const Options& o) {
 
 void name_outputs(Run& run, const Options& o) {
     create_file_names(run, o);
+    // The grammar may ask for the report or rename it (%verbose, %output, %file-prefix); the
+    // report opened before reading then gives way to the one the completed options name.
+    if (o.vflag && beside_output(o, ".output") != run.verbose_file_name) {
+        if (run.verbose != nullptr) drop_output(run, *run.verbose);
+        run.verbose_file_name = beside_output(o, ".output");
+        run.verbose = open_output(run, run.verbose_file_name);
+    }
     // the order in which a missing directory is reported: report, definitions, code, output
     if (o.dflag) run.defines = open_output(run, run.defines_file_name);
     if (o.rflag) run.code = open_output(run, run.code_file_name);

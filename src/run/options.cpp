@@ -163,9 +163,28 @@ void name_java_class(const Diagnostics& d, Options& o) {
 
 }  // namespace
 
+namespace {
+
+// The file and switch declarations: each sets what its option sets, and a file name only
+// where the command line names none (-o, -b).
+void apply_declarations(Options& o, const GrammarOptions& grammar) {
+    const bool named = !o.output_file_name.empty() || o.file_prefix != "y";
+    if (!named) {
+        o.output_file_name = grammar.output_file_name;
+        if (!grammar.file_prefix.empty()) o.file_prefix = grammar.file_prefix;
+        o.defines_file_name = grammar.defines_file_name;
+    }
+    o.dflag = o.dflag || grammar.defines;
+    o.vflag = o.vflag || grammar.verbose;
+    o.tflag = o.tflag || grammar.debug;
+}
+
+}  // namespace
+
 Options complete_options(const Diagnostics& d, const Options& command_line,
                          const GrammarOptions& grammar) {
     Options o = command_line;
+    apply_declarations(o, grammar);
     if (o.rflag && (o.jflag || !grammar.java_args.empty())) java_split_error(d);
     for (const std::string& text : grammar.java_args) {
         check_java_names(d, o);  // the names this directive may replace

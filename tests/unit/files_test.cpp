@@ -33,7 +33,9 @@ struct Named {
 Named names_for(const std::vector<std::string>& args,
                 const std::vector<std::string>& directives = {}) {
     Diagnostics d;
-    const Options o = complete_options(d, getargs(d, args), GrammarOptions{directives});
+    GrammarOptions grammar;
+    grammar.java_args = directives;
+    const Options o = complete_options(d, getargs(d, args), grammar);
     grelk::Run run;
     create_file_names(run, o);
     return {run.output_file_name,  run.code_file_name, run.defines_file_name, o.jimplement_name,
@@ -146,9 +148,11 @@ TEST(FileNames, JavaOutputMustNameItsClass) {
         run.diag.err = err.fp();
         run.diag.myname = "grelk";
         const Options command_line = getargs(run.diag, c.args);
+        GrammarOptions grammar;
+        grammar.java_args = c.directives;
         int status = 0;
         try {
-            complete_options(run.diag, command_line, GrammarOptions{c.directives});
+            complete_options(run.diag, command_line, grammar);
         } catch (const RunEnd& end) {
             status = end.status;
         }

@@ -57,6 +57,8 @@ TEST(MakeParser, SettlesAGroupAgainstThePreferredAction) {
         {"left reduces", {1, 1}, Assoc::LEFT, false, "RA", 0, 0, false},
         {"right shifts", {1, 1}, Assoc::RIGHT, false, "AR", 0, 0, false},
         {"nonassoc leaves nothing", {1, 1}, Assoc::NONASSOC, false, "RR", 0, 0, true},
+        {"precedence without associativity", {1, 1}, Assoc::PRECEDENCE, false, "AL", 1, 0, false},
+        {"precedence still orders levels", {1, 2}, Assoc::PRECEDENCE, false, "RA", 0, 0, false},
         // The removed shift stays preferred: a later rule above it still wins.
         {"nonassoc then higher rule", {1, 1, 2}, Assoc::NONASSOC, false, "RRA", 0, 0, false},
         {"nonassoc then rule without level", {1, 1, 0}, Assoc::NONASSOC, false, "RRL", 1, 0, false},

@@ -348,8 +348,10 @@ Completed complete(const std::vector<std::string>& args,
     d.err = err.fp();
     Completed c;
     const Options command_line = getargs(d, argv);
+    GrammarOptions grammar;
+    grammar.java_args = directives;
     try {
-        c.options = complete_options(d, command_line, GrammarOptions{directives});
+        c.options = complete_options(d, command_line, grammar);
     } catch (const RunEnd& end) {
         EXPECT_EQ(end.status, 1);
     }

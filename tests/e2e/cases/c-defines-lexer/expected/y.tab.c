@@ -134,7 +134,7 @@ static int yygrowstack(void)
     yystackcap = yynewcap;
     return 0;
 }
-#line 19 "input.y"
+#line 20 "input.y"
 int main(void) { return yyparse(); }
 #line 140 "y.tab.c"
 #define YYABORT goto yyabort
@@ -276,19 +276,19 @@ yyreduce:
     switch (yyn)
     {
 case 1:
-#line 12 "input.y"
+#line 13 "input.y"
 { printf("sum %d\n", yyvsp[-1].number); }
 break;
 case 2:
-#line 14 "input.y"
+#line 15 "input.y"
 { yyval.number = 0; }
 break;
 case 3:
-#line 15 "input.y"
+#line 16 "input.y"
 { yyval.number = yyvsp[-1].number + yyvsp[0].number; }
 break;
 case 4:
-#line 16 "input.y"
+#line 17 "input.y"
 { printf("word %s\n", yyvsp[0].word); yyval.number = yyvsp[-1].number; }
 break;
 #line 295 "y.tab.c"
