@@ -100,8 +100,9 @@ YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
 static int yystackcap;
 int yyparse(void);
-/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
-   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+/* Moves the stacks to arrays about twice as long, at most yystacksize states (the first ones
+   YYINITSTACK, at least one); yyvs keeps one value more, the slot an empty rule reads above the
+   top. Nonzero when they cannot grow. */
 static int yygrowstack(void)
 {
     int yynewcap, yydepth, yyi;
@@ -110,6 +111,7 @@ static int yygrowstack(void)
 
     if (yystackcap >= yystacksize) return 1;
     yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yynewcap < 1) yynewcap = 1;
     if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
     yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
     yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
@@ -136,7 +138,7 @@ static int yygrowstack(void)
 }
 #line 20 "input.y"
 int main(void) { return yyparse(); }
-#line 140 "y.tab.c"
+#line 142 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -291,7 +293,7 @@ case 4:
 #line 17 "input.y"
 { printf("word %s\n", yyvsp[0].word); yyval.number = yyvsp[-1].number; }
 break;
-#line 295 "y.tab.c"
+#line 297 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

@@ -92,8 +92,9 @@ YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
 static int yystackcap;
 int yyparse(void);
-/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
-   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+/* Moves the stacks to arrays about twice as long, at most yystacksize states (the first ones
+   YYINITSTACK, at least one); yyvs keeps one value more, the slot an empty rule reads above the
+   top. Nonzero when they cannot grow. */
 static int yygrowstack(void)
 {
     int yynewcap, yydepth, yyi;
@@ -102,6 +103,7 @@ static int yygrowstack(void)
 
     if (yystackcap >= yystacksize) return 1;
     yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yynewcap < 1) yynewcap = 1;
     if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
     yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
     yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
@@ -130,7 +132,7 @@ static int yygrowstack(void)
 int yylex(void) { return 0; }
 void yyerror(const char *s) { (void)s; }
 int main(void) { return undeclared_in_trailer; }
-#line 134 "y.tab.c"
+#line 136 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -275,7 +277,7 @@ case 1:
         yyval = undeclared_in_action;
     }
 break;
-#line 279 "y.tab.c"
+#line 281 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

@@ -99,8 +99,9 @@ YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
 static int yystackcap;
 int yyparse(void);
-/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
-   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+/* Moves the stacks to arrays about twice as long, at most yystacksize states (the first ones
+   YYINITSTACK, at least one); yyvs keeps one value more, the slot an empty rule reads above the
+   top. Nonzero when they cannot grow. */
 static int yygrowstack(void)
 {
     int yynewcap, yydepth, yyi;
@@ -109,6 +110,7 @@ static int yygrowstack(void)
 
     if (yystackcap >= yystacksize) return 1;
     yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yynewcap < 1) yynewcap = 1;
     if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
     yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
     yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
@@ -144,7 +146,7 @@ int yylex(void)
     return c == 'a' ? A : B;
 }
 int main(void) { return yyparse(); }
-#line 148 "calc.tab.c"
+#line 150 "calc.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -295,7 +297,7 @@ case 3:
 #line 12 "input.y"
 { yyval = yyvsp[-2] + 1; }
 break;
-#line 299 "calc.tab.c"
+#line 301 "calc.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

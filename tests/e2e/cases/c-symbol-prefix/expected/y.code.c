@@ -90,8 +90,9 @@ YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
 static int yystackcap;
 int yyparse(void);
-/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
-   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+/* Moves the stacks to arrays about twice as long, at most yystacksize states (the first ones
+   YYINITSTACK, at least one); yyvs keeps one value more, the slot an empty rule reads above the
+   top. Nonzero when they cannot grow. */
 static int yygrowstack(void)
 {
     int yynewcap, yydepth, yyi;
@@ -100,6 +101,7 @@ static int yygrowstack(void)
 
     if (yystackcap >= yystacksize) return 1;
     yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yynewcap < 1) yynewcap = 1;
     if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
     yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
     yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
@@ -133,7 +135,7 @@ int yylex(void)
 }
 void yyerror(const char *s) { printf("%s\n", s); }
 int main(void) { return yyparse(); }
-#line 137 "y.code.c"
+#line 139 "y.code.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -276,7 +278,7 @@ case 1:
 #line 10 "input.y"
 { printf("%d %d\n", yyvsp[-1], yyvsp[0]); }
 break;
-#line 280 "y.code.c"
+#line 282 "y.code.c"
     }
     yyssp -= yym;
     yystate = *yyssp;
