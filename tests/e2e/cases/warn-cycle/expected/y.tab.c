@@ -86,8 +86,9 @@ YYSTYPE *yyvs;
 #define yystacksize YYSTACKSIZE
 static int yystackcap;
 int yyparse(void);
-/* Moves the stacks to arrays about twice as long, at most yystacksize states; yyvs keeps one
-   value more, the slot an empty rule reads above the top. Nonzero when they cannot grow. */
+/* Moves the stacks to arrays about twice as long, at most yystacksize states (the first ones
+   YYINITSTACK, at least one); yyvs keeps one value more, the slot an empty rule reads above the
+   top. Nonzero when they cannot grow. */
 static int yygrowstack(void)
 {
     int yynewcap, yydepth, yyi;
@@ -96,6 +97,7 @@ static int yygrowstack(void)
 
     if (yystackcap >= yystacksize) return 1;
     yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yynewcap < 1) yynewcap = 1;
     if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
     yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
     yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
