@@ -51,11 +51,9 @@ namespace {
 // note [conflicts of a rule]
 //
 // A rule's own %expect counts the shift/reduce conflicts its reduction lost; its %expect-rr
-// the reduce/reduce conflicts its reduction lost or won. Replaying a settled group finds which:
-// a reduction lost a shift/reduce conflict unless a reduction was already the preferred action
-// (the group's first, or one that took the token from the shift by precedence and stayed
-// active), in which case it lost to that one. A conflict that such a count covers is left out
-// of the grammar's counts, so a %expect of the grammar counts the others.
+// the reduce/reduce conflicts its reduction lost or won, as the conflicts recorded by
+// settle_group name them. A conflict that such a count covers is left out of the grammar's
+// counts, so a %expect of the grammar counts the others.
 
 class ActionBuilder {
 public:
@@ -220,27 +218,15 @@ void ActionBuilder::rule_conflicts() {
     const auto expects = [&](const std::vector<ExpectedConflicts>& e, int rule) {
         return e[rule].count >= 0;
     };
-    for (int s = 0; s < a.nstates; ++s) {
-        const std::vector<action>& list = p.parser[s];
-        for (std::size_t begin = 0, end = 0; begin < list.size(); begin = end) {
-            const int token = list[begin].symbol;
-            for (end = begin + 1; end < list.size() && list[end].symbol == token;) ++end;
-            const bool accepting = s == p.final_state && token == 0;
-            int winner = list[begin].action_code == REDUCE && !accepting ? list[begin].number : 0;
-            for (std::size_t i = begin + 1; i < end; ++i) {
-                const action& x = list[i];
-                if (x.suppressed == ACTIVE && winner == 0) winner = x.number;
-                if (x.suppressed != LOST_CONFLICT) continue;
-                if (winner == 0) {
-                    ++p.rule_SRconflicts[x.number];
-                    if (expects(g.rule_expect_sr, x.number)) ++p.SRcovered;
-                } else {
-                    ++p.rule_RRconflicts[x.number];
-                    ++p.rule_RRconflicts[winner];
-                    if (expects(g.rule_expect_rr, x.number) || expects(g.rule_expect_rr, winner))
-                        ++p.RRcovered;
-                }
-            }
+    for (const Conflict& c : p.conflicts) {
+        if (c.shift_reduce) {
+            ++p.rule_SRconflicts[c.rule];
+            if (expects(g.rule_expect_sr, c.rule)) ++p.SRcovered;
+        } else {
+            ++p.rule_RRconflicts[c.rule];
+            ++p.rule_RRconflicts[c.against];
+            if (expects(g.rule_expect_rr, c.rule) || expects(g.rule_expect_rr, c.against))
+                ++p.RRcovered;
         }
     }
 }
@@ -365,10 +351,7 @@ Settlement settle_group(int state, std::span<action> group, std::span<const int>
                     act.suppressed = REMOVED_BY_PREC;
                     nonassoc_seen = true;
                     break;
-                case PrecedenceWinner::UNSETTLED:
-                    ++result.SRcount;
-                    act.suppressed = LOST_CONFLICT;
-                    break;
+                case PrecedenceWinner::UNSETTLED: lose(act, result.SRcount); break;
                 }
             } else {
                 lose(act, result.SRcount);
