@@ -1,7 +1,9 @@
 /* parser.c: the fixed text of every generated C parser, in the order the sections are written.
  * The token constants go to the code file, and with -d to the header that the defines_
  * sections open and close around them and the value type. With -r the tables, the record types
- * of the wide form and the YYDEBUG default go to a file of their own. Each section runs from
+ * of the wide form and the YYDEBUG default go to a file of their own. The value type stands
+ * between stype_open and stype_close in the code file and in the header, so that it is declared
+ * once whichever the compiler reads first. Each section runs from
  * its marker line to the next one; nothing above the first marker is written. See note
  * [templates] in src/output/template_engine.cpp for the markers. */
 /*@@ section banner */
@@ -129,9 +131,12 @@ const char *yyrule[] = {
 @@YYRULE@@
 };
 #endif
+/*@@ section stype_open */
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 /*@@ section stype */
-#ifndef YYSTYPE
 typedef int YYSTYPE;
+/*@@ section stype_close */
+#define YYSTYPE_IS_DECLARED 1
 #endif
 /*@@ section tables */
 /*@@ if wide */

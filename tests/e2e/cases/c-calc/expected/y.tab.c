@@ -130,8 +130,9 @@ const char *yyrule[] = {
 "expr : NUMBER",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -245,7 +246,7 @@ int main(void)
 {
     return yyparse();
 }
-#line 249 "y.tab.c"
+#line 250 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -420,7 +421,7 @@ case 12:
 #line 35 "input.y"
 { yyval = yyvsp[-1]; }
 break;
-#line 424 "y.tab.c"
+#line 425 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

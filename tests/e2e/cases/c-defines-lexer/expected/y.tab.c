@@ -7,9 +7,12 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 int yylex(void);
 int yyparse(void);
 void yyerror(const char *s) { printf("%s\n", s); }
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 7 "input.y"
 typedef union { int number; const char *word; } YYSTYPE;
-#line 13 "y.tab.c"
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 16 "y.tab.c"
 #define NUMBER 257
 #define WORD 258
 #define end 259
@@ -147,7 +150,7 @@ static int yygrowstack(void)
 }
 #line 20 "input.y"
 int main(void) { return yyparse(); }
-#line 151 "y.tab.c"
+#line 154 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -302,7 +305,7 @@ case 4:
 #line 17 "input.y"
 { printf("word %s\n", yyvsp[0].word); yyval.number = yyvsp[-1].number; }
 break;
-#line 306 "y.tab.c"
+#line 309 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

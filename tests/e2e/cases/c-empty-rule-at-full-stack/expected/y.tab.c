@@ -54,8 +54,9 @@ const char *yyrule[] = {
 "e :",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -160,7 +161,7 @@ int main(int argc, char **argv)
     printf(", value %d\n", yyval);
     return 0;
 }
-#line 164 "y.tab.c"
+#line 165 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -311,7 +312,7 @@ case 3:
 #line 8 "input.y"
 { yyval = 10; }
 break;
-#line 315 "y.tab.c"
+#line 316 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

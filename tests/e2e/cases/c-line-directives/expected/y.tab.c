@@ -54,8 +54,9 @@ const char *yyrule[] = {
 "s : X",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -141,7 +142,7 @@ static int yygrowstack(void)
 int yylex(void) { return 0; }
 void yyerror(const char *s) { (void)s; }
 int main(void) { return undeclared_in_trailer; }
-#line 145 "y.tab.c"
+#line 146 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -286,7 +287,7 @@ case 1:
         yyval = undeclared_in_action;
     }
 break;
-#line 290 "y.tab.c"
+#line 291 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

@@ -56,8 +56,9 @@ const char *yyrule[] = {
 "e : 'x'",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -146,7 +147,7 @@ int yylex(void)
     return c == EOF || c == '\n' ? 0 : c;
 }
 int main(void) { return yyparse(); }
-#line 150 "y.tab.c"
+#line 151 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -289,7 +290,7 @@ case 1:
 #line 9 "input.y"
 { printf("accepted\n"); }
 break;
-#line 293 "y.tab.c"
+#line 294 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

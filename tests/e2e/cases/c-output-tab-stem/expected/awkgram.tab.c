@@ -60,8 +60,9 @@ const char *yyrule[] = {
 "words : words WORD",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -145,7 +146,7 @@ static int yygrowstack(void)
 }
 #line 17 "input.y"
 int main(void) { return yyparse(); }
-#line 149 "awkgram.tab.c"
+#line 150 "awkgram.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -296,7 +297,7 @@ case 3:
 #line 14 "input.y"
 { yyval = yyvsp[-1] + 1; }
 break;
-#line 300 "awkgram.tab.c"
+#line 301 "awkgram.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

@@ -61,8 +61,9 @@ const char *yyrule[] = {
 "pairs : pairs A B",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -155,7 +156,7 @@ int yylex(void)
     return c == 'a' ? A : B;
 }
 int main(void) { return yyparse(); }
-#line 159 "calc.tab.c"
+#line 160 "calc.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -306,7 +307,7 @@ case 3:
 #line 12 "input.y"
 { yyval = yyvsp[-2] + 1; }
 break;
-#line 310 "calc.tab.c"
+#line 311 "calc.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

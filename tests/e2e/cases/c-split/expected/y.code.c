@@ -17,8 +17,9 @@ void yyerror(const char *s) { printf("%s\n", s); }
 #define YYDEBUG 0
 #endif
 #define YYMAXTOKEN 258
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 extern short yylhs[];
 extern short yylen[];
@@ -124,7 +125,7 @@ int yylex(void)
     return c == 'a' ? A : B;
 }
 int main(void) { return yyparse(); }
-#line 128 "y.code.c"
+#line 129 "y.code.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -275,7 +276,7 @@ case 3:
 #line 12 "input.y"
 { yyval = yyvsp[-2] + 1; }
 break;
-#line 279 "y.code.c"
+#line 280 "y.code.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

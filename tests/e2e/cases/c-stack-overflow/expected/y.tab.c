@@ -54,8 +54,9 @@ const char *yyrule[] = {
 "nest :",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -144,7 +145,7 @@ int yylex(void)
     return c == EOF || c == '\n' ? 0 : c;
 }
 int main(void) { return yyparse(); }
-#line 148 "y.tab.c"
+#line 149 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -295,7 +296,7 @@ case 3:
 #line 11 "input.y"
 { yyval = 0; }
 break;
-#line 299 "y.tab.c"
+#line 300 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

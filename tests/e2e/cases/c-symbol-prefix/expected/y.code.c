@@ -39,8 +39,9 @@ void yyerror(const char *s);
 #define YYDEBUG 0
 #endif
 #define YYMAXTOKEN 257
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 extern short yylhs[];
 extern short yylen[];
@@ -144,7 +145,7 @@ int yylex(void)
 }
 void yyerror(const char *s) { printf("%s\n", s); }
 int main(void) { return yyparse(); }
-#line 148 "y.code.c"
+#line 149 "y.code.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -287,7 +288,7 @@ case 1:
 #line 10 "input.y"
 { printf("%d %d\n", yyvsp[-1], yyvsp[0]); }
 break;
-#line 291 "y.code.c"
+#line 292 "y.code.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

@@ -108,8 +108,9 @@ const char *yyrule[] = {
 "e : NUM",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -221,7 +222,7 @@ int main(int argc, char **argv)
     printf("yyparse %d\n", yyparse());
     return 0;
 }
-#line 225 "y.tab.c"
+#line 226 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -388,7 +389,7 @@ case 7:
 #line 21 "input.y"
 { yyval = yyvsp[-1]; }
 break;
-#line 392 "y.tab.c"
+#line 393 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

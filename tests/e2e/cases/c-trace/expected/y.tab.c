@@ -72,8 +72,9 @@ const char *yyrule[] = {
 "pairs : pairs A B",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -173,7 +174,7 @@ int main(void)
 #endif
     return status;
 }
-#line 177 "y.tab.c"
+#line 178 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -324,7 +325,7 @@ case 3:
 #line 23 "input.y"
 { yyval = yyvsp[-2] + 1; }
 break;
-#line 328 "y.tab.c"
+#line 329 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

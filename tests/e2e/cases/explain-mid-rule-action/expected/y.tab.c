@@ -59,8 +59,9 @@ const char *yyrule[] = {
 "x : 'a'",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
@@ -288,7 +289,7 @@ case 5:
 #line 11 "input.y"
 { }
 break;
-#line 292 "y.tab.c"
+#line 293 "y.tab.c"
     }
     yyssp -= yym;
     yystate = *yyssp;

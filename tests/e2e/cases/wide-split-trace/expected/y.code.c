@@ -63,8 +63,9 @@ struct yycell
 #define YYDEBUG 1
 #endif
 #define YYMAXTOKEN 40000
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 extern short yydefred[];
 extern struct yyreduction yyreductions[];
@@ -180,7 +181,7 @@ int main(void)
 {
     return yyparse();
 }
-#line 184 "y.code.c"
+#line 185 "y.code.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -347,7 +348,7 @@ case 7:
 #line 20 "input.y"
 { yyval = yyvsp[-1]; }
 break;
-#line 351 "y.code.c"
+#line 352 "y.code.c"
     }
     yyssp -= yym;
     yystate = *yyssp;
