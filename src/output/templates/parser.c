@@ -269,7 +269,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (@@STATE_TYPE@@) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -309,9 +309,9 @@ yyloop:
             goto yyoverflow;
         }
 /*@@ if wide */
-        *++yyssp = yystate = yycells[yyn].table;
+        *++yyssp = (@@STATE_TYPE@@) (yystate = yycells[yyn].table);
 /*@@ else */
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
         *++yyvsp = yylval;
         yychar = (-1);
@@ -366,9 +366,9 @@ yyinrecovery:
                     goto yyoverflow;
                 }
 /*@@ if wide */
-                *++yyssp = yystate = yycells[yyn].table;
+                *++yyssp = (@@STATE_TYPE@@) (yystate = yycells[yyn].table);
 /*@@ else */
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
                 *++yyvsp = yylval;
                 goto yyloop;
@@ -420,6 +420,8 @@ yyreduce:
     {
 /*@@ end */
 /*@@ section trailer */
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -479,7 +481,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (@@STATE_TYPE@@) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

@@ -210,7 +210,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -240,7 +240,7 @@ yyloop:
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yycells[yyn].table;
+        *++yyssp = (short) (yystate = yycells[yyn].table);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -277,7 +277,7 @@ yyinrecovery:
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yycells[yyn].table;
+                *++yyssp = (short) (yystate = yycells[yyn].table);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -349,6 +349,8 @@ case 7:
 { yyval = yyvsp[-1]; }
 break;
 #line 352 "y.code.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -396,7 +398,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:
