@@ -121,7 +121,7 @@ void CParserWriter::definitions_file() {
     parser_c.append(text, "defines_open", fill);
     append_tokens(text);
     if (grammar.unionized) {
-        fill.values["UNION"] = read_temp(run, run.union_file);
+        fill.values["UNION"] = grammar.union_text;
         parser_c.append(text, "defines_union", fill);
     } else if (default_value_type(grammar)) {
         parser_c.append(text, "stype", fill);

@@ -103,7 +103,7 @@ void JavaParserWriter::token_constants() {
         code.put(text);
         return;
     }
-    if (grammar.unionized) fill.values["UNION"] = read_temp(run, run.union_file);
+    if (grammar.unionized) fill.values["UNION"] = grammar.union_text;
     parser_java.append(text, "jtokens_close", fill);
     run.defines->put(text);
     write(code, "jerrcode");

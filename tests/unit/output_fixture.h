@@ -156,7 +156,6 @@ inline Generated generate(std::string_view grammar, const std::vector<std::strin
     std::rewind(run.input_file);
     run.action_file.fp = std::tmpfile();
     run.text_file.fp = std::tmpfile();
-    if (command_line.dflag) run.union_file.fp = std::tmpfile();
     Writer code_writer, tables_writer, defines_writer;
     code_writer.fp = code.fp();
     tables_writer.fp = tables.fp();
