@@ -173,7 +173,7 @@ inline Generated generate(std::string_view grammar, const std::vector<std::strin
         const Lalr la = lalr(g, a);
         const ParseActions p = make_parser(run.diag, g, a, la);
         const Tables t = compact(run.diag, g, a.nstates, la, p);
-        const ParserModel m = parser_model(run, o, g, p, t);
+        const ParserModel m = parser_model(run, o, g, la, p, t);
         if (o.jflag)
             write_java_parser(run, o, g, m);
         else

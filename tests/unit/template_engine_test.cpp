@@ -150,6 +150,7 @@ TEST(ParserTemplates, SectionsMatchGoldenFile) {
         {"tables", c, "tables"},
         {"header", c, "header"},
         {"body", c, "body"},
+        {"body_loop", c, "body_loop"},
         {"trailer", c, "trailer"},
         {"jheader", j, "jheader"},
         {"jbody", j, "jbody"},
@@ -189,8 +190,8 @@ TEST(ParserTemplates, SectionsMatchGoldenFile) {
     EXPECT_EQ(all, golden.str());
 }
 
-const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",
-                                             "tables", "header", "body",         "trailer"};
+const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",  "tables",
+                                             "header", "body",   "body_loop",    "trailer"};
 const std::vector<const char*> java_sections = {
     "jbanner",           "jheader",        "jbody",
     "jtrailer",          "jtrailer_class", "jpacked",
