@@ -1,0 +1,13 @@
+#ifndef YYTAB_H
+#define YYTAB_H
+#define END 0
+#define WORD 257
+#define YYEOF 0
+#define YYerror 256
+#define YYUNDEF 258
+#define YYEMPTY (-1)
+#ifndef YYSTYPE
+typedef int YYSTYPE;
+#endif
+extern YYSTYPE yylval;
+#endif
