@@ -140,7 +140,7 @@ private:
     void code_blocks(Writer& to, CodeKind kind);
     void user_code(Writer& to, const CodeBlock& code, bool braced);
     void driver_support();
-    void symbol_codes(const std::vector<SymbolCode>& codes, std::string_view prefix);
+    void symbol_codes(const std::vector<SymbolCode>& codes, bool printers);
     void banner();
     void append_tokens(std::string& text);
     void token_constants();
@@ -180,17 +180,18 @@ void CParserWriter::user_code(Writer& to, const CodeBlock& code, bool braced) {
     output_code_block(options, Directives::c, to, file, code, braced);
 }
 
-// The cases of yydestruct or yyprint_value: each symbol's case, its code, and the break.
-void CParserWriter::symbol_codes(const std::vector<SymbolCode>& codes, std::string_view prefix) {
-    const std::string section(prefix);
+// The cases of yydestruct or (`printers`) yyprint_value: each group's case labels, its code
+// (a printer's after the blank before the value), and the break.
+void CParserWriter::symbol_codes(const std::vector<SymbolCode>& codes, bool printers) {
     for (const SymbolCode& c : codes) {
         for (const int sym : c.symbols) {
             fill.values["SYMBOL"] = std::to_string(sym);
             fill.values["SYMBOL_NAME"] = comment_text(grammar.symbol_name[sym]);
-            write(*run.code, section + "_case");
+            write(*run.code, printers ? "print_case" : "destruct_case");
         }
+        if (printers) write(*run.code, "print_code");
         user_code(*run.code, c.code, true);
-        write(*run.code, section + "_break");
+        write(*run.code, printers ? "print_break" : "destruct_break");
     }
 }
 
@@ -203,12 +204,12 @@ void CParserWriter::driver_support() {
     if (!i.destructors.empty()) {
         write(*run.code, "states");
         write(*run.code, "destruct_head");
-        symbol_codes(i.destructors, "destruct");
+        symbol_codes(i.destructors, false);
         write(*run.code, "destruct_tail");
     }
     if (!i.printers.empty()) {
         write(*run.code, "print_head");
-        symbol_codes(i.printers, "print");
+        symbol_codes(i.printers, true);
         write(*run.code, "print_tail");
     }
 }

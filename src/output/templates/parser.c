@@ -350,6 +350,7 @@ static void yyprint_value(FILE *yyo, int yytype, YYSTYPE *yyvaluep)
     {
 /*@@ section print_case */
     case @@SYMBOL@@: /* @@SYMBOL_NAME@@ */
+/*@@ section print_code */
         fputc(' ', yyo);
 /*@@ section print_break */
         break;
