@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "automaton/cycles.h"
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
@@ -36,6 +37,7 @@ int run_phases(Run& run, int argc, char** argv) {
             name_outputs(run, options);                               // every name final
             if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
             const Lr0 automaton = lr0(grammar);                       // LR(0) states
+            warn_cycles(run.diag, grammar, automaton);                // A derives A alone
             const Lalr lookaheads = lalr(grammar, automaton);         // LALR(1) lookaheads
             const ParseActions actions =                              // resolved actions, conflicts
                 make_parser(run.diag, grammar, automaton, lookaheads);

@@ -340,6 +340,17 @@ void undefined_symbol_warning(const Diagnostics& d, std::string_view name) {
     std::fprintf(d.err, "%s: w - the symbol %.*s is undefined\n", me(d), len(name), name.data());
 }
 
+void cycle_warning(const Diagnostics& d, int lineno, std::string_view name,
+                   const std::vector<std::string_view>& through) {
+    std::string others;
+    for (std::size_t k = 0; k < through.size(); ++k) {
+        others += k == 0 ? " through " : k + 1 == through.size() ? " and " : ", ";
+        others += through[k];
+    }
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", %.*s derives itself%s: the parser can loop\n",
+                 me(d), lineno, file(d).c_str(), len(name), name.data(), others.c_str());
+}
+
 void wrong_conflict_count(const Diagnostics& d, int lineno, int expected, int found,
                           const char* kind) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", expected %d %s conflict%s, found %d\n", me(d),

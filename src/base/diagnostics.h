@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grelk {
 
@@ -95,6 +96,10 @@ void dollar_warning(const Diagnostics& d, int lineno, int i);
 void default_action_warning(const Diagnostics& d, int lineno);
 [[noreturn]] void undefined_goal(const Diagnostics& d, std::string_view name);
 void undefined_symbol_warning(const Diagnostics& d, std::string_view name);
+// A nonterminal that derives itself alone, through the others of its cycle (none when a rule
+// derives it alone from itself).
+void cycle_warning(const Diagnostics& d, int lineno, std::string_view name,
+                   const std::vector<std::string_view>& through);
 
 // The extended grammar language.
 // What grelk does not build, named as the grammar writes it ("%glr-parser", "%define lr.type

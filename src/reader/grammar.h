@@ -78,6 +78,7 @@ struct Grammar {
     std::vector<int> rprec;        // nrules
     std::vector<uint8_t> rassoc;   // nrules
     std::vector<int> rprec_token;  // nrules: the symbol a %prec names; 0: none
+    std::vector<int> rline;        // nrules: the line a rule begins on
 
     // The extended grammar language. A grammar that uses none of it is classic: every field
     // below stays empty or false, and the output is the classic one.

@@ -170,6 +170,7 @@ void Reader::pack_grammar() {
     g.rprec.assign(nr, 0);
     g.rassoc.assign(nr, static_cast<uint8_t>(Assoc::TOKEN));
     g.rprec_token.assign(nr, 0);
+    g.rline.assign(nr, 0);
 
     g.ritem[0] = -1;
     g.ritem[1] = symtab[goal].index;
@@ -182,6 +183,7 @@ void Reader::pack_grammar() {
     for (std::size_t r = 3; r < nr; ++r) {
         const RuleRecord& rule = rules[r];
         g.rlhs[r] = symtab[rule.lhs].index;
+        g.rline[r] = rule.lineno;
         g.rrhs[r] = static_cast<int>(j);
         int last_prec = 0;  // of the last terminal on the right side
         Assoc last_assoc = Assoc::TOKEN;

@@ -51,7 +51,8 @@ struct ValueCode {
 // What the reader keeps of each rule beside its symbols; see note [rule arrays] in rules.cpp.
 struct RuleRecord {
     int lhs = no_symbol;
-    int prec = 0;  // UNDEFINED: no precedence override
+    int lineno = 0;  // the line the rule begins on
+    int prec = 0;    // UNDEFINED: no precedence override
     Assoc assoc = Assoc::TOKEN;
     int prec_symbol = no_symbol;  // the symbol a %prec names; no_symbol: none
     ExpectedConflicts expect_sr;  // the rule's own %expect

@@ -49,7 +49,7 @@ void Reader::read_rules() {
             // an alternative keeps the name its left side was given
             const std::string lhs_name = position_names[0];
             end_rule();
-            start_rule(rules[static_cast<std::size_t>(nrules) - 1].lhs, 0);
+            start_rule(rules[static_cast<std::size_t>(nrules) - 1].lhs, lineno);
             position_names[0] = lhs_name;
             ++cptr;
         } else if (c == '%') {
@@ -118,6 +118,7 @@ void Reader::start_rule(int sym, int s_lineno) {
     if (rules.size() <= r) rules.resize(r + 1);
     rules[r] = RuleRecord{};
     rules[r].lhs = sym;
+    rules[r].lineno = s_lineno;
     rules[r].prec = UNDEFINED;
     position_names.assign(1, std::string());
     explicit_empty = false;
@@ -189,6 +190,7 @@ void Reader::insert_empty_rule() {
     ++nrules;
     RuleRecord empty;
     empty.lhs = sym;
+    empty.lineno = rules[cur].lineno;
     rules.insert(rules.begin() + static_cast<std::ptrdiff_t>(cur), empty);
 }
 

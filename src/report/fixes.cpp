@@ -269,12 +269,18 @@ void Advisor::shift_lost() {
                    "), where %prec cannot be written: moved to the end of rule " + rule_number(h) +
                    ", the action leaves nothing to reduce here";
         } else if (u != 0 && declarable(u)) {
-            note = R + " takes its precedence from " + name(u) + ", which has none: with " +
-                   name(u) + " declared on a line before " + T + ", the shift would remove " + R +
-                   " without a conflict";
+            note = R + " takes its precedence from " + name(u) + ", which has none: with ";
+            note += name(u);
+            note += " declared on a line before ";
+            note += T;
+            note += ", the shift would remove ";
+            note += R;
+            note += " without a conflict";
         } else {
-            note = R + " has no token to take a precedence from: with %prec and a token " +
-                   "declared before " + T + ", the shift would remove it without a conflict";
+            note = R + " has no token to take a precedence from: with %prec and a token ";
+            note += "declared before ";
+            note += T;
+            note += ", the shift would remove it without a conflict";
         }
         advice.notes.push_back(note + "; " + expect_sr() + " keeps the parser as it is");
     }

@@ -214,7 +214,8 @@ void write_graph(Writer& out, const Grammar& grammar, const Lr0& automaton,
 
 void graph(Run& run, const Options& options, const Grammar& grammar, const Lr0& automaton,
            const ParseActions& actions) {
-    write_graph(*open_output(run, beside_output(options, ".dot")), grammar, automaton, actions);
+    write_graph(*open_output(run, report_beside_output(options, ".dot")), grammar, automaton,
+                actions);
 }
 
 }  // namespace grelk

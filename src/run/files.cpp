@@ -441,17 +441,38 @@ void set_signals() {
     if (at_default(SIGXFSZ)) std::signal(SIGXFSZ, SIG_IGN);
 }
 
-std::string beside_output(const Options& o, std::string_view suffix) {
-    if (o.output_file_name.empty() || o.output_file_name == "-")
-        return o.file_prefix + std::string(suffix);
+namespace {
+
+// The stem the outputs beside the -o file share: the -o name without its ".c" (or ".java")
+// ending, and with `untab` also without a ".tab" just before that ending (awkgram.tab.c:
+// awkgram), unless nothing but a directory would be left.
+std::string output_stem(const Options& o, bool untab) {
     std::string_view stem = o.output_file_name;
     for (std::string_view ending : {".c", ".java"}) {
         if (stem.size() > ending.size() && stem.ends_with(ending)) {
             stem.remove_suffix(ending.size());
+            constexpr std::string_view tab = ".tab";
+            if (untab && stem.ends_with(tab) && stem.size() > tab.size() &&
+                stem[stem.size() - tab.size() - 1] != '/')
+                stem.remove_suffix(tab.size());
             break;
         }
     }
-    return std::string(stem) + std::string(suffix);
+    return std::string(stem);
+}
+
+}  // namespace
+
+std::string beside_output(const Options& o, std::string_view suffix) {
+    if (o.output_file_name.empty() || o.output_file_name == "-")
+        return o.file_prefix + std::string(suffix);
+    return output_stem(o, false) + std::string(suffix);
+}
+
+std::string report_beside_output(const Options& o, std::string_view suffix) {
+    if (o.output_file_name.empty() || o.output_file_name == "-")
+        return o.file_prefix + std::string(suffix);
+    return output_stem(o, true) + std::string(suffix);
 }
 
 namespace {
@@ -463,7 +484,7 @@ std::vector<std::string> fixed_output_names(const Options& o) {
     std::vector<std::string> names;
     if (!o.output_file_name.empty()) names.push_back(o.output_file_name);
     if (o.rflag) names.push_back(beside_output(o, ".code.c"));
-    if (o.gflag) names.push_back(beside_output(o, ".dot"));
+    if (o.gflag) names.push_back(report_beside_output(o, ".dot"));
     return names;
 }
 
@@ -536,7 +557,7 @@ void open_files(Run& run, const Options& o) {
     open_temp(run, run.action_file, 'a');
     open_temp(run, run.text_file, 't');
     if (o.vflag) {
-        run.verbose_file_name = beside_output(o, ".output");
+        run.verbose_file_name = report_beside_output(o, ".output");
         run.verbose = open_output(run, run.verbose_file_name);
     }
     run.explaining = o.xflag;
@@ -546,9 +567,9 @@ void name_outputs(Run& run, const Options& o) {
     create_file_names(run, o);
     // The grammar may ask for the report or rename it (%verbose, %output, %file-prefix); the
     // report opened before reading then gives way to the one the completed options name.
-    if (o.vflag && beside_output(o, ".output") != run.verbose_file_name) {
+    if (o.vflag && report_beside_output(o, ".output") != run.verbose_file_name) {
         if (run.verbose != nullptr) drop_output(run, *run.verbose);
-        run.verbose_file_name = beside_output(o, ".output");
+        run.verbose_file_name = report_beside_output(o, ".output");
         run.verbose = open_output(run, run.verbose_file_name);
     }
     // the order in which a missing directory is reported: report, definitions, code, output

@@ -84,6 +84,10 @@ void name_outputs(Run& run, const Options& options);
 // then `suffix`; without -o, or with -o - (the standard output), the file prefix and `suffix`.
 std::string beside_output(const Options& options, std::string_view suffix);
 
+// The name of the report or the graph: as beside_output, but a ".tab" before the ending of the
+// -o name is left out too (-o awkgram.tab.c: awkgram.output; the header stays awkgram.tab.h).
+std::string report_beside_output(const Options& options, std::string_view suffix);
+
 // Creates an output file known to the user as `name` ("-": the standard output); fatal
 // "cannot open" on failure, and a fatal error when the file is the grammar's.
 Writer* open_output(Run& run, const std::string& name);

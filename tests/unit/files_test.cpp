@@ -93,6 +93,8 @@ TEST(FileNames, FollowTheOutputOption) {
         {{"grelk", "-o", "x.cc", "-d", "-r", "g.y"}, "x.cc", "x.cc.code.c", "x.cc.h"},
         {{"grelk", "-o", ".c", "-d", "g.y"}, ".c", ".c", ".c.h"},               // no stem to keep
         {{"grelk", "-b", "z", "-o", "a.c", "-d", "g.y"}, "a.c", "a.c", "a.h"},  // -o wins
+        // the ".tab" that the report's name leaves out stays in these
+        {{"grelk", "-o", "a.tab.c", "-d", "-r", "g.y"}, "a.tab.c", "a.tab.code.c", "a.tab.h"},
         // the standard output takes the parser alone: the others keep the prefix's names
         {{"grelk", "-o", "-", "-d", "-r", "g.y"}, "-", "y.code.c", "y.tab.h"},
         {{"grelk", "-b", "z", "-o", "-", "-d", "g.y"}, "-", "-", "z.tab.h"},
@@ -227,6 +229,12 @@ TEST_F(ScratchDir, ReportIsNamedAfterTheOutputFile) {
         {{"grelk", "-v", "-J", "-o", "Calc.java", "g.y"}, "Calc.output"},
         {{"grelk", "-v", "-b", "x", "g.y"}, "x.output"},
         {{"grelk", "-v", "-b", "x", "-o", "-", "g.y"}, "x.output"},
+        // a ".tab" before the ending is left out of the report's name, not of the header's
+        {{"grelk", "-v", "-o", "awkgram.tab.c", "g.y"}, "awkgram.output"},
+        {{"grelk", "-v", "-o", "y.tab.c", "g.y"}, "y.output"},
+        {{"grelk", "-v", "-o", "y.tab", "g.y"}, "y.tab.output"},
+        {{"grelk", "-v", "-o", ".tab.c", "g.y"}, ".tab.output"},
+        {{"grelk", "-v", "-b", "x.tab", "g.y"}, "x.tab.output"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -238,6 +246,18 @@ TEST_F(ScratchDir, ReportIsNamedAfterTheOutputFile) {
         done(run, 1);  // discards the report
         EXPECT_FALSE(fs::exists(expected));
     }
+
+    // a report renamed by the grammar's %output follows the same rule
+    Diagnostics d;
+    const Options cmdline = getargs(d, std::vector<std::string>{"grelk", "-v", "g.y"});
+    GrammarOptions directives;
+    directives.output_file_name = "awk.tab.c";
+    const Options o = complete_options(d, cmdline, directives);
+    grelk::Run run;
+    open_files(run, cmdline);
+    name_outputs(run, o);
+    EXPECT_EQ(run.verbose_file_name, "awk.output");
+    done(run, 1);
 }
 
 TEST_F(ScratchDir, FailedRunKeepsEarlierOutputsAndLeavesNoTemporaries) {

@@ -247,6 +247,10 @@ TEST(Verbose, EveryCountedConflictHasItsLineNamingWhatIsKept) {
           "6: shift/reduce conflict (reduce 3, reduce 2) on '<'",
           "6: note: rule 2 lost to shift 4, which %nonassoc removes: rule 3 is reduced by "
           "default"}},
+        // A level of %precedence settles nothing between equals.
+        {"E : E '+' E | x",
+         {"%precedence '+'"},
+         {"4: shift/reduce conflict (shift 3, reduce 1) on '+'"}},
         // With a shift beside it there is no default reduction: the token is an error.
         {"s : e ; m : ; e : e '<' e | e '<' e '!' | e m '<' 'z' | 'a'",
          {"%nonassoc '<'"},
@@ -294,7 +298,9 @@ std::string random_rules(std::mt19937& random, std::vector<std::string>& declara
     for (const std::string& t : tokens) {
         if (lines.empty() || pick(5) < 2) continue;
         std::string& line = lines[pick(static_cast<int>(lines.size()))];
-        if (line.empty()) line = std::vector<std::string>{"%left", "%right", "%nonassoc"}[pick(3)];
+        if (line.empty()) {
+            line = std::vector<std::string>{"%left", "%right", "%nonassoc", "%precedence"}[pick(4)];
+        }
         line += " " + t;
     }
     declarations.clear();
