@@ -17,6 +17,7 @@
 #include "output/model.h"
 #include "output_fixture.h"
 #include "reader_fixture.h"
+#include "table_grammars.h"
 
 namespace grelk {
 namespace {
@@ -160,22 +161,7 @@ TEST(RuleData, GivesEachTableRuleItsLeftSideValueAndLength) {
 }
 
 TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
-    const std::vector<std::string> grammars = {
-        // the calculator: precedence, %prec, error recovery
-        "%token NUM\n%left '+' '-'\n%left '*' '/'\n%right UMINUS\n%%\n"
-        "lines : | lines line ;\nline : expr '\\n' | error '\\n' ;\n"
-        "expr : expr '+' expr | expr '-' expr | expr '*' expr | expr '/' expr\n"
-        "     | '-' expr %prec UMINUS | '(' expr ')' | NUM ;\n",
-        // a non-associative operator and a dangling else left as a conflict
-        "%token IF THEN ELSE X\n%nonassoc '<'\n%%\n"
-        "s : IF x THEN s | IF x THEN s ELSE s | x ;\nx : x '<' x | X ;\n",
-        // many tokens with high values, identical rows, empty rules and a reduce/reduce conflict
-        "%token A 300 B 301 C 302 D 1000\n%%\n"
-        "s : a A | b B | c C | D s D | ;\na : | A a ;\nb : | B b ;\nc : C | a C ;\n",
-        // token values past 16 bits, as keys of the rows and in the bases that reach them
-        "%token A 40000 B 70000\n%%\ns : A s B | A B | B ;\n",
-    };
-    for (const std::string& text : grammars) {
+    for (const std::string& text : test::table_grammars()) {
         SCOPED_TRACE(text);
         const Automaton m = build(text);
         const Grammar& g = m.g;

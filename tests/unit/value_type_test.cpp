@@ -172,13 +172,7 @@ std::string run_java(const std::string& cls, const std::string& imports, const s
     const std::string java = fs::path(javac).parent_path() / "java";
     const std::string cmd = "if " + javac + " -d . *.java >javac.log 2>&1; then " + java +
                             " -cp . " + cls + " 2>&1; else cat javac.log; fi";
-    std::string out;
-    if (std::FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
+    return test::command_output(cmd);
 }
 
 TEST_F(Values, ValueClassStackGrowsAndKeepsEveryValue) {
