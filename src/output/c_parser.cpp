@@ -113,16 +113,16 @@ public:
         code_blocks(*run.code, CodeKind::TOP);
         banner();
         code_blocks(*run.code, CodeKind::REQUIRES);
-        output_stored_text(run, options, Directives::c);
+        stored_text();
         token_constants();
-        if (extended && default_value_type(grammar)) write(*run.code, "stype");
+        if (extended && default_value_type(grammar)) default_stype();
         code_blocks(*run.code, CodeKind::PROVIDES);
         code_blocks(*run.code, CodeKind::PLAIN);
         if (options.dflag) definitions_file();
         tables();
         write(*run.code, "trace_constants");
         write(*run.output, "trace_tables");
-        if (!extended && default_value_type(grammar)) write(*run.code, "stype");
+        if (!extended && default_value_type(grammar)) default_stype();
         if (options.rflag) write(*run.code, "tables");
         write(*run.code, "header");
         if (extended) driver_support();
@@ -142,6 +142,12 @@ private:
     void driver_support();
     void symbol_codes(const std::vector<SymbolCode>& codes, bool printers);
     void banner();
+    void stored_text();
+    void default_stype() {
+        write(*run.code, "stype_open");
+        write(*run.code, "stype");
+        write(*run.code, "stype_close");
+    }
     void append_tokens(std::string& text);
     void token_constants();
     void definitions_file();
@@ -224,6 +230,23 @@ void CParserWriter::banner() {
     if (options.rflag) write(*run.output, "prefix");
 }
 
+// The user's declarations as the reader stored them, the typedef of a %union guarded among them.
+void CParserWriter::stored_text() {
+    if (!grammar.unionized) {
+        output_stored_text(run, options, Directives::c);
+        return;
+    }
+    const std::string text = read_temp(run, run.text_file);
+    const auto begin = static_cast<std::size_t>(grammar.union_begin);
+    const auto end = static_cast<std::size_t>(grammar.union_end);
+    run.code->put(std::string_view(text).substr(0, begin));
+    write(*run.code, "stype_open");
+    run.code->put(std::string_view(text).substr(begin, end - begin));
+    write(*run.code, "stype_close");
+    run.code->put(std::string_view(text).substr(end));
+    directive_to_code(run, options, Directives::c);
+}
+
 // The token constants, the same in the code file and the header of -d.
 void CParserWriter::append_tokens(std::string& text) {
     for (const TokenConstant& t : model.tokens) {
@@ -251,13 +274,17 @@ void CParserWriter::definitions_file() {
     std::string text;
     append_tokens(text);
     if (extended) parser_c.append(text, "token_names", fill);
-    defines.put(text);
-    if (grammar.unionized) {
-        fill.values["UNION"] = grammar.union_text;
-        write(defines, "defines_union");
-    } else if (default_value_type(grammar)) {
-        write(defines, "stype");
+    if (grammar.unionized || default_value_type(grammar)) {
+        parser_c.append(text, "stype_open", fill);
+        if (grammar.unionized) {
+            fill.values["UNION"] = grammar.union_text;
+            parser_c.append(text, "defines_union", fill);
+        } else {
+            parser_c.append(text, "stype", fill);
+        }
+        parser_c.append(text, "stype_close", fill);
     }
+    defines.put(text);
     write(defines, "defines_yylval");
     code_blocks(defines, CodeKind::PROVIDES);
     write(defines, "defines_close");

@@ -265,6 +265,7 @@ void Reader::copy_union() {
     if (unionized) over_unionized(diag, lineno, line, u_cptr);
     unionized = true;
     const Sink out{run.text_file.fp, nullptr, &g.union_text};
+    g.union_begin = std::ftell(out.first);
     write_line_directive(out.first, lineno);
     out.put("typedef union");
     int depth = 0;
@@ -280,6 +281,7 @@ void Reader::copy_union() {
         case '}':
             if (--depth == 0) {
                 std::fputs(" YYSTYPE;\n", out.first);
+                g.union_end = std::ftell(out.first);
                 return;
             }
             break;

@@ -199,7 +199,7 @@ inline bool parser_takes(const Grammar& g, const Lr0& a, const ParseActions& p, 
     // The step the driver takes in `state` on `token`, as a Step; number 0: none (an error).
     const auto driver_step = [&](int state, int token) {
         if (const int r = p.defred[static_cast<std::size_t>(state)]; r != 0) return Step{false, r};
-        for (const action& x : p.parser[static_cast<std::size_t>(state)])
+        for (const action& x : p.parser[state])
             if (x.symbol == token && x.suppressed == ACTIVE)
                 return x.action_code == SHIFT ? Step{true, token} : Step{false, x.number};
         return Step{false, 0};

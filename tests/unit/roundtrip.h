@@ -34,12 +34,46 @@ struct Built {
     Built(const Built&) = delete;
     Built& operator=(const Built&) = delete;
 
-    // No conflict at all: none counted and none settled by precedence.
-    bool conflict_free() const {
-        for (const std::vector<action>& list : p.parser)
-            for (const action& x : list)
+    // No conflict at all, none counted and none settled by precedence, and no cycle: a grammar
+    // whose parser takes every derivation.
+    bool unambiguous() const {
+        for (int state = 0; state < p.parser.size(); ++state)
+            for (const action& x : p.parser[state])
                 if (x.suppressed != ACTIVE) return false;
-        return p.SRtotal == 0 && p.RRtotal == 0;
+        return p.SRtotal == 0 && p.RRtotal == 0 && !has_cycle();
+    }
+
+    // Whether some nonterminal derives itself alone: A : B with the rest of the right side
+    // nullable, B : ... A ..., around to A. Such a grammar has infinitely many derivations of
+    // a sentence and no conflict.
+    bool has_cycle() const {
+        std::vector<std::vector<int>> unit(static_cast<std::size_t>(g.nsyms));
+        for (int r = 3; r < g.nrules; ++r) {
+            std::vector<int> rhs;
+            for (int i = g.rrhs[r]; g.ritem[i] >= 0; ++i) rhs.push_back(g.ritem[i]);
+            for (std::size_t k = 0; k < rhs.size(); ++k) {
+                bool rest_nullable = rhs[k] >= g.ntokens;
+                for (std::size_t j = 0; j < rhs.size() && rest_nullable; ++j)
+                    rest_nullable = j == k || a.nullable[static_cast<std::size_t>(rhs[j])] != 0;
+                if (rest_nullable) unit[static_cast<std::size_t>(g.rlhs[r])].push_back(rhs[k]);
+            }
+        }
+        for (int start = g.ntokens; start < g.nsyms; ++start) {
+            std::vector<int> todo = {start};
+            std::vector<char> seen(static_cast<std::size_t>(g.nsyms), 0);
+            while (!todo.empty()) {
+                const int A = todo.back();
+                todo.pop_back();
+                for (const int B : unit[static_cast<std::size_t>(A)]) {
+                    if (B == start) return true;
+                    if (!seen[static_cast<std::size_t>(B)]) {
+                        seen[static_cast<std::size_t>(B)] = 1;
+                        todo.push_back(B);
+                    }
+                }
+            }
+        }
+        return false;
     }
 
     Grammar g;
@@ -59,7 +93,7 @@ struct RoundTrip {
 
 // Draws derivations from `seed` until `count` are taken or `8 * count` drawn, and parses each
 // taken one with the classic arrays and the wide records of `tables` (those of `b` unless
-// given). A grammar without conflicts must take every derivation.
+// given). A grammar without conflicts and cycles must take every derivation.
 inline RoundTrip round_trip(const Built& b, uint64_t seed, int count,
                             const Tables* tables = nullptr) {
     RoundTrip rt;
@@ -68,7 +102,7 @@ inline RoundTrip round_trip(const Built& b, uint64_t seed, int count,
     const ParserArrays arrays = parser_arrays(b.g, b.p, tables != nullptr ? *tables : b.t);
     const std::vector<int> numbers = number_actions(b.actions, arrays.yylen.size());
     const int maxtoken = trace_tables(b.g).maxtoken;
-    const bool conflict_free = b.conflict_free();
+    const bool unambiguous = b.unambiguous();
     const auto fault = [&](const std::string& what) {
         if (rt.faults.size() < 5) rt.faults.push_back(what);
     };
@@ -77,7 +111,8 @@ inline RoundTrip round_trip(const Built& b, uint64_t seed, int count,
         Sentence s = d.draw(12, 40);
         if (!parser_takes(b.g, b.a, b.p, s)) {
             ++rt.not_taken;
-            if (conflict_free) fault("a derivation of a grammar without conflicts is not taken");
+            if (unambiguous)
+                fault("a derivation of a grammar without conflicts or cycles is not taken");
             continue;
         }
         std::vector<int> values;

@@ -238,18 +238,20 @@ std::string rules_of(const std::string& grammar) {
     return second == std::string::npos ? grammar : grammar.substr(0, second + 1);
 }
 
-// The rules a trace reports reduced, one line per sentence, each closed by the parse's result.
+// What a run reports: the rules its trace reduced, in order, then the results of the parses
+// and the messages, one a line. The trace and the results may go to two streams that reach the
+// pipe in either order, so the two are kept apart.
 std::string reductions_in(const std::string& trace, const std::regex& reducing) {
-    std::string lines;
+    std::string rules, results;
     std::istringstream in(trace);
     std::smatch m;
     for (std::string line; std::getline(in, line);) {
         if (std::regex_search(line, m, reducing))
-            lines += m[1].str() + " ";
+            rules += m[1].str() + " ";
         else if (line.starts_with("result ") || line.starts_with("error "))
-            lines += line + "\n";
+            results += line + "\n";
     }
-    return lines;
+    return rules + "\n" + results;
 }
 
 // The generated C parser (traced) and the Java parser of one grammar, run on the same sentences
@@ -262,15 +264,16 @@ void expect_parsers_agree(const Scratch& s, const std::string& name, const std::
     const test::RoundTrip rt = test::round_trip(*b, seed, 30);
     ASSERT_TRUE(rt.faults.empty()) << rt.faults.front();
     ASSERT_GE(rt.sentences.size(), 10u);
-    std::string input, expected;
+    std::string input, rules, results;
     for (const test::Sentence& sentence : rt.sentences) {
         input += std::to_string(sentence.tokens.size());
         for (const int token : sentence.tokens)
             input += " " + std::to_string(b->g.symbol_value[token]);
         input += "\n";
-        for (const int r : sentence.reductions) expected += std::to_string(r) + " ";
-        expected += "result 0\n";
+        for (const int r : sentence.reductions) rules += std::to_string(r) + " ";
+        results += "result 0\n";
     }
+    const std::string expected = rules + "\n" + results;
     const fs::path c = s.dir / (name + "-c"), java = s.dir / (name + "-java");
     fs::create_directories(c);
     fs::create_directories(java);
@@ -281,10 +284,12 @@ void expect_parsers_agree(const Scratch& s, const std::string& name, const std::
     const std::string java_run = (fs::path(javac).parent_path() / "java").string();
     const std::string in = (s.dir / (name + ".in")).string();
     const std::string c_cmd = "cd " + c.string() + " && " GRELK_BINARY " -t g.y 2>/dev/null && " +
-                              GRELK_CC " -w -o parse y.tab.c && YYDEBUG=1 ./parse < " + in;
-    const std::string java_cmd =
-        "cd " + java.string() + " && " GRELK_BINARY " -J g.y 2>/dev/null && " + javac +
-        " -nowarn -d . Parser.java ParserVal.java && " + java_run + " -cp . Parser < " + in;
+                              GRELK_CC " -w -o parse y.tab.c && YYDEBUG=1 ./parse < " + in +
+                              " 2>&1";
+    const std::string java_cmd = "cd " + java.string() +
+                                 " && " GRELK_BINARY " -J g.y 2>/dev/null && " + javac +
+                                 " -nowarn -d . Parser.java ParserVal.java && " + java_run +
+                                 " -cp . Parser < " + in + " 2>&1";
     EXPECT_EQ(reductions_in(test::command_output(c_cmd), std::regex("reducing by rule ([0-9]+)")),
               expected);
     EXPECT_EQ(reductions_in(test::command_output(java_cmd),

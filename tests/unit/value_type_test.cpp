@@ -91,7 +91,9 @@ protected:
 };
 
 TEST_F(Values, CDefaultTypeOnlyForAnUntypedGrammar) {
-    const std::string stype = "\n#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\n";
+    const std::string stype =
+        "\n#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)\ntypedef int YYSTYPE;\n"
+        "#define YYSTYPE_IS_DECLARED 1\n#endif\n";
     const std::string rules = "%%\ns : 'x' ;\n";
     EXPECT_NE(test::generate(rules).code.find(stype), std::string::npos);
     for (const std::string declarations : {"%union { int i; }\n", "%type <t> s\n"}) {

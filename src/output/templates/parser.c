@@ -1,7 +1,9 @@
 /* parser.c: the fixed text of every generated C parser, in the order the sections are written.
  * The token constants go to the code file, and with -d to the header that the defines_
  * sections open and close around them and the value type. With -r the tables, the record types
- * of the wide form and the YYDEBUG default go to a file of their own. Each section runs from
+ * of the wide form and the YYDEBUG default go to a file of their own. The value type stands
+ * between stype_open and stype_close in the code file and in the header, so that it is declared
+ * once whichever the compiler reads first. Each section runs from
  * its marker line to the next one; nothing above the first marker is written. See note
  * [templates] in src/output/template_engine.cpp for the markers. */
 /*@@ section banner */
@@ -138,9 +140,12 @@ const char *yyrule[] = {
 @@YYRULE@@
 };
 #endif
+/*@@ section stype_open */
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 /*@@ section stype */
-#ifndef YYSTYPE
 typedef int YYSTYPE;
+/*@@ section stype_close */
+#define YYSTYPE_IS_DECLARED 1
 #endif
 /*@@ section tables */
 /*@@ if wide */
@@ -417,7 +422,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (@@STATE_TYPE@@) (yystate = 0);
 /*@@ section body_loop */
 
 yyloop:
@@ -465,9 +470,9 @@ yyloop:
             goto yyoverflow;
         }
 /*@@ if wide */
-        *++yyssp = yystate = yycells[yyn].table;
+        *++yyssp = (@@STATE_TYPE@@) (yystate = yycells[yyn].table);
 /*@@ else */
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
         *++yyvsp = yylval;
         yychar = (-1);
@@ -535,9 +540,9 @@ yyinrecovery:
                     goto yyoverflow;
                 }
 /*@@ if wide */
-                *++yyssp = yystate = yycells[yyn].table;
+                *++yyssp = (@@STATE_TYPE@@) (yystate = yycells[yyn].table);
 /*@@ else */
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
                 *++yyvsp = yylval;
                 goto yyloop;
@@ -595,6 +600,8 @@ yyreduce:
     {
 /*@@ end */
 /*@@ section trailer */
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -661,7 +668,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (@@STATE_TYPE@@) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 /*@@ if extended */

@@ -7,9 +7,12 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 int yylex(void);
 int yyparse(void);
 void yyerror(const char *s) { printf("%s\n", s); }
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 7 "input.y"
 typedef union { int number; const char *word; } YYSTYPE;
-#line 13 "y.tab.c"
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 16 "y.tab.c"
 #define NUMBER 257
 #define WORD 258
 #define end 259
@@ -147,7 +150,7 @@ static int yygrowstack(void)
 }
 #line 20 "input.y"
 int main(void) { return yyparse(); }
-#line 151 "y.tab.c"
+#line 154 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -176,7 +179,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -206,7 +209,7 @@ yyloop:
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -243,7 +246,7 @@ yyinrecovery:
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -302,7 +305,9 @@ case 4:
 #line 17 "input.y"
 { printf("word %s\n", yyvsp[0].word); yyval.number = yyvsp[-1].number; }
 break;
-#line 306 "y.tab.c"
+#line 309 "y.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -349,7 +354,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

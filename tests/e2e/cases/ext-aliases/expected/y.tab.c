@@ -6,9 +6,12 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #include <stdio.h>
 int yylex(void);
 void yyerror(const char *s) { printf("%s\n", s); }
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 6 "input.y"
 typedef union { int n; } YYSTYPE;
-#line 12 "y.tab.c"
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 15 "y.tab.c"
 #define NUM 257
 #define LE 258
 #define GE 259
@@ -302,7 +305,7 @@ int main(int argc, char **argv)
     }
     return 0;
 }
-#line 306 "y.tab.c"
+#line 309 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -338,7 +341,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -368,7 +371,7 @@ yyloop:
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -413,7 +416,7 @@ yyinrecovery:
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -484,7 +487,9 @@ case 7:
 #line 20 "input.y"
 { yyval.n = yyvsp[-2].n * yyvsp[0].n; }
 break;
-#line 488 "y.tab.c"
+#line 491 "y.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -531,7 +536,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

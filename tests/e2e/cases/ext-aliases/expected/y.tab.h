@@ -8,6 +8,11 @@
 #define YYerror 256
 #define YYUNDEF 261
 #define YYEMPTY (-1)
-typedef union { int n; } YYSTYPE;
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+typedef union {
+    int n;
+} YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
 extern YYSTYPE yylval;
 #endif

@@ -14,9 +14,12 @@ typedef struct point { int x, y; } point;
 /* a second requires block, after the first */
 enum { ORIGIN = 0 };
 #line 17 "y.tab.c"
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 9 "input.y"
 typedef union { point p; int n; } YYSTYPE;
-#line 20 "y.tab.c"
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 23 "y.tab.c"
 #define NUM 257
 #define YYERRCODE 256
 #define YYEOF 0
@@ -26,14 +29,14 @@ typedef union { point p; int n; } YYSTYPE;
 #line 11 "input.y"
 /* provides: after the value type and the token numbers, in both */
 int parse_points(const char *text, point *last);
-#line 30 "y.tab.c"
+#line 33 "y.tab.c"
 #line 15 "input.y"
 /* the code file only */
 static const char *in;
 static int yylex(void);
 static void yyerror(const char *s) { printf("%s\n", s); }
 static point last;
-#line 37 "y.tab.c"
+#line 40 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    0,    1,
 };
@@ -248,7 +251,7 @@ int parse_points(const char *text, point *p)
     *p = last;
     return status;
 }
-#line 252 "y.tab.c"
+#line 255 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -284,7 +287,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -314,7 +317,7 @@ yyloop:
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -359,7 +362,7 @@ yyinrecovery:
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -410,7 +413,9 @@ case 3:
 #line 29 "input.y"
 { yyval.p.x = yyvsp[-3].n; yyval.p.y = yyvsp[-1].n; }
 break;
-#line 414 "y.tab.c"
+#line 417 "y.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -457,7 +462,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

@@ -6,9 +6,12 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #include "words.h"
 int yylex(void);
 void yyerror(const char *s) { printf("%s\n", s); }
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 6 "input.y"
 typedef union { char *s; } YYSTYPE;
-#line 12 "y.tab.c"
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 15 "y.tab.c"
 #define WORD 257
 #define YYERRCODE 256
 #define YYEOF 0
@@ -230,7 +233,7 @@ static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep)
     case 6: /* item */
 #line 9 "input.y"
 { printf("free %s\n", (*yyvaluep).s); free((*yyvaluep).s); }
-#line 234 "y.tab.c"
+#line 237 "y.tab.c"
         break;
     default:
         break;
@@ -257,7 +260,7 @@ int main(int argc, char **argv)
     }
     return 0;
 }
-#line 261 "y.tab.c"
+#line 264 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -293,7 +296,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -323,7 +326,7 @@ yyloop:
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -368,7 +371,7 @@ yyinrecovery:
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -421,7 +424,9 @@ case 5:
 #line 12 "input.y"
 { printf("join %s %s\n", yyvsp[-1].s, yyvsp[0].s); free(yyvsp[0].s); yyval.s = yyvsp[-1].s; }
 break;
-#line 425 "y.tab.c"
+#line 428 "y.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -468,7 +473,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

@@ -12,8 +12,9 @@ void yyerror(const char *s) { printf("%s\n", s); }
 #define YYerror 256
 #define YYUNDEF 100
 #define YYEMPTY (-1)
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 short yylhs[] = {                                        -1,
     0,    0,    1,    1,    2,    2,
@@ -233,7 +234,7 @@ static void yysyntax_error(char *yymsg, int yystate, int yytoken)
 static const char *in;
 int yylex(void) { return *in ? *in++ : 0; }
 int main(int argc, char **argv) { in = argc > 1 ? argv[1] : ""; return yyparse(); }
-#line 237 "y.tab.c"
+#line 238 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -269,7 +270,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -299,7 +300,7 @@ yyloop:
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -344,7 +345,7 @@ yyinrecovery:
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -403,7 +404,9 @@ case 6:
 #line 14 "input.y"
 { printf("c\n"); }
 break;
-#line 407 "y.tab.c"
+#line 408 "y.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -450,7 +453,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

@@ -6,8 +6,9 @@
 #define YYerror 256
 #define YYUNDEF 259
 #define YYEMPTY (-1)
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;
 #endif

@@ -6,9 +6,12 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #include <stdio.h>
 int yylex(void);
 void yyerror(const char *s) { printf("%s\n", s); }
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 6 "input.y"
 typedef union { int n; const char *s; } YYSTYPE;
-#line 12 "y.tab.c"
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 15 "y.tab.c"
 #define NAME 257
 #define NUM 258
 #define YYERRCODE 256
@@ -225,7 +228,7 @@ int yylex(void)
     return *in++;
 }
 int main(int argc, char **argv) { in = argc > 1 ? argv[1] : ""; return yyparse(); }
-#line 229 "y.tab.c"
+#line 232 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -261,7 +264,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -291,7 +294,7 @@ yyloop:
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -336,7 +339,7 @@ yyinrecovery:
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -391,7 +394,9 @@ case 4:
 #line 12 "input.y"
 { printf("%s: %d + %d\n", yyvsp[-2].s, yyvsp[-1].n, yyvsp[0].n); yyval.s = yyvsp[-2].s; }
 break;
-#line 395 "y.tab.c"
+#line 398 "y.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -438,7 +443,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

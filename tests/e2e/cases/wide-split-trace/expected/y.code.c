@@ -63,8 +63,9 @@ struct yycell
 #define YYDEBUG 1
 #endif
 #define YYMAXTOKEN 40000
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 extern short yydefred[];
 extern struct yyreduction yyreductions[];
@@ -180,7 +181,7 @@ int main(void)
 {
     return yyparse();
 }
-#line 184 "y.code.c"
+#line 185 "y.code.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -209,7 +210,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -239,7 +240,7 @@ yyloop:
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yycells[yyn].table;
+        *++yyssp = (short) (yystate = yycells[yyn].table);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -276,7 +277,7 @@ yyinrecovery:
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yycells[yyn].table;
+                *++yyssp = (short) (yystate = yycells[yyn].table);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -347,7 +348,9 @@ case 7:
 #line 20 "input.y"
 { yyval = yyvsp[-1]; }
 break;
-#line 351 "y.code.c"
+#line 352 "y.code.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -395,7 +398,7 @@ to state %d\n", *yyssp, yystate);
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:
