@@ -40,7 +40,7 @@ ParserModel analyse(Run& run, const Options& options, const Grammar& grammar, Ta
     check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
     tables = compact(run.diag, grammar, automaton.nstates, lookaheads, actions);  // packing
     ParserModel model =  // arrays, names, action cases, layout of the target
-        parser_model(run, options, grammar, actions, tables);
+        parser_model(run, options, grammar, lookaheads, actions, tables);
     if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
     if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
     return model;
