@@ -34,13 +34,16 @@ public:
     }
 
 private:
-    // Only the high half of a hash is kept, and it picks the slot too, so that the entries can
-    // be placed again when the slots double: a slot is 8 bytes.
+    // Only 32 bits of a hash are kept, and they pick the slot too, so that the entries can be
+    // placed again when the slots double: a slot is 8 bytes.
     struct Entry {
-        uint32_t check;  // the high half of the hash
+        uint32_t check;  // check_of the hash
         int number;      // -1: empty
     };
-    static uint32_t check_of(uint64_t h) { return static_cast<uint32_t>(h >> 32); }
+    // The product's high half depends on every bit of the hash.
+    static uint32_t check_of(uint64_t h) {
+        return static_cast<uint32_t>((h * 0x9E3779B97F4A7C15ull) >> 32);
+    }
     void place(uint32_t check, int number) {
         const std::size_t mask = slots.size() - 1;
         std::size_t at = check & mask;
@@ -58,8 +61,7 @@ private:
     std::size_t used = 0;
 };
 
-// A hash of a list of ints, in order, after `seed`. The index takes the high half, so the last
-// steps mix every bit into it.
+// A hash of a list of ints, in order, after `seed`; the last steps mix its bits.
 inline uint64_t ints_hash(const int* first, std::size_t count, uint64_t seed = 0) {
     uint64_t h = (seed + count) * 0x9E3779B97F4A7C15ull;
     for (std::size_t k = 0; k < count; ++k)
