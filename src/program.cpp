@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include <new>
+#include <utility>
 
 #include "automaton/cycles.h"
 #include "automaton/lalr.h"
@@ -25,25 +26,35 @@ namespace grelk {
 
 namespace {
 
-// From the grammar to the packed tables and the model of the parser that views them, with the
-// conflict messages and the reports on the way. The automaton, the lookaheads and the parse
-// actions end here: the writers read the model alone, so what they build is never held
-// beside the automaton.
-ParserModel analyse(Run& run, const Options& options, const Grammar& grammar, Tables& tables) {
-    const Lr0 automaton = lr0(grammar);                // LR(0) states
-    warn_cycles(run.diag, grammar, automaton);         // A derives A alone
-    const Lalr lookaheads = lalr(grammar, automaton);  // LALR(1) lookaheads
-    const ParseActions actions =                       // resolved actions, conflicts
+// What the packing and the model read of the automaton.
+struct Resolved {
+    Lalr lookaheads;
+    ParseActions actions;
+};
+
+// The automaton, its lookaheads and its resolved actions, with the conflict messages and the
+// reports that read the states. The states end here, before the tables are packed.
+Resolved resolve(Run& run, const Options& options, const Grammar& grammar) {
+    const Lr0 automaton = lr0(grammar);          // LR(0) states
+    warn_cycles(run.diag, grammar, automaton);   // A derives A alone
+    Lalr lookaheads = lalr(grammar, automaton);  // LALR(1) lookaheads
+    ParseActions actions =                       // resolved actions, conflicts
         make_parser(run.diag, grammar, automaton, lookaheads);
     const Explanations explanations =  // -x: after the summary
         options.xflag ? explain(run.diag, grammar, automaton, actions) : Explanations{};
     check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
-    tables = compact(run.diag, grammar, automaton.nstates, lookaheads, actions);  // packing
-    ParserModel model =  // arrays, names, action cases, layout of the target
-        parser_model(run, options, grammar, lookaheads, actions, tables);
     if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
     if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
-    return model;
+    return {std::move(lookaheads), std::move(actions)};
+}
+
+// From the grammar to the packed tables and the model of the parser that views them. Each
+// step's tables end with it: the writers read the model alone, so what they build is never
+// held beside the automaton.
+ParserModel analyse(Run& run, const Options& options, const Grammar& grammar, Tables& tables) {
+    const Resolved r = resolve(run, options, grammar);
+    tables = compact(run.diag, grammar, r.actions.parser.size(), r.lookaheads, r.actions);
+    return parser_model(run, options, grammar, r.lookaheads, r.actions, tables);
 }
 
 int run_phases(Run& run, int argc, char** argv) {
