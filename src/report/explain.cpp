@@ -24,6 +24,7 @@
 #include "report/explain.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "base/defs.h"
 #include "report/fixes.h"
@@ -151,6 +152,14 @@ std::string BlockWriter::run(const std::string& myname) {
         text +=
             "  note: the search for one example of every action stopped at its bound; "
             "one example per rule\n";
+    } else if (c.examples.coverage == Coverage::NEXT_TOKEN) {
+        text += "  note: no one input completes every action: the token after " + name(c.token) +
+                " tells them apart, so one more token of lookahead would decide here; one "
+                "example per action\n";
+    } else if (c.examples.coverage == Coverage::UNJOINED) {
+        text +=
+            "  note: no one input that completes every action was found (the search for one "
+            "is bounded); one example per action\n";
     }
     for (const std::string& note : c.notes) text += "  note: " + note + "\n";
     return text;
@@ -159,28 +168,39 @@ std::string BlockWriter::run(const std::string& myname) {
 }  // namespace
 
 Explanations explain(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
-                     const ParseActions& actions) {
+                     const ParseActions& actions, KeepBlocks keep) {
     Explanations result;
+    std::optional<ExampleFinder> finder;  // built at the first conflict
+    std::vector<ConflictExplanation> conflicts;
     for (int s = 0; s < automaton.nstates; ++s) {
-        if (actions.SRconflicts[s] || actions.RRconflicts[s]) {
-            state_conflicts(actions, s, result.conflicts);
+        if (!actions.SRconflicts[s] && !actions.RRconflicts[s]) continue;
+        conflicts.clear();
+        state_conflicts(actions, s, conflicts);
+        for (ConflictExplanation& listed : conflicts) {
+            ConflictExplanation c = std::move(listed);  // freed at once unless kept
+            if (!finder) finder.emplace(grammar, automaton);
+            c.examples = finder->find(c.state, c.token, c.actions);
+            int shift_dot = 0;
+            if (c.actions[0].shift) {
+                const Derivation& first = c.examples.derivations[0];
+                shift_dot = static_cast<int>(c.examples.examples[first.example].prefix.size()) -
+                            first.begin;
+            }
+            ConflictAdvice advice =
+                advise(grammar, actions, c.state, c.token, c.actions, shift_dot);
+            c.fix = std::move(advice.fix);
+            c.notes = std::move(advice.notes);
+            c.text = BlockWriter(grammar, c).run(d.myname);
+            std::fputs(c.text.c_str(), d.err);
+            if (keep == KeepBlocks::ALL) {
+                result.conflicts.push_back(std::move(c));
+            } else if (keep == KeepBlocks::TEXT) {
+                ConflictExplanation& kept = result.conflicts.emplace_back();
+                kept.state = c.state;
+                kept.token = c.token;
+                kept.text = std::move(c.text);
+            }
         }
-    }
-    if (result.conflicts.empty()) return result;
-    ExampleFinder finder(grammar, automaton);
-    for (ConflictExplanation& c : result.conflicts) {
-        c.examples = finder.find(c.state, c.token, c.actions);
-        int shift_dot = 0;
-        if (c.actions[0].shift) {
-            const Derivation& first = c.examples.derivations[0];
-            shift_dot =
-                static_cast<int>(c.examples.examples[first.example].prefix.size()) - first.begin;
-        }
-        ConflictAdvice advice = advise(grammar, actions, c.state, c.token, c.actions, shift_dot);
-        c.fix = std::move(advice.fix);
-        c.notes = std::move(advice.notes);
-        c.text = BlockWriter(grammar, c).run(d.myname);
-        std::fputs(c.text.c_str(), d.err);
     }
     return result;
 }

@@ -26,11 +26,15 @@ struct ConflictExplanation {
 };
 
 struct Explanations {
-    std::vector<ConflictExplanation> conflicts;  // by state, then token
+    std::vector<ConflictExplanation> conflicts;  // by state, then token; what explain kept
 };
 
-// Explains every conflict and writes the blocks to d.err.
+// What explain keeps of a block once it is written: all of it, only the text that the
+// report repeats, or nothing, so that a run holds no more than it needs.
+enum class KeepBlocks { ALL, TEXT, NONE };
+
+// Explains every conflict, state by state, and writes each block to d.err as it is made.
 Explanations explain(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
-                     const ParseActions& actions);
+                     const ParseActions& actions, KeepBlocks keep = KeepBlocks::ALL);
 
 }  // namespace grelk
