@@ -1001,7 +1001,7 @@ bool ExampleFinder::common_completion(Walk& walk, int token, std::vector<std::ve
             if (s.rest.size() > longest + max_growth) return;
         }
         if (status == 1 && !may_meet(sides)) return;
-        if (status == 1 && converged(sides)) {
+        if (status == 1 && begun && converged(sides)) {
             // Every side goes on as the first: its rest as it stands, the contexts above.
             const Side& s = sides[static_cast<std::size_t>(std::max(shift_side, 0))];
             for (auto x = s.rest.rbegin(); x != s.rest.rend(); ++x) {

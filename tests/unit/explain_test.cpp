@@ -306,6 +306,9 @@ const std::vector<GrammarCase>& example_cases() {
         {"two more tokens decide", "s : a 'x' 'x' 'y' | b 'x' 'x' 'z' ; a : 'q' ; b : 'q'", {}},
         {"many empty rules", many_empty_rules(12), {}},
         {"many equal rules", many_equal_rules(12), {}},
+        {"empty rules that derive one another",
+         "n0 : n1 ; n1 : n5 'b' ; n4 : n5 | ; n5 : | n4 n0",
+         {}},
     };
     return cases;
 }
