@@ -20,6 +20,8 @@ the output is the same with every Python version.
     gen_grammar.py --rules 1000 --lang java -o g1000j.y     the same rules, Java code
     gen_grammar.py --rules 1000 --stream g1000.tok --tokens 1000000
                                                             also a sentence of 1e6 tokens
+    gen_grammar.py --rules 1000 --family spread -o s1000.y  the second family
+    gen_grammar.py --keywords 5000 -o k5000.y               5000 statement keywords
 """
 
 import argparse
@@ -116,14 +118,18 @@ class Grammar:
                 return word
 
 
-def core_rules(g):
+def core_rules(g, closed=True):
+    """The language without declarations; `closed`: a declaration ends with ';'."""
     r = g.rule
     r("program", "unit_list")
     r("unit_list")
     r("unit_list", "unit_list", "unit")
     r("unit", "stmt")
     r("unit", "func_def")
-    r("unit", "decl", "';'")
+    if closed:
+        r("unit", "decl", "';'")
+    else:
+        r("unit", "decl")
     r("func_def", "FUNC", "IDENT", "'('", "param_list_opt", "')'", "ret_opt", "block")
     r("param_list_opt")
     r("param_list_opt", "param_list")
@@ -288,6 +294,165 @@ def build(target_rules, seed):
         i += 1
         rng.choice(FAMILIES)(g, rng, i)
     return g
+
+
+# The second family: declarations spread over many small nonterminals. A declaration is a
+# head, a row of parts, most of them optional, and a body; each part is a nonterminal of its
+# own with its own lists. A declaration is not closed by ';': what may follow one is every
+# token that may begin a unit, and that set grows with the grammar, so the lookahead sets of
+# the reductions at the end of every declaration grow with it, while the states that reduce
+# them have nothing to shift and keep their tables small. Each declaration kind has a family
+# of tokens of its own, its keyword and the words that open its parts. No two parts of a row
+# begin with the same token and no part begins with a token that may begin a unit, so the
+# only conflict is the dangling else.
+
+def part_word(g, rng, part, words):
+    """A word and one name, a list of names, an argument list or a condition."""
+    word = words[0]
+    shape = rng.below(4)
+    if shape == 0:
+        g.rule(part, word, "IDENT")
+    elif shape == 1:
+        names = part + "_names"
+        g.rule(part, word, names)
+        g.rule(names, "IDENT")
+        g.rule(names, names, "','", "IDENT")
+    elif shape == 2:
+        g.rule(part, word, "'('", "arg_list_opt", "')'")
+    else:
+        g.rule(part, word, "cond")
+
+
+def part_modifiers(g, rng, part, words):
+    """Any number of modifiers, each a word, some with an argument."""
+    item = part + "_mod"
+    g.rule(part, part, item)
+    for word in words:
+        if rng.chance(1, 2):
+            g.rule(item, word)
+        else:
+            g.rule(item, word, "'('", "IDENT", "')'")
+
+
+def part_generic(g, rng, part, words):
+    """Type parameters: '<' names '>', each name with an optional bound."""
+    names, name = part + "_tparams", part + "_tparam"
+    g.rule(part, "'<'", names, "'>'")
+    g.rule(names, name)
+    g.rule(names, names, "','", name)
+    g.rule(name, "IDENT")
+    g.rule(name, "IDENT", "':'", "IDENT")
+
+
+def part_bases(g, rng, part, words):
+    """Base types: ':' and a parenthesised list of types."""
+    types = part + "_types"
+    g.rule(part, "':'", "'('", types, "')'")
+    g.rule(types, "type")
+    g.rule(types, types, "','", "type")
+
+
+def part_attributes(g, rng, part, words):
+    """Attributes: '@' names, each with an optional argument list."""
+    attr = part + "_attr"
+    g.rule(part, part, attr)
+    g.rule(attr, "'@'", "IDENT")
+    g.rule(attr, "'@'", "IDENT", "'('", "arg_list_opt", "')'")
+
+
+def part_fields(g, rng, part, words):
+    """Fields and statement blocks in braces, after a word."""
+    fields, field = part + "_fields", part + "_field"
+    g.rule(part, "'{'", fields, "'}'")
+    g.rule(fields)
+    g.rule(fields, fields, field)
+    g.rule(field, "IDENT", "type_opt", "init_opt", "';'")
+    g.rule(field, words[0], "block")
+
+
+def part_block(g, rng, part, words):
+    """A statement block after a word."""
+    g.rule(part, words[0], "block")
+
+
+def part_required(g, rng, part, words):
+    """A part that must be there: a name or a parenthesised parameter list after a word."""
+    g.rule(part, words[0], "IDENT")
+    g.rule(part, words[0], "'('", "param_list_opt", "')'")
+
+
+# (maker, words it takes, optional): an optional part also has an empty rule. A part that
+# takes no word begins with a token of its own, and is used once in a row.
+SPREAD_PARTS = [(part_word, 1, True), (part_modifiers, 2, True), (part_block, 1, True),
+                (part_required, 1, False), (part_generic, 0, True), (part_bases, 0, True),
+                (part_attributes, 0, True)]
+
+
+def spread_body(g, rng, body, words):
+    """The end of a declaration: fields in braces, a block, or a value list after '='."""
+    shape = rng.below(3)
+    if shape == 0 and words:
+        part_fields(g, rng, body, words + words)
+    elif shape == 1:
+        g.rule(body, "block")
+    else:
+        g.rule(body, "'='", "'('", "arg_list_opt", "')'")
+
+
+def spread_kind(g, rng, i):
+    """One declaration kind: decl_i : head_i name_i part ... part body_i."""
+    keyword = g.keyword(rng)
+    words = [g.keyword(rng) for _ in range(1 + rng.below(2))]
+    head, name, body = f"head_{i}", f"name_{i}", f"body_{i}"
+    g.rule(head, keyword)
+    g.rule(head, keyword, "'!'")
+    g.rule(name, "IDENT")
+    g.rule(name, name, "'.'", "IDENT")
+    used = set()
+    parts = []
+    for _ in range(2 + rng.below(4)):
+        maker, nwords, optional = rng.choice(SPREAD_PARTS)
+        if nwords > len(words) or (nwords == 0 and maker in used):
+            continue
+        used.add(maker)
+        part = f"p{len(parts)}_{i}"
+        if optional:
+            g.rule(part)
+        maker(g, rng, part, words[:nwords])
+        words = words[nwords:]
+        parts.append(part)
+    spread_body(g, rng, body, words[:1])
+    g.rule("decl", f"decl_{i}")
+    g.rule(f"decl_{i}", head, name, *parts, body)
+
+
+def build_spread(target_rules, seed):
+    g = Grammar()
+    core_rules(g, closed=False)
+    rng = Rng(seed)
+    spread_kind(g, rng, 0)
+    i = 0
+    while g.count() < target_rules:
+        i += 1
+        spread_kind(g, rng, i)
+    return g
+
+
+FAMILY_BUILDERS = {"language": build, "spread": build_spread}
+
+
+def write_keyword_statements(n, out):
+    """N statement keywords, each beginning a statement of its own (s_j : K_j e ';'): a state
+    per keyword reduces on every keyword."""
+    for k in range(0, n, 10):
+        out.write("%token " + " ".join(f"K{j}" for j in range(k, min(n, k + 10))) + "\n")
+    out.write("%token ID\n%%\nprogram : stmts ;\nstmts : stmt | stmts stmt ;\nstmt")
+    for j in range(n):
+        out.write(f"\n\t{':' if j == 0 else '|'} s{j}")
+    out.write("\n\t;\n")
+    for j in range(n):
+        out.write(f"s{j} : K{j} e ';' ;\n")
+    out.write("e : ID | e '+' ID ;\n")
 
 
 def is_token(sym):
@@ -527,15 +692,26 @@ class Sentences:
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--rules", type=int, required=True, help="about this many rules")
+    ap.add_argument("--rules", type=int, help="about this many rules")
+    ap.add_argument("--keywords", type=int,
+                    help="instead: a grammar of this many statement keywords")
     ap.add_argument("--lang", choices=["c", "java"], default="c")
+    ap.add_argument("--family", choices=sorted(FAMILY_BUILDERS), default="language",
+                    help="language: declarations closed by ';' (the default); spread: "
+                    "declarations of many small nonterminals, not closed")
     ap.add_argument("--seed", type=int, default=DEFAULT_SEED)
     ap.add_argument("-o", "--output", help="grammar file (default: standard output)")
     ap.add_argument("--stream", help="also write a token stream, one token name a line")
     ap.add_argument("--tokens", type=int, default=1000000, help="length of the stream")
     args = ap.parse_args()
+    if (args.rules is None) == (args.keywords is None):
+        ap.error("give --rules or --keywords")
+    if args.keywords is not None:
+        with open(args.output, "w") if args.output else sys.stdout as out:
+            write_keyword_statements(args.keywords, out)
+        return
 
-    g = build(args.rules, args.seed)
+    g = FAMILY_BUILDERS[args.family](args.rules, args.seed)
     if args.output:
         with open(args.output, "w") as out:
             write_grammar(g, args.lang, out)

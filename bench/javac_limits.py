@@ -10,11 +10,11 @@ measures, with the javac on the PATH:
   back into the classic form (the packed strings decoded into array initialisers again) and
   compiled: the largest size javac accepts, the smallest it refuses, and the size from which
   grelk packs the tables; the class initialiser's code length beside the model of
-  src/output/jtables.cpp, which the switch point is taken from;
+  src/output/java_packed_tables.cpp, which the switch point is taken from;
 - actions: grammars of n rules with a one-call action each, the split form written back into
   one switch and compiled: the largest n javac accepts and the n from which grelk splits;
 - the bytes of bytecode per token of a few kinds of action code, for the estimate of
-  src/output/jactions.cpp (2.5 bytes per token, braces included).
+  src/output/java_action_methods.cpp (2.5 bytes per token, braces included).
 
     javac_limits.py --grelk build/grelk [--work DIR]
 """
@@ -215,7 +215,7 @@ STYLES = {
 
 
 def tokens(text):
-    """Tokens as jactions.cpp counts them: names, numbers and literals one each, every other
+    """Tokens as java_action_methods.cpp counts them: names, numbers and literals one each, every other
     visible character one."""
     return len(re.findall(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|[A-Za-z0-9_$]+|\S', text))
 

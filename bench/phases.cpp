@@ -5,8 +5,9 @@
 //
 // Every phase is timed alone on the results of the phases before it, which are built once
 // per grammar outside the timed region. `pack` is the table packing; `output` is the output
-// phase, which writes the parser from the packed tables. The reading and output phases need a
-// fresh run with open files for every iteration; that setup is excluded from their times.
+// phase, which builds the parser model from the packed tables and writes the parser. The
+// reading and output phases need a fresh run with open files for every iteration; that setup
+// is excluded from their times.
 // Output files go to a scratch directory and are discarded, as after a failed run.
 
 #include <benchmark/benchmark.h>
@@ -22,10 +23,10 @@
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
-#include "output/banner.h"
+#include "output/c_parser.h"
 #include "output/compact.h"
-#include "output/output.h"
-#include "reader/reader.h"
+#include "output/model.h"
+#include "reader/read_grammar.h"
 #include "report/verbose.h"
 #include "run/options.h"
 #include "run/run.h"
@@ -66,9 +67,9 @@ struct Phases {
 
     explicit Phases(const std::string& path) {
         OpenRun open(path, {});
-        grammar = reader(*open.run, open.options);
-        automaton = lr0(open.run->diag, grammar);
-        lookaheads = lalr(open.run->diag, grammar, automaton);
+        grammar = read_grammar(*open.run, open.options);
+        automaton = lr0(grammar);
+        lookaheads = lalr(grammar, automaton);
         actions = make_parser(open.run->diag, grammar, automaton, lookaheads);
     }
 };
@@ -78,7 +79,7 @@ void read_phase(benchmark::State& state, const std::string& path) {
         state.PauseTiming();
         auto open = std::make_unique<OpenRun>(path, std::vector<std::string>{});
         state.ResumeTiming();
-        Grammar grammar = reader(*open->run, open->options);
+        Grammar grammar = read_grammar(*open->run, open->options);
         benchmark::DoNotOptimize(grammar.nrules);
         state.PauseTiming();
         open.reset();
@@ -87,18 +88,16 @@ void read_phase(benchmark::State& state, const std::string& path) {
 }
 
 void lr0_phase(benchmark::State& state, const Phases& p) {
-    const Diagnostics d;
     for (auto _ : state) {
-        Lr0 automaton = lr0(d, p.grammar);
+        Lr0 automaton = lr0(p.grammar);
         benchmark::DoNotOptimize(automaton.nstates);
     }
     state.counters["states"] = p.automaton.nstates;
 }
 
 void lalr_phase(benchmark::State& state, const Phases& p) {
-    const Diagnostics d;
     for (auto _ : state) {
-        Lalr lookaheads = lalr(d, p.grammar, p.automaton);
+        Lalr lookaheads = lalr(p.grammar, p.automaton);
         benchmark::DoNotOptimize(lookaheads.ngotos);
     }
     state.counters["gotos"] = p.lookaheads.ngotos;
@@ -131,11 +130,12 @@ void output_phase(benchmark::State& state, const std::string& path, const Phases
     for (auto _ : state) {
         state.PauseTiming();
         auto open = std::make_unique<OpenRun>(path, flags);
-        const Grammar grammar = reader(*open->run, open->options);
+        const Grammar grammar = read_grammar(*open->run, open->options);
         name_outputs(*open->run, open->options);
-        write_banner(*open->run, open->options, grammar);
         state.ResumeTiming();
-        output(*open->run, open->options, grammar, p.actions, tables);
+        const ParserModel model =
+            parser_model(*open->run, open->options, grammar, p.lookaheads, p.actions, tables);
+        write_c_parser(*open->run, open->options, grammar, model);
         state.PauseTiming();
         open.reset();
         state.ResumeTiming();
@@ -159,14 +159,15 @@ void whole_run(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         OpenRun open(path, {});
         Run& run = *open.run;
-        const Grammar grammar = reader(run, open.options);
+        const Grammar grammar = read_grammar(run, open.options);
         name_outputs(run, open.options);
-        write_banner(run, open.options, grammar);
-        const Lr0 automaton = lr0(run.diag, grammar);
-        const Lalr lookaheads = lalr(run.diag, grammar, automaton);
+        const Lr0 automaton = lr0(grammar);
+        const Lalr lookaheads = lalr(grammar, automaton);
         const ParseActions actions = make_parser(run.diag, grammar, automaton, lookaheads);
         const Tables tables = compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
-        output(run, open.options, grammar, actions, tables);
+        const ParserModel model =
+            parser_model(run, open.options, grammar, lookaheads, actions, tables);
+        write_c_parser(run, open.options, grammar, model);
     }
 }
 

@@ -4,14 +4,16 @@
 
 #include <new>
 
+#include "automaton/cycles.h"
 #include "automaton/lalr.h"
 #include "automaton/lr0.h"
 #include "automaton/mkpar.h"
 #include "base/diagnostics.h"
-#include "output/banner.h"
+#include "output/c_parser.h"
 #include "output/compact.h"
-#include "output/output.h"
-#include "reader/reader.h"
+#include "output/java_parser.h"
+#include "output/model.h"
+#include "reader/read_grammar.h"
 #include "report/explain.h"
 #include "report/graph.h"
 #include "report/listing.h"
@@ -23,27 +25,21 @@ namespace grelk {
 
 namespace {
 
-// The Java target cannot be split; Java mode may come from the command line or a directive.
-void refuse_java_split(const Run& run, const Options& options) {
-    if (options.jflag && options.rflag) java_split_error(run.diag);
-}
-
 int run_phases(Run& run, int argc, char** argv) {
     try {
         try {
-            set_signals();                                    // signals remove the temporaries
-            Options options = getargs(run.diag, argc, argv);  // flags and -J settings
-            refuse_java_split(run, options);
-            open_files(run, options);                // grammar, temporaries, report
-            Grammar grammar = reader(run, options);  // declarations, rules, packing
-            refuse_java_split(run, options);         // a %J directive may switch
-            check_java_names(run.diag, options);     // they name the Java files
-            name_outputs(run, options);              // every name final: %J was read
-            write_banner(run, options, grammar);     // the heads of the code and output
-            if (options.vflag) print_grammar(*run.verbose, grammar);     // the report's listing
-            const Lr0 automaton = lr0(run.diag, grammar);                // LR(0) states
-            const Lalr lookaheads = lalr(run.diag, grammar, automaton);  // LALR(1) lookaheads
-            const ParseActions actions =  // resolved actions, conflicts
+            set_signals();  // signals remove the temporaries
+            const Options command_line = getargs(run.diag, argc, argv);  // flags, -J settings
+            open_files(run, command_line);                      // grammar, temporaries, report
+            Grammar grammar = read_grammar(run, command_line);  // declarations, rules, packing
+            const Options options =  // with the grammar's directives; final from here on
+                complete_options(run.diag, command_line, grammar.run_options);
+            name_outputs(run, options);                               // every name final
+            if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
+            const Lr0 automaton = lr0(grammar);                       // LR(0) states
+            warn_cycles(run.diag, grammar, automaton);                // A derives A alone
+            const Lalr lookaheads = lalr(grammar, automaton);         // LALR(1) lookaheads
+            const ParseActions actions =                              // resolved actions, conflicts
                 make_parser(run.diag, grammar, automaton, lookaheads);
             const Explanations explanations =  // -x: after the summary
                 options.xflag ? explain(run.diag, grammar, automaton, actions,
@@ -52,11 +48,16 @@ int run_phases(Run& run, int argc, char** argv) {
             check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
             const Tables tables =                                  // table packing
                 compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
+            const ParserModel model =  // arrays, names, action cases, layout of the target
+                parser_model(run, options, grammar, lookaheads, actions, tables);
             if (options.vflag) {
                 verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
             }
             if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
-            output(run, options, grammar, actions, tables);  // tables, user text, parser text
+            if (options.jflag)  // the one choice of the writer: below it the target is known
+                write_java_parser(run, options, grammar, model);
+            else
+                write_c_parser(run, options, grammar, model);
         } catch (const std::bad_alloc&) {
             no_space(run.diag);  // "out of space", status 2
         }

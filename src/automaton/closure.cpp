@@ -92,32 +92,33 @@ void reflexive_transitive_closure(std::vector<uint32_t>& R, int n) {
 
 // The relation of a nonterminal to the nonterminals that begin its right sides, closed by
 // components; each set starts with its own nonterminal, for the reflexive part.
-MemberSets set_EFF(const Grammar& g, const Lr0& a) {
-    MemberSets EFF(g.nvars, g.nvars);
+EffSets set_EFF(const Grammar& g, const Lr0& a) {
+    EffSets EFF{SharedSets(g.nvars), std::vector<int>(g.nvars)};
     Relation begins;
     begins.first.assign(g.nvars + 1, 0);
     for (int A = g.start_symbol; A < g.nsyms; ++A) {
         begins.first[A - g.start_symbol] = static_cast<int>(begins.succ.size());
-        EFF.add(A - g.start_symbol, A - g.start_symbol);
+        const uint32_t self = static_cast<uint32_t>(A - g.start_symbol);
+        EFF.sets[self] = EFF.family.find({&self, 1});
         for (int k = a.derives[A]; a.derives_pool[k] >= 0; ++k) {
             const int B = g.ritem[g.rrhs[a.derives_pool[k]]];
             if (B >= g.start_symbol) begins.succ.push_back(B - g.start_symbol);
         }
     }
     begins.first[g.nvars] = static_cast<int>(begins.succ.size());
-    close_over(begins, EFF);
+    close_over(begins, EFF.family, EFF.sets);
     return EFF;
 }
 
 std::vector<uint32_t> set_first_derives(const Grammar& g, const Lr0& a) {
     const int rulesetsize = W(g.nrules);
     std::vector<uint32_t> first_derives(static_cast<std::size_t>(g.nvars) * rulesetsize, 0);
-    const MemberSets EFF = set_EFF(g, a);
+    const EffSets EFF = set_EFF(g, a);
     std::vector<int> reached;
     for (int A = 0; A < g.nvars; ++A) {
         uint32_t* row = first_derives.data() + static_cast<std::size_t>(A) * rulesetsize;
         reached.clear();
-        EFF.members(A, reached);
+        EFF.family.members(EFF.sets[A], reached);
         for (const int B : reached) {
             const int sym = B + g.start_symbol;
             for (int k = a.derives[sym]; a.derives_pool[k] >= 0; ++k)

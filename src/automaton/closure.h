@@ -38,8 +38,12 @@ void transitive_closure(std::vector<uint32_t>& R, int n);
 void reflexive_transitive_closure(std::vector<uint32_t>& R, int n);
 
 // Over the nonterminals (member A - start_symbol): B is A, or begins a right side of A's
-// rules, or of the rules of such a B, and so on.
-MemberSets set_EFF(const Grammar& g, const Lr0& a);
+// rules, or of the rules of such a B, and so on. sets[A - start_symbol] numbers A's set.
+struct EffSets {
+    SharedSets family;
+    std::vector<int> sets;
+};
+EffSets set_EFF(const Grammar& g, const Lr0& a);
 
 // nvars rows of W(nrules) words; row A - start_symbol holds the rules whose start items the
 // closure adds for an item with A after the dot.

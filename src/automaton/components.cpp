@@ -26,7 +26,8 @@ namespace grelk {
 // does, costs O(n * n) before any work. The traversal keeps its own frame stack rather than
 // recursing, so a long chain (of list rules, of gotos) cannot exhaust the call stack. With the
 // sets of a family (see note [set forms]) a union costs in proportion to the members, so the
-// follow sets of a large grammar, a few tokens each, cost little more than their members.
+// follow sets of a large grammar, a few tokens each, cost little more than their members; and
+// with shared sets (see note [shared sets]) the members of a component share one set.
 
 namespace {
 
@@ -42,6 +43,15 @@ struct BitRows {
         for (int w = 0; w < rowsize; ++w) t[w] |= f[w];
     }
     void assign(int to, int from) const { std::copy(row(from), row(from) + rowsize, row(to)); }
+};
+
+// The members' sets as numbers of a family of shared sets.
+struct FamilySets {
+    SharedSets& family;
+    std::vector<int>& sets;
+
+    void unite(int to, int from) const { sets[to] = family.unite(sets[to], sets[from]); }
+    void assign(int to, int from) const { sets[to] = sets[from]; }
 };
 
 // Sets: unite(to, from) and assign(to, from) on members of the relation.
@@ -100,6 +110,9 @@ void close_over(const Relation& R, uint32_t* sets, int rowsize) {
     close_components(R, rows);
 }
 
-void close_over(const Relation& R, MemberSets& sets) { close_components(R, sets); }
+void close_over(const Relation& R, SharedSets& family, std::vector<int>& sets) {
+    FamilySets members{family, sets};
+    close_components(R, members);
+}
 
 }  // namespace grelk

@@ -23,7 +23,7 @@ struct Relation {
 // rows of every member it reaches through R. See note [closure by components].
 void close_over(const Relation& R, uint32_t* sets, int rowsize);
 
-// The same for R.size() sets of a family.
-void close_over(const Relation& R, MemberSets& sets);
+// The same for R.size() sets of a family: member i has the set numbered sets[i].
+void close_over(const Relation& R, SharedSets& family, std::vector<int>& sets);
 
 }  // namespace grelk

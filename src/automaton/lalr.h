@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "automaton/lr0.h"
-#include "base/diagnostics.h"
+#include "automaton/sets.h"
 #include "reader/grammar.h"
 
 namespace grelk {
@@ -16,12 +16,13 @@ struct Lalr {
     std::vector<int> shift_table;      // nstates; -1: no successors
     std::vector<int> reduction_table;  // nstates; -1: no complete items
 
-    // Rows lookaheads[s] .. lookaheads[s+1]-1 belong to state s.
-    std::vector<int> lookaheads;  // nstates + 1
-    std::vector<int> LAruleno;    // one rule per row
-    // The lookahead tokens of row k, ascending: LA[LAfirst[k] .. LAfirst[k+1]-1].
-    std::vector<int> LAfirst;  // one per row, and one more
-    std::vector<int> LA;
+    // Lookahead rows first_row[s] .. first_row[s+1]-1 belong to state s.
+    std::vector<int> first_row;  // nstates + 1
+    std::vector<int> LAruleno;   // one rule per row
+    // The lookahead tokens of row k are the set numbered LA[k] in LAsets, where equal sets
+    // are one; see note [shared sets].
+    std::vector<int> LA;  // one per row
+    SharedSets LAsets{0};
 
     int ngotos = 0;
     std::vector<int> goto_map;    // indexed by symbol, entries ntokens .. nsyms used
@@ -30,6 +31,6 @@ struct Lalr {
 };
 
 // The tables above. Writes no message: only memory bounds the number of gotos.
-Lalr lalr(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton);
+Lalr lalr(const Grammar& grammar, const Lr0& automaton);
 
 }  // namespace grelk

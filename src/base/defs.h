@@ -9,8 +9,9 @@ namespace grelk {
 enum SymbolClass : uint8_t { UNKNOWN = 0, TERM = 1, NONTERM = 2 };
 
 // Associativity of a token or rule. The numbers equal those of the precedence keywords,
-// so a keyword code is stored as an associativity unchanged.
-enum class Assoc : uint8_t { TOKEN = 0, LEFT = 1, RIGHT = 2, NONASSOC = 3 };
+// so a keyword code is stored as an associativity unchanged. PRECEDENCE (%precedence) gives a
+// level and no associativity: a conflict that needs one stays a conflict.
+enum class Assoc : uint8_t { TOKEN = 0, LEFT = 1, RIGHT = 2, NONASSOC = 3, PRECEDENCE = 4 };
 
 // The percent directives of the grammar text.
 enum class Keyword {
@@ -25,7 +26,8 @@ enum class Keyword {
     UNION,
     IDENT,
     EXPECT,
-    EXPECT_RR
+    EXPECT_RR,
+    EXTENDED,  // a declaration of the extended grammar language, named by the reader's cache
 };
 
 // Parse action kinds.

@@ -81,6 +81,36 @@ void write_error(const Diagnostics& d, std::string_view filename) {
     throw RunEnd{2};
 }
 
+void replaces_grammar(const Diagnostics& d, std::string_view output, std::string_view grammar) {
+    std::fprintf(d.err, "%s: f - the output \"%s\" would replace the grammar \"%s\"\n", me(d),
+                 Shown(output).c_str(), Shown(grammar).c_str());
+    throw RunEnd{2};
+}
+
+void rename_error(const Diagnostics& d, std::string_view from, std::string_view to) {
+    std::fprintf(d.err, "%s: f - cannot rename \"%s\" to \"%s\"\n", me(d), Shown(from).c_str(),
+                 Shown(to).c_str());
+}
+
+void remove_error(const Diagnostics& d, std::string_view filename) {
+    std::fprintf(d.err, "%s: f - cannot remove \"%s\"\n", me(d), Shown(filename).c_str());
+}
+
+void explain_write_error(const Diagnostics& d) {
+    std::fprintf(d.err, "%s: f - cannot write the explanations to the standard error\n", me(d));
+    throw RunEnd{2};
+}
+
+void unknown_java_option(const Diagnostics& d, std::string_view text) {
+    std::fprintf(d.err, "%s: w - the Java option \"-J%s\" is unknown: it is ignored\n", me(d),
+                 Shown(text).c_str());
+}
+
+void empty_java_option(const Diagnostics& d, std::string_view text) {
+    std::fprintf(d.err, "%s: w - the Java option \"-J%s\" has no value: it is ignored\n", me(d),
+                 Shown(text).c_str());
+}
+
 void java_class_error(const Diagnostics& d, std::string_view file_class,
                       std::string_view named_class) {
     std::fprintf(d.err, "%s: e - the output file holds class %s, but the class is named %s\n",
@@ -246,6 +276,14 @@ void prec_redeclared(const Diagnostics& d, int lineno) {
                  lineno, file(d).c_str());
 }
 
+void repeated_expect(const Diagnostics& d, int lineno, std::string_view directive,
+                     int first_lineno) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %.*s is already given on line %d\n", me(d),
+                 lineno, file(d).c_str(), static_cast<int>(directive.size()), directive.data(),
+                 first_lineno);
+    throw RunEnd{1};
+}
+
 void unterminated_action(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated action\n", me(d), lineno,
                  file(d).c_str());
@@ -302,10 +340,120 @@ void undefined_symbol_warning(const Diagnostics& d, std::string_view name) {
     std::fprintf(d.err, "%s: w - the symbol %.*s is undefined\n", me(d), len(name), name.data());
 }
 
+void cycle_warning(const Diagnostics& d, int lineno, std::string_view name,
+                   const std::vector<std::string_view>& through) {
+    std::string others;
+    for (std::size_t k = 0; k < through.size(); ++k) {
+        others += k == 0 ? " through " : k + 1 == through.size() ? " and " : ", ";
+        others += through[k];
+    }
+    std::fprintf(d.err, "%s: w - line %d of \"%s\", %.*s derives itself%s: the parser can loop\n",
+                 me(d), lineno, file(d).c_str(), len(name), name.data(), others.c_str());
+}
+
 void wrong_conflict_count(const Diagnostics& d, int lineno, int expected, int found,
                           const char* kind) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", expected %d %s conflict%s, found %d\n", me(d),
                  lineno, file(d).c_str(), expected, kind, expected == 1 ? "" : "s", found);
+    throw RunEnd{1};
+}
+
+void unsupported(const Diagnostics& d, int lineno, std::string_view what) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s is not supported\n", me(d), lineno,
+                 file(d).c_str(), Shown(what).c_str());
+    throw RunEnd{1};
+}
+
+void java_unsupported(const Diagnostics& d, int lineno, std::string_view what) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s is not supported with the Java target\n",
+                 me(d), lineno, file(d).c_str(), Shown(what).c_str());
+    throw RunEnd{1};
+}
+
+void bad_define_value(const Diagnostics& d, int lineno, std::string_view variable,
+                      std::string_view value) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", \"%s\" is no value of %%define %s\n", me(d),
+                 lineno, file(d).c_str(), Shown(value).c_str(), Shown(variable).c_str());
+    throw RunEnd{1};
+}
+
+void redeclared_symbol_code(const Diagnostics& d, int lineno, std::string_view what,
+                            std::string_view selector) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", a second %.*s for %s\n", me(d), lineno,
+                 file(d).c_str(), len(what), what.data(), Shown(selector).c_str());
+    throw RunEnd{1};
+}
+
+void bad_version(const Diagnostics& d, int lineno, std::string_view version) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %%require \"%s\" names no version\n", me(d),
+                 lineno, file(d).c_str(), Shown(version).c_str());
+    throw RunEnd{1};
+}
+
+void newer_version(const Diagnostics& d, int lineno, std::string_view version) {
+    std::fprintf(d.err,
+                 "%s: e - line %d of \"%s\", %%require \"%s\": grelk reads the grammar "
+                 "language of version 3.8\n",
+                 me(d), lineno, file(d).c_str(), Shown(version).c_str());
+    throw RunEnd{1};
+}
+
+void unterminated_block(const Diagnostics& d, int lineno, LineCopy line, std::size_t pos) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", unterminated braced code\n", me(d), lineno,
+                 file(d).c_str());
+    print_pos(d, line, pos);
+    throw RunEnd{1};
+}
+
+void nterm_token(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err,
+                 "%s: e - line %d of \"%s\", %s is declared both a token and a nonterminal\n",
+                 me(d), lineno, file(d).c_str(), Shown(name).c_str());
+    throw RunEnd{1};
+}
+
+void ruleless_nterm(const Diagnostics& d, std::string_view name) {
+    std::fprintf(d.err, "%s: e - the nonterminal %s has no rules\n", me(d), Shown(name).c_str());
+    throw RunEnd{1};
+}
+
+void alias_error(const Diagnostics& d, int lineno, std::string_view alias, std::string_view token) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s is already the alias of ", me(d), lineno,
+                 file(d).c_str(), Shown(alias).c_str());
+    std::fprintf(d.err, "%s\n", Shown(token).c_str());
+    throw RunEnd{1};
+}
+
+void second_alias_error(const Diagnostics& d, int lineno, std::string_view token,
+                        std::string_view alias) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s already has the alias ", me(d), lineno,
+                 file(d).c_str(), Shown(token).c_str());
+    std::fprintf(d.err, "%s\n", Shown(alias).c_str());
+    throw RunEnd{1};
+}
+
+void empty_rule_error(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %%empty in a rule that has symbols\n", me(d),
+                 lineno, file(d).c_str());
+    throw RunEnd{1};
+}
+
+void typed_final_action_warning(const Diagnostics& d, int lineno) {
+    std::fprintf(d.err,
+                 "%s: w - line %d of \"%s\", the tag of a rule's last action is ignored: only a "
+                 "mid-rule action takes one\n",
+                 me(d), lineno, file(d).c_str());
+}
+
+void ambiguous_reference(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s names more than one symbol of the rule\n",
+                 me(d), lineno, file(d).c_str(), Shown(name).c_str());
+    throw RunEnd{1};
+}
+
+void unknown_reference(const Diagnostics& d, int lineno, std::string_view name) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %s names no symbol of the rule\n", me(d),
+                 lineno, file(d).c_str(), Shown(name).c_str());
     throw RunEnd{1};
 }
 

@@ -19,6 +19,7 @@ public:
     std::FILE* fp = nullptr;
     std::string name;       // the name the user knows the file by, for messages
     std::string temp_name;  // where it is written until the run succeeds (empty: no rename)
+    std::string target;     // the file the rename replaces: `name`, or where its links lead
 };
 
 // A file name as it stands between the quotes of a line directive: a double quote and a

@@ -7,10 +7,21 @@
 // of the rightmost of them as yyvsp[0], so $N is yyvsp[N - n]; the Java parser counts down
 // from the top, so $N is val_peek(n - N). Once any tag has been read (typed mode), $$ and $N
 // take the tag of the left side or of the N-th symbol; $<T> names the tag explicitly.
+//
+// note [named references]
+//
+// The extended language also names positions: `$name` and `$[name]` (for a name with dots or
+// dashes) refer to the position a `[name]` after a symbol or an action gave that name, or else
+// to the one position whose symbol has that name; the left side is position 0, so its name
+// means $$. A position given a name is known by that name only. `$<T>name` names the tag as
+// `$<T>N` does. A name that refers to several positions is an error, and so is one that refers
+// to none once the grammar uses the extended language; before that, `$name` is copied as
+// written, as the classic reader always has (a `$` may begin a C or Java identifier).
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cstdint>
+#include <string>
 
 namespace grelk {
 
@@ -27,25 +38,82 @@ int wrapped_negation(int a) { return wrapped_difference(0, a); }
 
 // Writes the value of the i-th right-side symbol of n (i <= 0: below the rule), typed when
 // `tag` is given; see note [value references].
-void Reader::write_stack_ref(std::FILE* f, int n, int i, int tag) const {
-    const bool java = options.jflag;
+void Reader::write_stack_ref(const Sink& out, int n, int i, int tag) const {
     const int below = wrapped_difference(n, i);  // n - i
     const int offset = wrapped_negation(below);  // i - n
-    if (tag == no_tag) {
-        if (java)
-            std::fprintf(f, "val_peek(%d)", below);
-        else
-            std::fprintf(f, "yyvsp[%d]", offset);
-    } else {
-        if (java)
-            std::fprintf(f, "val_peek(%d).%s", below, tag_name(tag).c_str());
-        else
-            std::fprintf(f, "yyvsp[%d].%s", offset, tag_name(tag).c_str());
-    }
+    std::string ref =
+        java ? "val_peek(" + std::to_string(below) + ")" : "yyvsp[" + std::to_string(offset) + "]";
+    if (tag != no_tag) ref += "." + tag_name(tag);
+    out.put(ref);
 }
 
-bool Reader::copy_reference(std::FILE* f, int n) {
+// $$, or $<tag>$ when `tag` is given: in typed mode $$ takes the tag of the action (a typed
+// mid-rule action's) or of the left side.
+void Reader::write_value_ref(const Sink& out, int tag) const {
+    if (tag == no_tag && ntags() != 0) {
+        tag = action_tag != no_tag ? action_tag
+                                   : symtab[rules[static_cast<std::size_t>(nrules)].lhs].tag;
+        if (tag == no_tag) untyped_lhs(diag, lineno);
+    }
+    out.put(tag == no_tag ? std::string("yyval") : "yyval." + tag_name(tag));
+}
+
+// $i of n, or $<tag>i when `tag` is given; in typed mode $i takes its symbol's tag.
+void Reader::write_position_ref(const Sink& out, int n, int i, int tag) const {
+    if (tag == no_tag && ntags() != 0) {
+        if (i <= 0 || i > n) unknown_rhs(diag, lineno, i);
+        const bucket& bp = symtab[pitem[static_cast<std::size_t>(nitems + i - n - 1)]];
+        if (bp.tag == no_tag) untyped_rhs(diag, lineno, i, bp.name);
+        tag = bp.tag;
+    } else if (i > n) {
+        dollar_warning(diag, lineno, i);
+    }
+    write_stack_ref(out, n, i, tag);
+}
+
+// see note [named references]
+int Reader::named_position(const std::string& name, int n, bool ambiguity) const {
+    int found = -1;
+    int count = 0;
+    for (int i = 0; i <= n; ++i) {
+        const std::string& given = position_names[static_cast<std::size_t>(i)];
+        const int sym = i == 0 ? rules[static_cast<std::size_t>(nrules)].lhs
+                               : pitem[static_cast<std::size_t>(nitems + i - n - 1)];
+        if (given.empty() ? symtab[sym].name == name : given == name) {
+            found = i;
+            ++count;
+        }
+    }
+    if (count > 1) {
+        if (ambiguity) ambiguous_reference(diag, lineno, "$" + name);
+        return -1;
+    }
+    return found;
+}
+
+namespace {
+
+// A name after "$" or "@": letters, digits and underscores, or anything up to "]" in brackets.
+// Returns the length read from `from` (0: no name), the name in `name`.
+std::size_t reference_name(const Reader& r, std::size_t from, std::string& name) {
+    name.clear();
+    if (r.at(from) == '[') {
+        std::size_t i = from + 1;
+        while (r.at(i) != ']' && r.at(i) != '\n') name += static_cast<char>(r.at(i++));
+        return r.at(i) == ']' && !name.empty() ? i + 1 - from : 0;
+    }
+    if (!is_letter(r.at(from)) && r.at(from) != '_') return 0;
+    std::size_t i = from;
+    while (is_letter(r.at(i)) || is_digit(r.at(i)) || r.at(i) == '_')
+        name += static_cast<char>(r.at(i++));
+    return i - from;
+}
+
+}  // namespace
+
+bool Reader::copy_reference(const Sink& out, int n) {
     const int d = at(cptr + 1);
+    std::string name;
     if (d == '<') {
         const int d_lineno = lineno;
         const LineCopy d_line = line;
@@ -54,62 +122,87 @@ bool Reader::copy_reference(std::FILE* f, int n) {
         const int tag = get_tag();
         const int c = at(cptr);
         if (c == '$') {
-            std::fprintf(f, "yyval.%s", tag_name(tag).c_str());
+            write_value_ref(out, tag);
             ++cptr;
         } else if (is_digit(c)) {
             const int i = get_number();
             if (i > n) dollar_warning(diag, d_lineno, i);
-            write_stack_ref(f, n, i, tag);
+            write_stack_ref(out, n, i, tag);
         } else if (c == '-' && is_digit(at(cptr + 1))) {
             ++cptr;
-            write_stack_ref(f, n, wrapped_negation(get_number()), tag);
+            write_stack_ref(out, n, wrapped_negation(get_number()), tag);
+        } else if (const std::size_t length = reference_name(*this, cptr, name)) {
+            const int i = named_position(name, n, extended);
+            if (i < 0 && !extended) dollar_error(diag, d_lineno, d_line, d_cptr);
+            if (i < 0) unknown_reference(diag, lineno, "$" + name);
+            extended = true;
+            cptr += length;
+            if (i == 0)
+                write_value_ref(out, tag);
+            else
+                write_stack_ref(out, n, i, tag);
         } else {
             dollar_error(diag, d_lineno, d_line, d_cptr);
         }
         return true;
     }
     if (d == '$') {
-        if (ntags() != 0) {
-            const int tag = symtab[plhs[static_cast<std::size_t>(nrules)]].tag;
-            if (tag == no_tag) untyped_lhs(diag, lineno);
-            std::fprintf(f, "yyval.%s", tag_name(tag).c_str());
-        } else {
-            std::fputs("yyval", f);
-        }
+        write_value_ref(out, no_tag);
         cptr += 2;
         return true;
     }
     if (is_digit(d)) {
         ++cptr;
-        const int i = get_number();
-        if (ntags() != 0) {
-            if (i <= 0 || i > n) unknown_rhs(diag, lineno, i);
-            const bucket& bp = symtab[pitem[static_cast<std::size_t>(nitems + i - n - 1)]];
-            if (bp.tag == no_tag) untyped_rhs(diag, lineno, i, bp.name);
-            write_stack_ref(f, n, i, bp.tag);
-        } else {
-            if (i > n) dollar_warning(diag, lineno, i);
-            write_stack_ref(f, n, i, no_tag);
-        }
+        write_position_ref(out, n, get_number(), no_tag);
         return true;
     }
     if (d == '-') {
         cptr += 2;
         const int i = is_digit(at(cptr)) ? get_number() : 0;  // "$-" alone is $-0
         if (ntags() != 0) unknown_rhs(diag, lineno, wrapped_negation(i));
-        write_stack_ref(f, n, wrapped_negation(i), no_tag);
+        write_stack_ref(out, n, wrapped_negation(i), no_tag);
+        return true;
+    }
+    if (const std::size_t length = reference_name(*this, cptr + 1, name)) {
+        const int i = named_position(name, n, true);
+        if (i < 0) {
+            if (!extended && d != '[') return false;  // a classic name that begins with "$"
+            unknown_reference(diag, lineno, "$" + name);
+        }
+        extended = true;
+        cptr += 1 + length;
+        if (i == 0)
+            write_value_ref(out, no_tag);
+        else
+            write_position_ref(out, n, i, no_tag);
         return true;
     }
     return false;
 }
 
-void Reader::copy_action() {
+bool Reader::refuse_location(int n) {
+    const int d = at(cptr + 1);
+    std::string name;
+    std::size_t length = 0;
+    if (d == '$' || is_digit(d) || (d == '-' && is_digit(at(cptr + 2)))) {
+        length = 1;
+        while (is_digit(at(cptr + 1 + length))) ++length;
+    } else {
+        length = reference_name(*this, cptr + 1, name);
+        // "@name" that names no position is left as it is (a Java annotation, say)
+        if (length == 0 || named_position(name, n, false) < 0) return false;
+    }
+    unsupported(diag, lineno, std::string(line.substr(cptr, 1 + length)) + " (a location)");
+}
+
+void Reader::copy_action(int tag) {
     const int a_lineno = lineno;
     const LineCopy a_line = line;
     const std::size_t a_cptr = cptr;
 
     if (last_was_action) insert_empty_rule();
     last_was_action = true;
+    action_tag = tag;
 
     const Sink out{run.action_file.fp};
     std::FILE* f = out.first;
@@ -124,7 +217,8 @@ void Reader::copy_action() {
     int depth = 0;
     for (;;) {
         int c = at(cptr);
-        if (c == '$' && copy_reference(f, n)) continue;
+        if (c == '$' && copy_reference(out, n)) continue;
+        if (c == '@' && refuse_location(n)) continue;
         if (is_letter(c) || c == '_' || c == '$') {
             // A name, so a "$" directly after a name character is never a reference.
             do {

@@ -1,7 +1,7 @@
 // copying.cpp: copies strings, character constants and comments of user text (code blocks,
 // the union, actions) so that nothing inside them is taken for the end of the text.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 namespace grelk {
 

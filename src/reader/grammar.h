@@ -6,9 +6,12 @@
 // table rule number is the packed number minus 2.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "run/options.h"
 
 namespace grelk {
 
@@ -16,6 +19,44 @@ namespace grelk {
 struct ExpectedConflicts {
     int count = -1;  // -1: no directive
     int lineno = 0;  // the directive's line
+};
+
+// User text copied from the grammar, and the line of the grammar it begins on (for its line
+// directive).
+struct CodeBlock {
+    int lineno = 0;
+    std::string text;
+};
+
+// The kinds of %code block, by where the parser places them.
+enum class CodeKind : uint8_t {
+    TOP,       // %code top: the very top of the code file
+    REQUIRES,  // %code requires: before the value type, in the code file and the header
+    PROVIDES,  // %code provides: after the value type and the token numbers, in both
+    PLAIN,     // %code: the code file only, after what the header also holds
+};
+constexpr std::size_t ncode_kinds = 4;
+
+// A %destructor or %printer as it applies: the symbols it covers (packed numbers, ascending)
+// and its code, in which every $$ already names the value of that kind of symbol.
+struct SymbolCode {
+    std::vector<int> symbols;
+    CodeBlock code;
+};
+
+// The message a syntax error gives: "syntax error", or with verbose and detailed also the
+// unexpected token and, when there are few, the expected ones.
+enum class ErrorMessages : uint8_t { SIMPLE, VERBOSE, DETAILED };
+
+// What the extended grammar language says of the parser's interface beyond its tables. A
+// classic grammar leaves every field as it is here.
+struct ParserInterface {
+    ErrorMessages parse_error = ErrorMessages::SIMPLE;  // %define parse.error, %error-verbose
+    bool token_table = false;                           // %token-table: yytname
+    bool has_initial_action = false;
+    CodeBlock initial_action;             // %initial-action, its $$ made yylval
+    std::vector<SymbolCode> destructors;  // %destructor, by the order of their first symbol
+    std::vector<SymbolCode> printers;     // %printer, the same
 };
 
 struct Grammar {
@@ -37,17 +78,37 @@ struct Grammar {
     std::vector<int> rprec;        // nrules
     std::vector<uint8_t> rassoc;   // nrules
     std::vector<int> rprec_token;  // nrules: the symbol a %prec names; 0: none
+    std::vector<int> rline;        // nrules: the line a rule begins on
+
+    // The extended grammar language. A grammar that uses none of it is classic: every field
+    // below stays empty or false, and the output is the classic one.
+    bool extended = false;  // some declaration or construct of that language was read
+    // The string aliases: by symbol, the token's own name where symbol_name holds its alias
+    // as written (LE where symbol_name is "<="), else empty; no entries without an alias.
+    std::vector<std::string> alias_token_name;
+    std::array<std::vector<CodeBlock>, ncode_kinds> code;  // %code blocks by kind, in order
+    ParserInterface interface;
+    // A rule's own %expect and %expect-rr, by rule; no entries when no rule has one.
+    std::vector<ExpectedConflicts> rule_expect_sr;
+    std::vector<ExpectedConflicts> rule_expect_rr;
 
     // What the output phase needs from the reading.
     bool unionized = false;  // a %union was read
+    std::string union_text;  // "typedef union" and its braces, as the header holds them
     int ntags = 0;           // distinct tags seen anywhere (declarations or $<tag> references)
     std::string ident_text;  // the #ident lines, which head the output file after the banner
+
+    GrammarOptions run_options;  // what the declarations ask of the run
 
     ExpectedConflicts expect_sr;  // %expect
     ExpectedConflicts expect_rr;  // %expect-rr
     // Where the text temporary holds a line directive in the C form, written before a %J
     // directive switched the target to Java: the output turns each into a Java comment.
     std::vector<long> c_directives;  // byte offsets, ascending
+    // Where the %union's typedef lies in the text temporary, from its line directive through
+    // its line end, so that the C output can guard it as the header does; -1 without one.
+    long union_begin = -1;
+    long union_end = -1;
     // Where each action's "case" line begins in the action temporary, in rule order, so that
     // the Java output can give groups of actions methods of their own.
     std::vector<long> action_cases;  // byte offsets, ascending

@@ -1,8 +1,19 @@
 // pack.cpp: numbers the symbols, assigns token values and packs the rules into the arrays
-// of symbol numbers that every later phase reads; writes the grammar listing of the report.
+// of symbol numbers that every later phase reads; applies each %destructor and %printer to the
+// symbols it covers.
+//
+// note [the end of input and aliases]
+//
+// In a grammar of the extended language a token declared with the value 0 (%token END 0 "end
+// of file") is the end of input, symbol 0, and so is YYEOF; they take no number of their own.
+// The first such token names symbol 0: its alias, or else its name, is what the report and
+// the parser show for it, where a classic grammar shows $end. A string alias takes no number
+// either: it is its token. A token with an alias is shown by the alias (symbol_name), and its
+// own name, which the header defines, is kept in alias_token_name.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace grelk {
@@ -11,6 +22,7 @@ void Reader::check_symbols() {
     if (symtab[goal].symbol_class == UNKNOWN) undefined_goal(diag, symtab[goal].name);
     for (int sym = symtab.first_symbol; sym != no_symbol; sym = symtab[sym].next) {
         bucket& bp = symtab[sym];
+        if (bp.nterm && bp.symbol_class != NONTERM) ruleless_nterm(diag, bp.name);
         if (bp.symbol_class == UNKNOWN) {
             undefined_symbol_warning(diag, bp.name);
             bp.symbol_class = TERM;
@@ -18,10 +30,22 @@ void Reader::check_symbols() {
     }
 }
 
+namespace {
+
+// The symbols that get a number of their own: not an alias (its token's number is its own),
+// not a token of the extended language declared with the value 0 (the end of input).
+bool numbered(const bucket& bp, bool extended) {
+    if (bp.alias_of != no_symbol) return false;
+    return !(extended && bp.symbol_class == TERM && bp.value == 0 && bp.name != "error");
+}
+
+}  // namespace
+
 void Reader::pack_symbols() {
     int nsyms = 2;
     int ntokens = 1;
     for (int sym = symtab.first_symbol; sym != no_symbol; sym = symtab[sym].next) {
+        if (!numbered(symtab[sym], extended)) continue;
         ++nsyms;
         if (symtab[sym].symbol_class == TERM) ++ntokens;
     }
@@ -37,6 +61,7 @@ void Reader::pack_symbols() {
     int i = 1;
     int j = start_symbol + 1;
     for (int sym = symtab.first_symbol; sym != no_symbol; sym = symtab[sym].next) {
+        if (!numbered(symtab[sym], extended)) continue;
         if (symtab[sym].symbol_class == TERM)
             v[static_cast<std::size_t>(i++)] = sym;
         else
@@ -95,6 +120,44 @@ void Reader::pack_symbols() {
     g.symbol_value[static_cast<std::size_t>(start_symbol)] = -1;
     for (i = start_symbol + 1; i < nsyms; ++i)
         fill(static_cast<std::size_t>(at_v(i).index), at_v(i));
+    if (extended) pack_extended_symbols();
+}
+
+// see note [the end of input and aliases]
+void Reader::pack_extended_symbols() {
+    int end_token = no_symbol;  // the first token of value 0: it names the end of input
+    for (int sym = symtab.first_symbol; sym != no_symbol; sym = symtab[sym].next) {
+        bucket& bp = symtab[sym];
+        if (bp.alias_of != no_symbol || numbered(bp, true)) continue;
+        bp.index = 0;
+        if (end_token == no_symbol) end_token = sym;
+    }
+    if (end_bucket != no_symbol) {
+        symtab[end_bucket].index = 0;
+        if (end_token == no_symbol && symtab[end_bucket].alias != no_symbol) end_token = end_bucket;
+    }
+    bool named = end_token != no_symbol;
+    for (int sym = symtab.first_symbol; sym != no_symbol; sym = symtab[sym].next) {
+        bucket& bp = symtab[sym];
+        if (bp.alias_of != no_symbol) bp.index = symtab[bp.alias_of].index;
+        if (bp.alias != no_symbol) named = true;
+    }
+    if (!named) return;
+    g.alias_token_name.assign(static_cast<std::size_t>(g.nsyms), std::string());
+    const auto name = [&](int sym) {
+        const bucket& bp = symtab[sym];
+        const std::size_t at = static_cast<std::size_t>(bp.index);
+        if (bp.alias != no_symbol) {
+            g.alias_token_name[at] = bp.name;
+            g.symbol_name[at] = symtab[bp.alias].name;
+        } else if (at == 0) {
+            g.alias_token_name[at] = bp.name;
+            g.symbol_name[at] = bp.name;
+        }
+    };
+    if (end_token != no_symbol) name(end_token);
+    for (int sym = symtab.first_symbol; sym != no_symbol; sym = symtab[sym].next)
+        if (symtab[sym].alias != no_symbol && symtab[sym].index != 0) name(sym);
 }
 
 void Reader::pack_grammar() {
@@ -107,6 +170,7 @@ void Reader::pack_grammar() {
     g.rprec.assign(nr, 0);
     g.rassoc.assign(nr, static_cast<uint8_t>(Assoc::TOKEN));
     g.rprec_token.assign(nr, 0);
+    g.rline.assign(nr, 0);
 
     g.ritem[0] = -1;
     g.ritem[1] = symtab[goal].index;
@@ -117,7 +181,9 @@ void Reader::pack_grammar() {
 
     std::size_t j = 4;
     for (std::size_t r = 3; r < nr; ++r) {
-        g.rlhs[r] = symtab[plhs[r]].index;
+        const RuleRecord& rule = rules[r];
+        g.rlhs[r] = symtab[rule.lhs].index;
+        g.rline[r] = rule.lineno;
         g.rrhs[r] = static_cast<int>(j);
         int last_prec = 0;  // of the last terminal on the right side
         Assoc last_assoc = Assoc::TOKEN;
@@ -131,17 +197,77 @@ void Reader::pack_grammar() {
         }
         g.ritem[j] = -static_cast<int>(r);
         ++j;
-        if (prec_symbol[r] != no_symbol) g.rprec_token[r] = symtab[prec_symbol[r]].index;
-        if (rprec[r] == UNDEFINED) {
+        if (rule.prec_symbol != no_symbol) g.rprec_token[r] = symtab[rule.prec_symbol].index;
+        if (rule.prec == UNDEFINED) {
             g.rprec[r] = last_prec;
             g.rassoc[r] = static_cast<uint8_t>(last_assoc);
         } else {
-            g.rprec[r] = rprec[r];
-            g.rassoc[r] = static_cast<uint8_t>(rassoc[r]);
+            g.rprec[r] = rule.prec;
+            g.rassoc[r] = static_cast<uint8_t>(rule.assoc);
         }
     }
     g.rrhs[nr] = static_cast<int>(j);
     assert(j == static_cast<std::size_t>(nitems));
+    if (any_rule_expect) {
+        g.rule_expect_sr.resize(nr);
+        g.rule_expect_rr.resize(nr);
+        for (std::size_t r = 3; r < nr; ++r) {
+            g.rule_expect_sr[r] = rules[r].expect_sr;
+            g.rule_expect_rr[r] = rules[r].expect_rr;
+        }
+    }
+}
+
+namespace {
+
+// The code with each open reference made the value of a symbol of tag `tag`.
+std::string value_code(const Reader& r, const ValueCode& code, int tag) {
+    std::string text = code.pieces[0];
+    for (std::size_t k = 0; k < code.refs.size(); ++k) {
+        const int t = code.refs[k] != no_tag ? code.refs[k] : tag;
+        text += t == no_tag ? "(*yyvaluep)" : "(*yyvaluep)." + r.tag_name(t);
+        text += code.pieces[k + 1];
+    }
+    return text;
+}
+
+}  // namespace
+
+// A symbol's own code wins over its tag's, which wins over <*>; an untagged symbol takes <>.
+// The selectors by tag cover the symbols the grammar writes and the typed mid-rule actions,
+// never $end, error or $accept. Symbols of one code and one tag share one entry.
+std::vector<SymbolCode> Reader::symbol_codes(const std::vector<SelectorCode>& codes,
+                                             const TagSelectors& tags, bool printer) const {
+    std::vector<SymbolCode> result;
+    if (codes.empty()) return result;
+    std::vector<std::pair<int, int>> keys;  // (code, tag) of each entry of `result`
+    for (int sym = symtab.first_symbol; sym != no_symbol; sym = symtab[sym].next) {
+        const bucket& bp = symtab[sym];
+        if (!numbered(bp, true) || sym == symtab.first_symbol) continue;
+        int code = printer ? bp.printer : bp.destructor;
+        const bool generated = bp.name.starts_with("$$");
+        if (code < 0 && bp.tag != no_tag) {
+            if (static_cast<std::size_t>(bp.tag) < tags.by_tag.size()) code = tags.by_tag[bp.tag];
+            if (code < 0) code = tags.any_tagged;
+        } else if (code < 0 && !generated) {
+            code = tags.untagged;
+        }
+        if (code < 0) continue;
+        const std::pair<int, int> key{code, bp.tag};
+        std::size_t k = 0;
+        while (k < keys.size() && keys[k] != key) ++k;
+        if (k == keys.size()) {
+            keys.push_back(key);
+            const ValueCode& value = codes[static_cast<std::size_t>(code)].code;
+            result.push_back({{}, {value.lineno, value_code(*this, value, bp.tag)}});
+        }
+        result[k].symbols.push_back(bp.index);
+    }
+    for (SymbolCode& c : result) std::sort(c.symbols.begin(), c.symbols.end());
+    std::sort(result.begin(), result.end(), [](const SymbolCode& a, const SymbolCode& b) {
+        return a.symbols.front() < b.symbols.front();
+    });
+    return result;
 }
 
 }  // namespace grelk

@@ -1,7 +1,7 @@
 // scan.cpp: the lexical layer over the grammar text: lines, white space and comments, percent
 // keywords, names, quoted literals, numbers and type tags.
 
-#include "reader/reading.h"
+#include "reader/reader.h"
 
 #include <cstdint>
 #include <limits>
@@ -99,8 +99,25 @@ int Reader::nextc() {
     }
 }
 
+std::string Reader::word_at(std::size_t from, bool fold) const {
+    std::string word;
+    for (std::size_t i = from;; ++i) {
+        const int c = at(i);
+        if (!is_name_char(c) && !(c == '-' && is_letter(at(i + 1)))) return word;
+        word += static_cast<char>(fold ? to_lower(c) : c);
+    }
+}
+
 Keyword Reader::keyword() {
     const std::size_t t_cptr = cptr;
+    // A word of the extended language, dashes and all (%token-table); any other word is read
+    // as the classic reader always has.
+    const std::string word = word_at(cptr + 1);
+    if (is_extended_directive(word)) {
+        cache = word;
+        cptr += 1 + word.size();
+        return Keyword::EXTENDED;
+    }
     int c = at(++cptr);
     if (is_letter(c)) {
         cache.clear();
@@ -150,10 +167,9 @@ int hexval(int c) {
     return -1;
 }
 
-// The name of a literal: quoted with ' for one byte and " otherwise, escaped so that it
-// prints as a C literal would be written.
-std::string literal_name(const std::string& bytes) {
-    const char quote = bytes.size() == 1 ? '\'' : '"';
+// The text of `bytes` between `quote`s, escaped so that it prints as a C literal would be
+// written.
+std::string quoted_name(const std::string& bytes, char quote) {
     std::string name(1, quote);
     for (const char ch : bytes) {
         const int c = static_cast<unsigned char>(ch);
@@ -184,6 +200,17 @@ std::string literal_name(const std::string& bytes) {
     return name;
 }
 
+// The name of a literal: quoted with ' for one byte and " otherwise.
+std::string literal_name(const std::string& bytes) {
+    return quoted_name(bytes, bytes.size() == 1 ? '\'' : '"');
+}
+
+}  // namespace
+
+std::string alias_name(const std::string& bytes) { return quoted_name(bytes, '"'); }
+
+namespace {
+
 bool is_reserved(const std::string& name) {
     if (name == "." || name == "$accept" || name == "$end") return true;
     if (name.size() < 3 || name[0] != '$' || name[1] != '$') return false;
@@ -194,12 +221,12 @@ bool is_reserved(const std::string& name) {
 
 }  // namespace
 
-int Reader::get_literal() {
+int Reader::get_quoted(std::string& bytes) {
     const int s_lineno = lineno;
     const LineCopy s_line = line;
     const std::size_t s_cptr = cptr;
     const int quote = at(cptr++);
-    std::string bytes;
+    bytes.clear();
     for (;;) {
         int c = at(cptr++);
         if (c == quote) break;
@@ -250,7 +277,17 @@ int Reader::get_literal() {
         }
         bytes += static_cast<char>(c);
     }
+    return quote;
+}
 
+int Reader::get_literal() {
+    std::string bytes;
+    const int quote = get_quoted(bytes);
+    // A one-byte string is the character literal, unless it is a token's alias.
+    if (quote == '"' && bytes.size() == 1 && extended) {
+        const int alias = symtab.find(alias_name(bytes));
+        if (alias != no_symbol) return alias;
+    }
     cache = literal_name(bytes);
     const int sym = symtab.lookup(cache);
     bucket& bp = symtab[sym];
@@ -260,10 +297,36 @@ int Reader::get_literal() {
     return sym;
 }
 
+int Reader::take_symbol(int c) {
+    int sym;
+    if (is_name_start(c))
+        sym = get_name();
+    else if (c == '\'' || c == '"')
+        sym = get_literal();
+    else
+        return no_symbol;
+    const int token = symtab[sym].alias_of;
+    return token != no_symbol ? token : sym;
+}
+
 int Reader::get_name() {
     cache.clear();
     while (is_name_char(at(cptr))) cache += static_cast<char>(at(cptr++));
     if (is_reserved(cache)) used_reserved(diag, lineno, cache);
+    // The extended language's names of the end of input and of the error token.
+    if (cache == "YYerror") {
+        extended = true;
+        return symtab.first_symbol;
+    }
+    if (cache == "YYEOF") {
+        extended = true;
+        if (end_bucket == no_symbol) {
+            end_bucket = symtab.make_bucket("YYEOF");
+            symtab[end_bucket].symbol_class = TERM;
+            symtab[end_bucket].value = 0;
+        }
+        return end_bucket;
+    }
     return symtab.lookup(cache);
 }
 
@@ -276,6 +339,32 @@ int Reader::get_number() {
 
 // Decimal digits of a declared number (a token value, a %expect count); -1 when the number
 // is past the largest int, so that no value is misread by wrapping.
+// At the first character after a tag's name that is not its ">": reads on through the rest of a
+// C++ type into the cache, to the ">" that closes the tag (left under cptr). False, leaving
+// cptr anywhere, when the text is no type: a type has "::", angle brackets, "*" or "&", so
+// that "<x y>" stays an illegal tag.
+bool Reader::read_type_tag() {
+    int depth = 0;
+    bool type = false;
+    for (;;) {
+        const int c = at(cptr);
+        if (c == '>') {
+            if (depth == 0) break;
+            --depth;
+        } else if (c == '<') {
+            ++depth;
+        } else if (!is_name_char(c) && c != ':' && c != '*' && c != '&' && c != ' ' && c != ',' &&
+                   c != '(' && c != ')' && c != '[' && c != ']') {
+            return false;
+        }
+        type = type || c == ':' || c == '<' || c == '*' || c == '&';
+        cache += static_cast<char>(c);
+        ++cptr;
+    }
+    while (!cache.empty() && cache.back() == ' ') cache.pop_back();
+    return type;
+}
+
 int Reader::get_value() {
     int64_t n = 0;
     while (is_digit(at(cptr))) {
@@ -285,19 +374,28 @@ int Reader::get_value() {
     return n > std::numeric_limits<int>::max() ? -1 : static_cast<int>(n);
 }
 
-int Reader::get_tag() {
+int Reader::get_tag(bool selector) {
     const int t_lineno = lineno;
     const LineCopy t_line = line;
     const std::size_t t_cptr = cptr;
     ++cptr;
     int c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
-    if (!is_letter(c) && c != '_' && c != '$') illegal_tag(diag, t_lineno, t_line, t_cptr);
+    if (selector && (c == '>' || (c == '*' && at(cptr + 1) == '>'))) {
+        cptr += c == '>' ? 1 : 2;
+        return c == '>' ? empty_tag : any_tag;
+    }
+    if (!is_letter(c) && c != '_' && c != '$' && c != ':')
+        illegal_tag(diag, t_lineno, t_line, t_cptr);
     cache.clear();
     while (is_name_char(at(cptr))) cache += static_cast<char>(at(cptr++));
     c = nextc();
     if (c == -1) unexpected_EOF(diag, lineno);
-    if (c != '>') illegal_tag(diag, t_lineno, t_line, t_cptr);
+    if (c != '>') {
+        // A C++ type (std::vector<int>, Node *): the text up to the ">" that closes the tag.
+        if (!read_type_tag()) illegal_tag(diag, t_lineno, t_line, t_cptr);
+        extended = true;
+    }
     ++cptr;
     for (std::size_t i = 0; i < tag_table.size(); ++i)
         if (tag_table[i] == cache) return static_cast<int>(i);

@@ -47,6 +47,13 @@ int SymbolTable::lookup(std::string_view name) {
     return sym;
 }
 
+int SymbolTable::find(std::string_view name) const {
+    const std::size_t mask = symbol_table.size() - 1;
+    for (int sym = symbol_table[wide_hash(name) & mask]; sym != no_symbol; sym = (*this)[sym].link)
+        if ((*this)[sym].name == name) return sym;
+    return no_symbol;
+}
+
 // Doubles the chains and files every registered record again, each at the end of its chain
 // in the order of the old chains.
 void SymbolTable::grow() {

@@ -14,6 +14,8 @@ namespace grelk {
 
 constexpr int no_symbol = -1;  // a null symbol reference (also the end of a chain or list)
 constexpr int no_tag = -1;     // a symbol or rule without a value type
+constexpr int any_tag = -2;    // the selector <*> of a %destructor or %printer
+constexpr int empty_tag = -3;  // the selector <>
 
 // One grammar symbol. Records refer to one another by their number in SymbolTable::buckets.
 struct bucket {
@@ -26,6 +28,12 @@ struct bucket {
     int prec = 0;   // 0: no precedence
     uint8_t symbol_class = UNKNOWN;
     Assoc assoc = Assoc::TOKEN;
+    // The extended grammar language.
+    int alias = no_symbol;     // a token's string alias
+    int alias_of = no_symbol;  // on the alias, its token: the alias is no symbol of its own
+    bool nterm = false;        // declared by %nterm
+    int destructor = -1;       // its own %destructor (an index into the reader's), -1: none
+    int printer = -1;          // its own %printer
 };
 
 // The hash table of chains and the list of all symbols, `error` first.
@@ -45,6 +53,8 @@ public:
 
     // The symbol of that name, created and registered on first use.
     int lookup(std::string_view name);
+    // The symbol of that name, or no_symbol; never creates one.
+    int find(std::string_view name) const;
 
     // A new record that is neither in the hash table nor on the list.
     int make_bucket(std::string_view name);

@@ -5,7 +5,8 @@
 //
 // A block is a contract for scripts and editors. Its first line has the form of every message,
 // "PROGRAM: state N: shift/reduce conflict on TOKEN" (or reduce/reduce), and every later line
-// is indented by two blanks and reads "label: text":
+// is indented by two blanks and reads "label: text". In the report PROGRAM is always "grelk",
+// so that the report does not depend on how the program was run.
 //
 //   example:  symbols from state 0 to state N, " . ", the token, and the symbols that complete
 //             it when every action derived on it agrees on them; one line per example
@@ -18,11 +19,17 @@
 //   note:     which way the fix resolves the conflict and the alternatives, or the rules that
 //             compete; why there is more than one example
 //
-// A conflict between a shift and several reductions is a shift/reduce block with one reduce
-// line per rule. In the final state on $end the shift line stands for the acceptance.
+// One block explains the conflicts of one state, token and kind as counted: a conflict
+// between a shift and several reductions is a shift/reduce block with one reduce line per
+// rule. In the final state on $end the shift line stands for the acceptance. Where the shift
+// the rules lost to did not stay (see note [settling a group] in mkpar.cpp) the block has the
+// reduce lines of those rules and of the rule kept, if any, and a first note that says what
+// the token keeps; the conflicts later rules count against the rule kept are a reduce/reduce
+// block of their own.
 
 #include "report/explain.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -35,36 +42,33 @@ namespace {
 
 constexpr std::size_t description_column = 36;  // characters before "rule R ..."
 
-// The conflict lines of a state's report: per token the action kept, then those dropped.
-void state_conflicts(const ParseActions& p, int state, std::vector<ConflictExplanation>& out) {
-    int symbol = -1;
-    const action* kept = nullptr;
-    std::vector<const action*> lost;
-    auto flush = [&]() {
-        if (lost.empty()) return;
-        ConflictExplanation c;
-        c.state = state;
-        c.token = symbol;
-        if (state == p.final_state && symbol == 0) {
-            c.actions.push_back({true, 0});  // the acceptance
-        } else {
-            c.actions.push_back({kept->action_code == SHIFT, kept->number});
-        }
-        for (const action* x : lost) c.actions.push_back({false, x->number});
-        out.push_back(std::move(c));
-    };
-    for (const action& x : p.parser[state]) {
-        if (x.suppressed == REMOVED_BY_PREC) continue;
-        if (x.symbol != symbol) {
-            flush();
-            symbol = x.symbol;
-            kept = &x;
-            lost.clear();
-        } else if (x.suppressed == LOST_CONFLICT) {
-            lost.push_back(&x);
-        }
+// The conflict of the block that begins at record k of the conflicts, and k past its records:
+// the consecutive records of one state, token and kind make one block.
+ConflictExplanation next_block(const Grammar& g, const ParseActions& p, std::size_t& k) {
+    const Conflict& first = p.conflicts[k];
+    ConflictExplanation c;
+    c.state = first.state;
+    c.token = first.token;
+    c.shift_reduce = first.shift_reduce;
+    const KeptInstead instead = first.shift_reduce ? kept_instead(g, p, first) : KeptInstead{};
+    if (!instead.action.empty()) {
+        if (instead.rule != 0) c.actions.push_back({false, instead.rule});
+        c.notes.push_back(instead.note);
+    } else if (first.state == p.final_state && first.token == 0) {
+        c.actions.push_back({true, 0});  // the acceptance
+    } else {
+        c.actions.push_back({first.shift_reduce, first.against});
     }
-    flush();
+    for (; k < p.conflicts.size(); ++k) {
+        const Conflict& x = p.conflicts[k];
+        if (x.state != c.state || x.token != c.token || x.shift_reduce != c.shift_reduce) break;
+        c.actions.push_back({false, x.rule});
+    }
+    if (!instead.action.empty()) {
+        std::sort(c.actions.begin(), c.actions.end(),
+                  [](const ConflictAction& a, const ConflictAction& b) { return a.rule < b.rule; });
+    }
+    return c;
 }
 
 class BlockWriter {
@@ -72,7 +76,7 @@ public:
     BlockWriter(const Grammar& grammar, const ConflictExplanation& conflict)
         : g(grammar), c(conflict) {}
 
-    std::string run(const std::string& myname);
+    std::string run();
 
 private:
     std::string name(int symbol) const { return g.symbol_name[symbol]; }
@@ -121,10 +125,9 @@ std::string BlockWriter::derivation_line(const ConflictAction& act, const Deriva
     return join(words);
 }
 
-std::string BlockWriter::run(const std::string& myname) {
-    const bool shift_reduce = c.actions[0].shift;
-    std::string text = myname + ": state " + std::to_string(c.state) + ": " +
-                       (shift_reduce ? "shift/reduce" : "reduce/reduce") + " conflict on " +
+std::string BlockWriter::run() {
+    std::string text = "state " + std::to_string(c.state) + ": " +
+                       (c.shift_reduce ? "shift/reduce" : "reduce/reduce") + " conflict on " +
                        name(c.token) + "\n";
     for (const Example& e : c.examples.examples) text += "  example: " + example_line(e) + "\n";
 
@@ -167,39 +170,58 @@ std::string BlockWriter::run(const std::string& myname) {
 
 }  // namespace
 
+KeptInstead kept_instead(const Grammar& g, const ParseActions& p, const Conflict& c) {
+    KeptInstead instead;
+    if (!c.shift_reduce || (c.state == p.final_state && c.token == 0)) return instead;
+    const action* kept = kept_action(p, c.state, c.token);
+    if (kept != nullptr && kept->action_code == SHIFT) return instead;
+    const std::string lost =
+        "rule " + std::to_string(c.rule - 2) + " lost to shift " + std::to_string(c.against);
+    if (kept != nullptr) {
+        instead.rule = kept->number;
+        const std::string rule = "rule " + std::to_string(kept->number - 2);
+        instead.action = "reduce " + std::to_string(kept->number - 2);
+        instead.note = lost + ", and " + rule + " wins over the shift by precedence: the later " +
+                       rule + " is reduced";
+    } else if (const int defred = p.defred[c.state]; defred != 0) {
+        instead.action = "reduce " + std::to_string(defred - 2);
+        instead.note = lost + ", which %nonassoc removes: rule " + std::to_string(defred - 2) +
+                       " is reduced by default";
+    } else {
+        instead.action = "error";
+        instead.note =
+            lost + ", which %nonassoc removes: " + g.symbol_name[c.token] + " is an error here";
+    }
+    return instead;
+}
+
 Explanations explain(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
                      const ParseActions& actions, KeepBlocks keep) {
     Explanations result;
     std::optional<ExampleFinder> finder;  // built at the first conflict
-    std::vector<ConflictExplanation> conflicts;
-    for (int s = 0; s < automaton.nstates; ++s) {
-        if (!actions.SRconflicts[s] && !actions.RRconflicts[s]) continue;
-        conflicts.clear();
-        state_conflicts(actions, s, conflicts);
-        for (ConflictExplanation& listed : conflicts) {
-            ConflictExplanation c = std::move(listed);  // freed at once unless kept
-            if (!finder) finder.emplace(grammar, automaton);
-            c.examples = finder->find(c.state, c.token, c.actions);
-            int shift_dot = 0;
-            if (c.actions[0].shift) {
-                const Derivation& first = c.examples.derivations[0];
-                shift_dot = static_cast<int>(c.examples.examples[first.example].prefix.size()) -
-                            first.begin;
-            }
-            ConflictAdvice advice =
-                advise(grammar, actions, c.state, c.token, c.actions, shift_dot);
-            c.fix = std::move(advice.fix);
-            c.notes = std::move(advice.notes);
-            c.text = BlockWriter(grammar, c).run(d.myname);
-            std::fputs(c.text.c_str(), d.err);
-            if (keep == KeepBlocks::ALL) {
-                result.conflicts.push_back(std::move(c));
-            } else if (keep == KeepBlocks::TEXT) {
-                ConflictExplanation& kept = result.conflicts.emplace_back();
-                kept.state = c.state;
-                kept.token = c.token;
-                kept.text = std::move(c.text);
-            }
+    for (std::size_t k = 0; k < actions.conflicts.size();) {
+        ConflictExplanation c = next_block(grammar, actions, k);
+        if (!finder) finder.emplace(grammar, automaton);
+        c.examples = finder->find(c.state, c.token, c.actions);
+        int shift_dot = 0;
+        if (c.actions[0].shift) {
+            const Derivation& first = c.examples.derivations[0];
+            shift_dot =
+                static_cast<int>(c.examples.examples[first.example].prefix.size()) - first.begin;
+        }
+        ConflictAdvice advice =
+            advise(grammar, actions, c.state, c.token, c.shift_reduce, c.actions, shift_dot);
+        c.fix = std::move(advice.fix);
+        c.notes.insert(c.notes.end(), advice.notes.begin(), advice.notes.end());
+        c.text = BlockWriter(grammar, c).run();
+        std::fprintf(d.err, "%s: %s", d.myname, c.text.c_str());
+        if (keep == KeepBlocks::ALL) {
+            result.conflicts.push_back(std::move(c));
+        } else if (keep == KeepBlocks::TEXT) {
+            ConflictExplanation& kept = result.conflicts.emplace_back();
+            kept.state = c.state;
+            kept.token = c.token;
+            kept.text = std::move(c.text);
         }
     }
     return result;

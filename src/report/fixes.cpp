@@ -46,11 +46,12 @@ struct Levels {
 class Advisor {
 public:
     Advisor(const Grammar& grammar, const ParseActions& actions, int state, int token,
-            const std::vector<ConflictAction>& conflict, int shift_dot)
+            bool shift_reduce, const std::vector<ConflictAction>& conflict, int shift_dot)
         : g(grammar),
           p(actions),
           state(state),
           token(token),
+          counted_shift(shift_reduce),
           conflict(conflict),
           shift_dot(shift_dot) {}
 
@@ -65,6 +66,8 @@ private:
     void reductions_compete();
     std::string competing_rules() const;
     void shift_competes();
+    void shift_lost();
+    int holder(int rule) const;
     std::string name(int symbol) const { return g.symbol_name[symbol]; }
     std::string rule_number(int rule) const { return std::to_string(rule - 2); }
     std::string expect_sr() const { return "%expect " + std::to_string(p.SRtotal); }
@@ -76,6 +79,7 @@ private:
     const ParseActions& p;
     int state;
     int token;
+    bool counted_shift;  // a shift/reduce conflict as counted
     const std::vector<ConflictAction>& conflict;
     int shift_dot;
     ConflictAdvice advice;
@@ -111,42 +115,29 @@ Outcome Advisor::resolve(const std::vector<std::vector<int>>& lines) const {
             levels.assoc[t] = static_cast<uint8_t>(Assoc::LEFT);
         }
     }
-    struct Act {
-        bool shift;
-        int prec;
-        uint8_t assoc;
-        bool removed;
-    };
-    std::vector<Act> group;
+    std::vector<action> group;
+    std::vector<int> prec;
     for (const action& x : p.parser[state]) {
         if (x.symbol != token) continue;
+        group.push_back(x);
+        group.back().suppressed = ACTIVE;
         if (x.action_code == SHIFT) {
-            group.push_back({true, levels.prec[token], levels.assoc[token], false});
-        } else if (const int c = carrier(x.number); c != 0) {
-            group.push_back({false, levels.prec[c], levels.assoc[c], false});
+            prec.push_back(levels.prec[token]);
         } else {
-            group.push_back({false, 0, static_cast<uint8_t>(Assoc::TOKEN), false});
+            const int c = carrier(x.number);
+            prec.push_back(g.rprec[x.number] != 0 ? g.rprec[x.number]
+                           : c != 0               ? levels.prec[c]
+                                                  : 0);
         }
     }
     if (group.size() < 2 || (state == p.final_state && token == 0)) return Outcome::UNRESOLVED;
-    Act* pref = &group[0];
-    for (std::size_t i = 1; i < group.size(); ++i) {
-        Act& act = group[i];
-        if (!pref->shift || pref->prec == 0 || act.prec == 0) return Outcome::UNRESOLVED;
-        switch (resolve_by_precedence(pref->prec, pref->assoc, act.prec)) {
-        case PrecedenceWinner::REDUCE:
-            pref->removed = true;
-            pref = &act;
-            break;
-        case PrecedenceWinner::SHIFT: act.removed = true; break;
-        case PrecedenceWinner::NEITHER:
-            pref->removed = true;
-            act.removed = true;
-            break;
-        }
+    const Settlement settled = settle_group(state, group, prec, levels.assoc[token], false);
+    if (settled.SRcount + settled.RRcount > 0) return Outcome::UNRESOLVED;
+    for (const action& x : group) {
+        if (x.suppressed == ACTIVE)
+            return x.action_code == SHIFT ? Outcome::SHIFTS : Outcome::REDUCES;
     }
-    if (pref->removed) return Outcome::ERROR;
-    return pref->shift ? Outcome::SHIFTS : Outcome::REDUCES;
+    return Outcome::ERROR;
 }
 
 bool Advisor::operator_shaped(int rule) const {
@@ -180,6 +171,13 @@ void Advisor::shift_reduce(int rule) {
     const std::string keeps = expect_sr() + " keeps the default shift without declarations";
     if (!declarable(token) && !t_has) {
         advice.notes.push_back(T + " takes no precedence; " + keeps);
+        return;
+    }
+    if (const int h = holder(rule); h != 0) {
+        advice.notes.push_back(R + " is the action inside rule " + rule_number(h) + " (" +
+                               rule_text(g, h) + "), where %prec cannot be written: moved to " +
+                               "the end of rule " + rule_number(h) +
+                               ", the action leaves nothing to reduce here; " + keeps);
         return;
     }
     if (u == 0 || (!r_has && !declarable(u))) {
@@ -242,7 +240,57 @@ void Advisor::shift_competes() {
                            expect_sr() + " keeps that");
 }
 
+// The rule that holds the action in its middle which `rule` reduces; 0 when `rule` is not
+// such an action's. The action's rule comes before the rule that holds it.
+int Advisor::holder(int rule) const {
+    if (g.symbol_name[g.rlhs[rule]].rfind("$$", 0) != 0) return 0;
+    for (int r = rule + 1; r < g.nrules; ++r) {
+        for (int i = g.rrhs[r]; g.ritem[i] >= 0; ++i) {
+            if (g.ritem[i] == g.rlhs[rule]) return r;
+        }
+    }
+    return 0;
+}
+
+// The shift did not stay (see kept_instead in explain.cpp), so the token has a level and the
+// rules that lost to the shift have none. With a level below the token's they would lose to
+// the shift without a conflict; an appended declaration only gives levels above all, so the
+// notes say where the level can come from instead.
+void Advisor::shift_lost() {
+    const action* kept = kept_action(p, state, token);
+    const std::string T = name(token);
+    for (const ConflictAction& act : conflict) {
+        if (kept != nullptr && act.rule == kept->number) continue;
+        const std::string R = "rule " + rule_number(act.rule);
+        const int u = carrier(act.rule);
+        std::string note;
+        if (const int h = holder(act.rule); h != 0) {
+            note = R + " is the action inside rule " + rule_number(h) + " (" + rule_text(g, h) +
+                   "), where %prec cannot be written: moved to the end of rule " + rule_number(h) +
+                   ", the action leaves nothing to reduce here";
+        } else if (u != 0 && declarable(u)) {
+            note = R + " takes its precedence from " + name(u) + ", which has none: with ";
+            note += name(u);
+            note += " declared on a line before ";
+            note += T;
+            note += ", the shift would remove ";
+            note += R;
+            note += " without a conflict";
+        } else {
+            note = R + " has no token to take a precedence from: with %prec and a token ";
+            note += "declared before ";
+            note += T;
+            note += ", the shift would remove it without a conflict";
+        }
+        advice.notes.push_back(note + "; " + expect_sr() + " keeps the parser as it is");
+    }
+}
+
 ConflictAdvice Advisor::run() {
+    if (counted_shift && !conflict[0].shift) {
+        shift_lost();
+        return advice;
+    }
     if (!conflict[0].shift) {
         reductions_compete();
         return advice;
@@ -298,8 +346,9 @@ std::string rule_text(const Grammar& g, int rule) {
 }
 
 ConflictAdvice advise(const Grammar& grammar, const ParseActions& actions, int state, int token,
-                      const std::vector<ConflictAction>& conflict, int shift_dot) {
-    return Advisor(grammar, actions, state, token, conflict, shift_dot).run();
+                      bool shift_reduce, const std::vector<ConflictAction>& conflict,
+                      int shift_dot) {
+    return Advisor(grammar, actions, state, token, shift_reduce, conflict, shift_dot).run();
 }
 
 }  // namespace grelk

@@ -16,11 +16,12 @@ struct ConflictAdvice {
     std::vector<std::string> notes;
 };
 
-// The advice on the conflict on `token` in `state` between `actions` (as ExampleFinder::find
-// left them: a shift first with the rule of the item that shifts). `shift_dot` is the dot
-// position of that item.
+// The advice on the conflict of kind `shift_reduce` on `token` in `state` between `conflict`
+// (as ExampleFinder::find left them: a shift first with the rule of the item that shifts; only
+// reductions where the shift did not stay). `shift_dot` is the dot position of that item.
 ConflictAdvice advise(const Grammar& grammar, const ParseActions& actions, int state, int token,
-                      const std::vector<ConflictAction>& conflict, int shift_dot);
+                      bool shift_reduce, const std::vector<ConflictAction>& conflict,
+                      int shift_dot);
 
 // The rule as the notes write it: "expr : expr '+' expr", or "an empty label".
 std::string rule_text(const Grammar& grammar, int rule);

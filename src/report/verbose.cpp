@@ -4,6 +4,7 @@
 #include "report/verbose.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "base/defs.h"
@@ -27,8 +28,8 @@ private:
     void print_core(int state);
     void print_nulls(int state);
     void print_actions(int state);
-    void print_shifts(const std::vector<action>& list);
-    void print_reductions(const std::vector<action>& list, int defred);
+    void print_shifts(std::span<const action> list);
+    void print_reductions(std::span<const action> list, int defred);
     void print_gotos(int state);
     void log_unused();
     void log_conflicts();
@@ -40,31 +41,30 @@ private:
     const Lalr& la;
     const ParseActions& p;
     const Explanations& ex;
+    std::size_t next_conflict = 0;   // into p.conflicts
     std::size_t next_explained = 0;  // into ex.conflicts
     std::vector<int> null_rules;
 };
 
+// One line per conflict counted, "(kept, lost)"; a note follows where the token keeps another
+// action than the shift the conflict was counted against.
 void Report::print_conflicts(int state) {
-    int symbol = -1;
-    int act = 0;
-    int number = 0;
-    for (const action& x : p.parser[state]) {
-        if (x.suppressed == REMOVED_BY_PREC) continue;
-        if (x.symbol != symbol) {
-            symbol = x.symbol;
-            number = x.number;
-            act = x.action_code;
-        } else if (x.suppressed == LOST_CONFLICT) {
-            if (state == p.final_state && symbol == 0) {
-                w.print("%d: shift/reduce conflict (accept, reduce %d) on $end\n", state,
-                        x.number - 2);
-            } else if (act == SHIFT) {
-                w.print("%d: shift/reduce conflict (shift %d, reduce %d) on %s\n", state, number,
-                        x.number - 2, name(symbol));
-            } else {
-                w.print("%d: reduce/reduce conflict (reduce %d, reduce %d) on %s\n", state,
-                        number - 2, x.number - 2, name(symbol));
-            }
+    for (; next_conflict < p.conflicts.size() && p.conflicts[next_conflict].state == state;
+         ++next_conflict) {
+        const Conflict& c = p.conflicts[next_conflict];
+        const int lost = c.rule - 2;
+        if (!c.shift_reduce) {
+            w.print("%d: reduce/reduce conflict (reduce %d, reduce %d) on %s\n", state,
+                    c.against - 2, lost, name(c.token));
+        } else if (state == p.final_state && c.token == 0) {
+            w.print("%d: shift/reduce conflict (accept, reduce %d) on $end\n", state, lost);
+        } else if (const KeptInstead instead = kept_instead(g, p, c); instead.action.empty()) {
+            w.print("%d: shift/reduce conflict (shift %d, reduce %d) on %s\n", state, c.against,
+                    lost, name(c.token));
+        } else {
+            w.print("%d: shift/reduce conflict (%s, reduce %d) on %s\n", state,
+                    instead.action.c_str(), lost, name(c.token));
+            w.print("%d: note: %s\n", state, instead.note.c_str());
         }
     }
 }
@@ -89,13 +89,15 @@ void Report::print_nulls(int state) {
         const int r = x.number;
         if (g.rrhs[r] + 1 == g.rrhs[r + 1]) null_rules.push_back(r);
     }
+    const int r = p.defred[state];  // its reductions may not be listed
+    if (r > 0 && g.rrhs[r] + 1 == g.rrhs[r + 1]) null_rules.push_back(r);
     std::sort(null_rules.begin(), null_rules.end());
     null_rules.erase(std::unique(null_rules.begin(), null_rules.end()), null_rules.end());
     for (int r : null_rules) w.print("\t%s : .  (%d)\n", name(g.rlhs[r]), r - 2);
     w.putc('\n');
 }
 
-void Report::print_shifts(const std::vector<action>& list) {
+void Report::print_shifts(std::span<const action> list) {
     const bool any = std::any_of(list.begin(), list.end(), [](const action& x) {
         return x.action_code == SHIFT && x.suppressed != REMOVED_BY_PREC;
     });
@@ -107,11 +109,11 @@ void Report::print_shifts(const std::vector<action>& list) {
     }
 }
 
-void Report::print_reductions(const std::vector<action>& list, int defred) {
+void Report::print_reductions(std::span<const action> list, int defred) {
     const bool any = std::any_of(list.begin(), list.end(), [](const action& x) {
         return x.action_code == REDUCE && x.suppressed != REMOVED_BY_PREC;
     });
-    if (!any) {
+    if (!any && defred == 0) {
         w.put("\t.  error\n");
         return;
     }
@@ -135,8 +137,8 @@ void Report::print_gotos(int state) {
 
 void Report::print_actions(int state) {
     if (state == p.final_state) w.put("\t$end  accept\n");
-    const std::vector<action>& list = p.parser[state];
-    if (!list.empty()) {
+    const std::span<const action> list = p.parser[state];
+    if (!list.empty() || p.defred[state] > 0) {
         print_shifts(list);
         print_reductions(list, p.defred[state]);
     }
@@ -148,7 +150,7 @@ void Report::print_state(int state) {
     if (p.SRconflicts[state] || p.RRconflicts[state]) print_conflicts(state);
     for (; next_explained < ex.conflicts.size() && ex.conflicts[next_explained].state == state;
          ++next_explained) {
-        w.put(ex.conflicts[next_explained].text);
+        w.print("grelk: %s", ex.conflicts[next_explained].text.c_str());
     }
     w.print("state %d\n", state);
     print_core(state);

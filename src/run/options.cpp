@@ -135,11 +135,69 @@ bool java_package_name(std::string_view s) {
 
 }  // namespace
 
+bool valid_java_arg(std::string_view text) {
+    Options scratch;
+    return getJavaArg(scratch, text);
+}
+
 void check_java_names(const Diagnostics& d, const Options& o) {
     if (!o.jflag) return;
     if (!java_class_name(o.jclass_name)) bad_class_name(d, o.jclass_name);
     if (!o.jpackage_name.empty() && !java_package_name(o.jpackage_name))
         bad_package_name(d, o.jpackage_name);
+}
+
+namespace {
+
+// -J -o DIR/Name.java: the class is Name.
+void name_java_class(const Diagnostics& d, Options& o) {
+    const std::string& file = o.output_file_name;
+    constexpr std::string_view ending = ".java";
+    const std::size_t slash = file.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    if (file.size() <= base + ending.size() || !file.ends_with(ending)) java_file_error(d, file);
+    const std::string name = file.substr(base, file.size() - base - ending.size());
+    if (o.jclass_given && o.jclass_name != name) java_class_error(d, name, o.jclass_name);
+    o.jclass_name = name;
+}
+
+}  // namespace
+
+namespace {
+
+// The file and switch declarations: each sets what its option sets, and a file name only
+// where the command line names none (-o, -b).
+void apply_declarations(Options& o, const GrammarOptions& grammar) {
+    const bool named = !o.output_file_name.empty() || o.file_prefix != "y";
+    if (!named) {
+        o.output_file_name = grammar.output_file_name;
+        if (!grammar.file_prefix.empty()) o.file_prefix = grammar.file_prefix;
+        o.defines_file_name = grammar.defines_file_name;
+    }
+    o.dflag = o.dflag || grammar.defines;
+    o.vflag = o.vflag || grammar.verbose;
+    o.tflag = o.tflag || grammar.debug;
+}
+
+}  // namespace
+
+Options complete_options(const Diagnostics& d, const Options& command_line,
+                         const GrammarOptions& grammar) {
+    Options o = command_line;
+    apply_declarations(o, grammar);
+    if (o.rflag && (o.jflag || !grammar.java_args.empty())) java_split_error(d);
+    for (const std::string& text : grammar.java_args) {
+        check_java_names(d, o);  // the names this directive may replace
+        getJavaArg(o, text);
+    }
+    check_java_names(d, o);
+    if (!o.jflag) return o;
+    if (!o.output_file_name.empty() && o.output_file_name != "-") name_java_class(d, o);
+    if (o.dflag) {
+        const std::string tokens = o.jclass_name + "Tokens";
+        o.jimplement_name = o.jimplement_name.empty() ? tokens : o.jimplement_name + "," + tokens;
+    }
+    return o;
 }
 
 void print_usage(const Diagnostics& d, std::FILE* to) {
@@ -151,6 +209,9 @@ void print_usage(const Diagnostics& d, std::FILE* to) {
     static const char* const lines[] = {
         "   -g (writes the automaton as a Graphviz graph to y.dot)\n",
         "   -x or --explain (explains every conflict with examples and fixes)\n",
+        "   -o - (writes the parser to the standard output)\n",
+        "   -p symbol_prefix (a C identifier, used instead of yy in the parser's names)\n",
+        "   -- (ends the options; no other word may begin with --)\n",
         "  where -Joption is one or more of:\n",
         "   -J\n",
         "   -Jclass=className\n",
@@ -165,6 +226,8 @@ void print_usage(const Diagnostics& d, std::FILE* to) {
         "   -Jnodebug (omits debugging code for better performance)\n",
         "   -Jfinal (makes generated class final)\n",
         "   -Jthrows (declares thrown exceptions for yyparse() method)\n",
+        "  an unknown -Joption, or one without its value, is ignored with a warning;\n",
+        "  -Jclass= without a name is refused\n",
     };
     for (const char* line : lines) std::fputs(line, to);
 }
@@ -184,6 +247,43 @@ std::string option_argument(const Diagnostics& d, int argc, const char* const* a
     if (s[2] != '\0') return s + 2;
     if (++i >= argc) usage(d);
     return argv[i];
+}
+
+// A symbol prefix stands before the rest of a C name: a letter or an underscore, then those
+// or digits.
+bool c_identifier(std::string_view s) {
+    if (s.empty() || !(is_letter(s[0]) || s[0] == '_')) return false;
+    for (char c : s)
+        if (!(is_letter(c) || is_digit(c) || c == '_')) return false;
+    return true;
+}
+
+// What a -J sub-option is to getJavaArg: empty text only selects Java; a valued sub-option
+// needs a value (bare, as "-Jthrows", it has none); the flags match as getJavaArg does.
+enum class JavaArgKind { java, setting, no_value, unknown };
+
+JavaArgKind java_arg_kind(std::string_view text) {
+    if (text.empty()) return JavaArgKind::java;
+    for (std::string_view key :
+         {"class", "value", "package", "extends", "implements", "semantic", "stack", "throws"}) {
+        if (!text.starts_with(key)) continue;
+        const std::string_view rest = text.substr(key.size());
+        if (rest.empty() || rest == "=") return JavaArgKind::no_value;
+        if (rest[0] == '=') return JavaArgKind::setting;
+    }
+    if (text == "norun" || text == "noconstruct") return JavaArgKind::setting;
+    if (text.starts_with("nodebug") || text.starts_with("final")) return JavaArgKind::setting;
+    return JavaArgKind::unknown;
+}
+
+// A -J argument: the sub-option's classic effect, through getJavaArg, with a warning for one
+// that it ignores. A class name left empty and a stack size that is not a number are refused.
+void java_option(const Diagnostics& d, Options& o, std::string_view text) {
+    const JavaArgKind kind = java_arg_kind(text);
+    if (kind == JavaArgKind::no_value && text.starts_with("class")) usage(d);
+    if (!getJavaArg(o, text)) usage(d);
+    if (kind == JavaArgKind::no_value) empty_java_option(d, text);
+    if (kind == JavaArgKind::unknown) unknown_java_option(d, text);
 }
 
 [[noreturn]] void print_and_end(const Diagnostics& d, bool help) {
@@ -230,6 +330,7 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
                 o.xflag = true;
                 continue;
             }
+            if (s[2] != '\0') usage(d);  // no other long option
             ++i;
             goto file_name;
         case 'V':
@@ -237,7 +338,7 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
             print_and_end(d, false);
         case 'J':
             o.jflag = true;
-            if (!getJavaArg(o, s + 2)) usage(d);
+            java_option(d, o, s + 2);
             continue;
         case 'b': o.file_prefix = option_argument(d, argc, argv, i); continue;
         case 'o':
@@ -246,7 +347,7 @@ Options getargs(Diagnostics& d, int argc, const char* const* argv) {
             continue;
         case 'p':
             o.symbol_prefix = option_argument(d, argc, argv, i);
-            if (o.symbol_prefix.empty()) usage(d);
+            if (!c_identifier(o.symbol_prefix)) usage(d);
             continue;
         case 'd':
         case 'g':

@@ -13,6 +13,7 @@ namespace grelk {
 struct Options {
     std::string file_prefix = "y";
     std::string output_file_name;      // -o: the parser's file, empty when not given
+    std::string defines_file_name;     // %defines "file": the header's; empty: beside the output
     std::string symbol_prefix = "yy";  // -p: replaces yy in the parser's external names
     std::string input_file_name;       // empty with the standard input
     bool use_stdin = false;            // a lone dash chose the standard input
@@ -41,6 +42,19 @@ struct Options {
     int jfinal_class = 0;
 };
 
+// What the grammar's declarations ask of the run, as the reader found them; complete_options
+// applies them.
+struct GrammarOptions {
+    std::vector<std::string> java_args;  // the text of each %J directive, in order
+    // The file and switch declarations of the extended grammar language.
+    bool defines = false;           // %defines, %header: as -d
+    std::string defines_file_name;  // the file they name, when they name one
+    std::string output_file_name;   // %output: as -o
+    std::string file_prefix;        // %file-prefix: as -b
+    bool verbose = false;           // %verbose: as -v
+    bool debug = false;             // %debug, %define parse.trace: as -t
+};
+
 // Puts jflag and every Java option to its default.
 void setJavaDefaults(Options& options);
 
@@ -48,9 +62,20 @@ void setJavaDefaults(Options& options);
 // false, changing nothing, for a stack size that is not a positive int.
 bool getJavaArg(Options& options, std::string_view text);
 
-// Once reading is over: the class name must be a Java identifier, since the output files are
-// named after it, and the package name empty or dotted identifiers; otherwise an error.
+// Whether getJavaArg accepts `text` (a directive's text, checked as it is read).
+bool valid_java_arg(std::string_view text);
+
+// The class name must be a Java identifier, since the output files are named after it, and
+// the package name empty or dotted identifiers; otherwise an error.
 void check_java_names(const Diagnostics& d, const Options& options);
+
+// The options of the rest of the run, decided once reading is over: the command line's with the
+// grammar's directives applied (the command line's file names win over the grammar's), every
+// Java name checked (also one a directive replaces), the Java target refused with -r, and with
+// -J the class named by -o and the token interface of -d added to the implemented ones. The
+// run reads them and never changes them.
+Options complete_options(const Diagnostics& d, const Options& command_line,
+                         const GrammarOptions& grammar);
 
 // Writes the usage text to `to`.
 void print_usage(const Diagnostics& d, std::FILE* to);

@@ -58,7 +58,9 @@ def run(grelk, work, text, flags):
             for state, token in pending:
                 conflicts.add((tuple(body), token))
             pending = []
-    warnings = {line for line in proc.stderr.splitlines() if ": w - " in line}
+    # appended declarations move the rules down: a warning is known without its line
+    warnings = {re.sub(r"line \d+ of", "line N of", line)
+                for line in proc.stderr.splitlines() if ": w - " in line}
     return proc.stderr, conflicts, warnings, items
 
 

@@ -9,6 +9,7 @@ directory exactly as it was (earlier output files included) and the TMPDIR empty
 """
 
 import argparse
+import errno
 import importlib.util
 import itertools
 import os
@@ -16,9 +17,12 @@ import re
 import shlex
 import shutil
 import signal
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -473,6 +477,22 @@ class WriteErrors(unittest.TestCase, CleanEnding):
 
 # -- signals ------------------------------------------------------------------------------------
 
+def preloaded(s, **settings):
+    """The environment of a run under the injection library (inject.c) with `settings`
+    (GRELK_INJECT, GRELK_FAIL), and the path of its fresh log."""
+    log = os.path.join(s.root, "inject.log")
+    if os.path.exists(log):
+        os.remove(log)
+    env = s.env()
+    env.update(settings)
+    env["LD_PRELOAD"] = TOOLS.inject
+    env["GRELK_INJECT_LOG"] = log
+    # the sanitizer runtime would insist on being loaded first
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                 "verify_asan_link_order=0"]))
+    return env, log
+
+
 class Signals(unittest.TestCase, CleanEnding):
     """A signal that ends a run removes every file of the run, leaves earlier outputs as they
     were and ends it with status 1."""
@@ -497,16 +517,7 @@ class Signals(unittest.TestCase, CleanEnding):
 
     def injected_run(self, s, args, call, n, sig, ignored):
         """Runs grelk with `sig` raised after the nth `call`; returns (status, raised)."""
-        log = os.path.join(s.root, "inject.log")
-        if os.path.exists(log):
-            os.remove(log)
-        env = s.env()
-        env["LD_PRELOAD"] = TOOLS.inject
-        env["GRELK_INJECT"] = f"{call}:{n}:{int(sig)}"
-        env["GRELK_INJECT_LOG"] = log
-        # the sanitizer runtime would insist on being loaded first
-        env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
-                                                     "verify_asan_link_order=0"]))
+        env, log = preloaded(s, GRELK_INJECT=f"{call}:{n}:{int(sig)}")
 
         def ignore():
             if ignored:
@@ -525,16 +536,19 @@ class Signals(unittest.TestCase, CleanEnding):
                    (signal.SIGHUP, False, 1), (signal.SIGPIPE, False, 1),
                    (signal.SIGUSR1, False, 1), (signal.SIGHUP, True, 0),
                    (signal.SIGXFSZ, False, 0)]
-        # (options, grammar, files created: temporaries and pending outputs, renames)
-        runs = [(["-d", "-v"], WRITE_GRAMMAR, 6, 3),
-                (["-J", "-d", "-v"], WRITE_GRAMMAR + JAVA_TRAILER, 7, 4)]
-        for args, grammar, creates, renames in runs:
+        # (options, grammar, calls made over earlier outputs: files created (temporaries,
+        # pending outputs, backups of the earlier ones), renames (the earlier outputs aside,
+        # the new ones into place), files removed (temporaries, backups))
+        runs = [(["-d", "-v"], WRITE_GRAMMAR, {"mkstemp": 8, "rename": 6, "unlink": 5}),
+                (["-J", "-d", "-v"], WRITE_GRAMMAR + JAVA_TRAILER,
+                 {"mkstemp": 10, "rename": 8, "unlink": 6})]
+        for args, grammar, calls in runs:
             with Scratch() as s:
                 s.write("g.y", grammar)
                 self.assertEqual(s.grelk(args + ["g.y"]).returncode, 0)
                 new = E2E.snapshot(s.work)
             for (sig, ignored, status), (call, steps) in itertools.product(
-                    signals, [("mkstemp", creates), ("rename", renames)]):
+                    signals, calls.items()):
                 for n in range(1, steps + 2):
                     with self.subTest(args=args, signal=sig.name, ignored=ignored, call=call,
                                       n=n), Scratch() as s:
@@ -556,6 +570,294 @@ class Signals(unittest.TestCase, CleanEnding):
                             self.assertEqual(after, expected_new)
                         elif after != before:
                             self.assertEqual(after, expected_new, "old and new outputs mixed")
+
+
+# -- the files that outputs replace ---------------------------------------------------------------
+
+GRAMMAR_WITH_ERROR = "%token NUM\n%%\ne : NUM '+ ;\n"  # an unterminated literal
+RR_GRAMMAR = "%%\ns : 'a' | a ;\na : 'a' ;\n"  # one reduce/reduce conflict
+
+
+def plain_parser(grammar, args=()):
+    """The parser grelk writes for `grammar` with -l (no line directive names its file) and
+    `args`, as a regular y.tab.c."""
+    with Scratch() as s:
+        s.write("g.y", grammar)
+        proc = s.grelk(["-l", *args, "g.y"])
+        assert proc.returncode == 0, proc.stderr
+        return s.read("y.tab.c")
+
+
+def reader_of(path, into):
+    """A thread that reads the FIFO `path` to its end and keeps the bytes in into[0]."""
+    def read():
+        with open(path, "rb") as f:
+            into[0] = f.read()
+    thread = threading.Thread(target=read, daemon=True)
+    thread.start()
+    return thread
+
+
+class OutputFiles(unittest.TestCase, CleanEnding):
+    """No output replaces the grammar; an output that is not a regular file is written in place
+    and a symbolic link leads to the file it replaces; the outputs replace the earlier ones all
+    or none; what cannot be removed or written is said, with status 2."""
+
+    def run_grelk(self, s, args, env=None, stdin=None, stdout=subprocess.PIPE):
+        return subprocess.run(["grelk"] + args, executable=TOOLS.grelk, cwd=s.work,
+                              env=env or s.env(), stdin=stdin or subprocess.DEVNULL,
+                              stdout=stdout, stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
+
+    def test_no_output_replaces_the_grammar(self):
+        java = WRITE_GRAMMAR + JAVA_TRAILER
+        # (options, grammar file, its text, links to it, the output shown, the grammar shown,
+        # whether the command line alone names the output: then it is refused before reading)
+        cases = [
+            (["-o", "g.y"], "g.y", WRITE_GRAMMAR, {}, "g.y", "g.y", True),
+            (["-o", "./g.y"], "g.y", WRITE_GRAMMAR, {}, "./g.y", "g.y", True),
+            (["-v"], "y.output", WRITE_GRAMMAR, {}, "y.output", "y.output", True),
+            (["-b", "g", "-v"], "g.output", WRITE_GRAMMAR, {}, "g.output", "g.output", True),
+            (["-o", "p.c", "-v"], "p.output", WRITE_GRAMMAR, {}, "p.output", "p.output", True),
+            (["-r"], "y.code.c", WRITE_GRAMMAR, {}, "y.code.c", "y.code.c", True),
+            (["-o", "p.c", "-r"], "p.code.c", WRITE_GRAMMAR, {}, "p.code.c", "p.code.c", True),
+            (["-g"], "y.dot", WRITE_GRAMMAR, {}, "y.dot", "y.dot", True),
+            (["-o", "p.c", "-g"], "p.dot", WRITE_GRAMMAR, {}, "p.dot", "p.dot", True),
+            ([], "y.tab.c", WRITE_GRAMMAR, {}, "y.tab.c", "y.tab.c", False),
+            (["-d"], "y.tab.h", WRITE_GRAMMAR, {}, "y.tab.h", "y.tab.h", False),
+            (["-b", "g", "-d"], "g.tab.h", WRITE_GRAMMAR, {}, "g.tab.h", "g.tab.h", False),
+            (["-o", "p.c", "-d"], "p.h", WRITE_GRAMMAR, {}, "p.h", "p.h", False),
+            (["-J"], "Parser.java", java, {}, "Parser.java", "Parser.java", False),
+            (["-J"], "ParserVal.java", java, {}, "ParserVal.java", "ParserVal.java", False),
+            (["-J", "-d"], "ParserTokens.java", java, {}, "ParserTokens.java",
+             "ParserTokens.java", False),
+            (["-J", "-d", "-o", "gen/Calc.java"], "gen/CalcTokens.java", java, {},
+             "gen/CalcTokens.java", "gen/CalcTokens.java", False),
+            # a directive names the class, and so the file
+            (["-d"], "CalcTokens.java", "%Jclass Calc\n" + java, {}, "CalcTokens.java",
+             "CalcTokens.java", False),
+            # other names of the same file
+            ([], "g.y", WRITE_GRAMMAR, {"y.tab.c": "hard"}, "y.tab.c", "g.y", False),
+            (["-o", "out.c"], "g.y", WRITE_GRAMMAR, {"out.c": "symbolic"}, "out.c", "g.y", True),
+            (["-v"], "gen/g.y", WRITE_GRAMMAR, {"y.output": "symbolic"}, "y.output", "gen/g.y",
+             True),
+            (["-o", "-"], "g.y", WRITE_GRAMMAR, {"stdout": "append"}, "-", "g.y", True),
+            (["-o", "p.c"], "p.c", WRITE_GRAMMAR, {"stdin": "read"}, "p.c", "-", True),
+        ]
+        for (args, grammar, text, links, output, shown, fixed), broken in itertools.product(
+                cases, (False, True)):
+            if broken and not fixed:
+                continue
+            with self.subTest(args=args, grammar=grammar, links=links, broken=broken), \
+                    Scratch() as s:
+                path = os.path.join(s.work, grammar)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                s.write(grammar, GRAMMAR_WITH_ERROR if broken else text)
+                stdin = stdout = None
+                for name, kind in links.items():
+                    if kind == "hard":
+                        os.link(path, os.path.join(s.work, name))
+                    elif kind == "symbolic":
+                        os.symlink(os.path.relpath(path, s.work), os.path.join(s.work, name))
+                    elif kind == "append":
+                        stdout = open(path, "ab")
+                    else:
+                        stdin = open(path, "rb")
+                before = E2E.snapshot(s.work)
+                with stdin or open(os.devnull, "rb") as i, stdout or open(os.devnull, "wb") as o:
+                    proc = self.run_grelk(s, args + (["-"] if stdin else [grammar]), stdin=i,
+                                          stdout=o)
+                self.assertFailedCleanly(s, proc, before, 2,
+                                         f'grelk: f - the output "{output}" would replace the '
+                                         f'grammar "{shown}"\n')
+                for name, kind in links.items():
+                    if kind == "symbolic":
+                        self.assertTrue(os.path.islink(os.path.join(s.work, name)))
+
+    def test_special_files_are_written_in_place(self):
+        parser = plain_parser(WRITE_GRAMMAR)
+        kinds = ["fifo", "link to the standard output", "dash", "standard output socket",
+                 "listening socket", "report to a fifo"]
+        for kind in kinds:
+            with self.subTest(kind=kind), Scratch() as s:
+                s.write("g.y", WRITE_GRAMMAR)
+                got = [None]
+                expected = parser
+                args = ["-l", "-o", "p.c", "g.y"]
+                stdout = subprocess.PIPE
+                if kind in ("fifo", "report to a fifo"):
+                    name = "p.c" if kind == "fifo" else "y.output"
+                    os.mkfifo(os.path.join(s.work, name))
+                    thread = reader_of(os.path.join(s.work, name), got)
+                    if kind == "report to a fifo":
+                        args = ["-l", "-v", "g.y"]
+                        with Scratch() as r:
+                            r.write("g.y", WRITE_GRAMMAR)
+                            r.grelk(["-l", "-v", "g.y"])
+                            expected = r.read("y.output")
+                elif kind == "link to the standard output":
+                    os.symlink("/proc/self/fd/1", os.path.join(s.work, "p.c"))
+                elif kind == "dash":
+                    args = ["-l", "-o", "-", "g.y"]
+                elif kind == "standard output socket":
+                    # A link of the scratch directory, not /dev/stdout: a run as root that
+                    # replaced it would damage the system.
+                    os.symlink("/proc/self/fd/1", os.path.join(s.work, "p.c"))
+                    ours, stdout = socket.socketpair()
+                else:
+                    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                    server.bind(os.path.join(s.work, "p.c"))
+                    server.listen(1)
+                    ours = None
+                after = set(os.listdir(s.work)) | ({"y.tab.c"} if "report" in kind else set())
+                if kind == "listening socket":
+                    def serve():
+                        conn, _ = server.accept()
+                        with conn:
+                            got[0] = b"".join(iter(lambda: conn.recv(65536), b""))
+                    thread = threading.Thread(target=serve, daemon=True)
+                    thread.start()
+                proc = self.run_grelk(s, args, stdout=stdout)
+                if kind == "standard output socket":
+                    stdout.close()
+                    got[0] = b"".join(iter(lambda: ours.recv(65536), b""))
+                    ours.close()
+                elif kind in ("link to the standard output", "dash"):
+                    got[0] = proc.stdout
+                else:  # grelk has ended: what it wrote is there to read
+                    thread.join(30)
+                if kind == "listening socket":
+                    server.close()
+                self.assertEqual((proc.returncode, proc.stderr), (0, b""))
+                self.assertEqual(got[0], expected)
+                self.assertEqual(set(os.listdir(s.work)), after, "files added or removed")
+                self.assertTmpdirEmpty(s)
+                if kind in ("link to the standard output", "standard output socket"):
+                    self.assertTrue(os.path.islink(os.path.join(s.work, "p.c")))
+                elif kind in ("fifo", "report to a fifo"):
+                    self.assertTrue(stat.S_ISFIFO(os.lstat(os.path.join(s.work, name)).st_mode))
+
+    def test_symbolic_links_lead_to_the_file_they_replace(self):
+        parser = plain_parser(WRITE_GRAMMAR)
+        # (links: name -> what it holds, existing files: name -> mode, the file that receives
+        # the parser)
+        cases = [
+            ({"p.c": "real.c"}, {"real.c": 0o640}, "real.c"),
+            ({"p.c": "b.c", "b.c": "sub/real.c"}, {"sub/real.c": 0o600}, "sub/real.c"),
+            ({"p.c": "sub/made.c"}, {}, "sub/made.c"),  # the file the link names is created
+            ({"p.c": "@SUB@/real.c"}, {"sub/real.c": 0o644}, "sub/real.c"),  # absolute
+        ]
+        for links, files, receiver in cases:
+            with self.subTest(links=links), Scratch() as s:
+                s.write("g.y", WRITE_GRAMMAR)
+                os.makedirs(os.path.join(s.work, "sub"))
+                for name, mode in files.items():
+                    s.write(name, EARLIER)
+                    os.chmod(os.path.join(s.work, name), mode)
+                for name, to in links.items():
+                    os.symlink(to.replace("@SUB@", os.path.join(s.work, "sub")),
+                               os.path.join(s.work, name))
+                proc = self.run_grelk(s, ["-l", "-o", "p.c", "g.y"])
+                self.assertEqual((proc.returncode, proc.stderr), (0, b""))
+                self.assertEqual(s.read(receiver), parser)
+                for name in links:
+                    self.assertTrue(os.path.islink(os.path.join(s.work, name)), name)
+                for name, mode in files.items():
+                    self.assertEqual(stat.S_IMODE(os.stat(os.path.join(s.work, name)).st_mode),
+                                     mode)
+                written = {name for name in E2E.snapshot(s.work)} - {"g.y"} - set(files)
+                self.assertEqual(written - set(links), set() if files else {receiver})
+                self.assertTmpdirEmpty(s)
+        with Scratch() as s:  # a loop of links leads nowhere
+            s.write("g.y", WRITE_GRAMMAR)
+            os.symlink("l2", os.path.join(s.work, "l1"))
+            os.symlink("l1", os.path.join(s.work, "l2"))
+            proc = self.run_grelk(s, ["-o", "l1", "g.y"])
+            self.assertEqual((proc.returncode, proc.stderr), (2, b'grelk: f - cannot open "l1"\n'))
+            self.assertEqual(sorted(os.listdir(s.work)), ["g.y", "l1", "l2"])
+            self.assertTmpdirEmpty(s)
+
+    # (options, grammar, earlier outputs, the calls of a run over them)
+    COMMITS = [
+        (["-d", "-v"], WRITE_GRAMMAR, True, {"mkstemp": 8, "rename": 6}),
+        (["-d", "-v"], WRITE_GRAMMAR, False, {"mkstemp": 5, "rename": 3}),
+        (["-J", "-d", "-v"], WRITE_GRAMMAR + JAVA_TRAILER, True, {"mkstemp": 10, "rename": 8}),
+    ]
+
+    def test_a_failed_rename_or_create_keeps_every_earlier_file(self):
+        messages = {"rename": r'grelk: f - cannot rename "[^"\n]+" to "[^"\n]+"\n',
+                    "mkstemp": r'grelk: f - cannot open "[^"\n]+"\n'}
+        for args, grammar, earlier, calls in self.COMMITS:
+            for call, steps in calls.items():
+                for n in range(1, steps + 2):
+                    with self.subTest(args=args, earlier=earlier, call=call, n=n), \
+                            Scratch() as s:
+                        s.write("g.y", grammar)
+                        if earlier:
+                            s.seed_earlier_outputs()
+                        before = E2E.snapshot(s.work)
+                        env, log = preloaded(s, GRELK_FAIL=f"{call}:{n}:{errno.EIO}")
+                        proc = self.run_grelk(s, args + ["g.y"], env=env)
+                        with open(log) as f:
+                            failed = "failed\n" in f.read().splitlines(keepends=True)
+                        self.assertEqual(failed, n <= steps, "the steps of the run changed")
+                        if not failed:
+                            self.assertEqual(proc.returncode, 0)
+                            continue
+                        self.assertEqual(proc.returncode, 2)
+                        self.assertRegex(proc.stderr.decode(), "^" + messages[call] + "$")
+                        self.assertEqual(E2E.snapshot(s.work), before, "files changed")
+                        self.assertTmpdirEmpty(s)
+
+    def test_what_cannot_be_removed_is_said(self):
+        # The two temporaries go first, while the earlier outputs are still in place; the
+        # backups of the earlier outputs go after the new ones took their names.
+        with Scratch() as s:
+            s.write("g.y", WRITE_GRAMMAR)
+            self.assertEqual(s.grelk(["-d", "-v", "g.y"]).returncode, 0)
+            new = E2E.snapshot(s.work)
+        for n in range(1, 6):
+            with self.subTest(n=n), Scratch() as s:
+                s.write("g.y", WRITE_GRAMMAR)
+                s.seed_earlier_outputs()
+                before = E2E.snapshot(s.work)
+                env, _ = preloaded(s, GRELK_FAIL=f"unlink:{n}:{errno.EIO}")
+                proc = self.run_grelk(s, ["-d", "-v", "g.y"], env=env)
+                self.assertEqual(proc.returncode, 2)
+                m = re.fullmatch(r'grelk: f - cannot remove "([^"\n]+)"\n', proc.stderr.decode())
+                self.assertIsNotNone(m, proc.stderr)
+                stays = os.path.join(s.work, m.group(1))
+                if n <= 2:
+                    self.assertEqual(os.path.dirname(stays), s.tmp)
+                    self.assertEqual(E2E.snapshot(s.work), before)
+                else:
+                    with open(stays, "rb") as f:
+                        self.assertEqual(f.read(), EARLIER)
+                    self.assertEqual(E2E.snapshot(s.work),
+                                     {**before, **new, os.path.relpath(stays, s.work): EARLIER})
+                    self.assertEqual(os.listdir(s.tmp), [])
+        with Scratch() as s:  # a run that fails keeps its status
+            s.write("g.y", GRAMMAR_WITH_ERROR)
+            env, _ = preloaded(s, GRELK_FAIL=f"unlink:1:{errno.EIO}")
+            proc = self.run_grelk(s, ["g.y"], env=env)
+            self.assertEqual(proc.returncode, 1)
+            self.assertRegex(proc.stderr.decode(), r'\ngrelk: f - cannot remove "[^"\n]+"\n$')
+
+    @unittest.skipUnless(os.path.exists("/dev/full"), "no /dev/full")
+    def test_explanations_that_cannot_be_written(self):
+        # With -x the standard error is an output of the run; without it, its messages are not.
+        for args, status in [(["-x", "-v"], 2), (["-v"], 0)]:
+            with self.subTest(args=args), Scratch() as s:
+                s.write("g.y", RR_GRAMMAR)
+                s.seed_earlier_outputs()
+                before = E2E.snapshot(s.work)
+                with open("/dev/full", "wb") as full:
+                    proc = subprocess.run(["grelk"] + args + ["g.y"], executable=TOOLS.grelk,
+                                          cwd=s.work, env=s.env(), stdin=subprocess.DEVNULL,
+                                          stdout=subprocess.DEVNULL, stderr=full,
+                                          timeout=RUN_TIMEOUT)
+                self.assertEqual(proc.returncode, status)
+                self.assertEqual(E2E.snapshot(s.work) == before, status != 0)
+                self.assertTmpdirEmpty(s)
 
 
 # -- file names in line directives ---------------------------------------------------------------

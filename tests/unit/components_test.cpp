@@ -80,15 +80,15 @@ TEST(CloseOver, FamilySetsMatchRepeatedUnion) {
             std::vector<std::vector<int>> successors(n);
             for (int k = 0; k < nedges; ++k)
                 successors[random() % n].push_back(static_cast<int>(random() % n));
-            MemberSets sets(n, nmembers);
+            SharedSets family(nmembers);
+            std::vector<int> sets(n);
             std::vector<std::set<int>> expected(n);
             for (int i = 0; i < n; ++i) {
                 const int size = random() % 3 == 0 ? static_cast<int>(random() % 6) : 0;
-                for (int k = 0; k < size; ++k) {
-                    const int m = static_cast<int>(random() % nmembers);
-                    sets.add(i, m);
-                    expected[i].insert(m);
-                }
+                for (int k = 0; k < size; ++k)
+                    expected[i].insert(static_cast<int>(random() % nmembers));
+                const std::vector<uint32_t> list(expected[i].begin(), expected[i].end());
+                sets[i] = family.find(list);
             }
             for (bool changed = true; changed;) {
                 changed = false;
@@ -100,13 +100,16 @@ TEST(CloseOver, FamilySetsMatchRepeatedUnion) {
                     }
                 }
             }
-            close_over(relation_of(successors), sets);
+            close_over(relation_of(successors), family, sets);
             for (int i = 0; i < n; ++i) {
                 std::vector<int> members;
-                sets.members(i, members);
+                family.members(sets[i], members);
                 ASSERT_EQ(members, std::vector<int>(expected[i].begin(), expected[i].end()))
                     << "set " << i;
-                ASSERT_EQ(sets.count(i), static_cast<int>(expected[i].size()));
+                ASSERT_EQ(family.count(sets[i]), static_cast<int>(expected[i].size()));
+                // Equal sets are one set of the family.
+                for (int j = 0; j < i; ++j)
+                    ASSERT_EQ(sets[i] == sets[j], expected[i] == expected[j]) << i << ", " << j;
             }
         }
     }

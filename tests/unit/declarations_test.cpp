@@ -115,38 +115,36 @@ TEST(Declarations, IdentLines) {
     EXPECT_EQ(r.g.ident_text, "#ident \"v 1.0\"\n#ident \"open\"\n");
 }
 
+// Each directive is kept as the text a -J option would give, the first word, "=" and the rest
+// of the line, for complete_options to apply after reading.
 TEST(Declarations, JavaDirectives) {
-    struct Case {
-        const char* directive;
-        std::string Options::*field;
-        const char* value;
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"%Jclass=Calc", "class=Calc"},
+        {"%Jclass Calc", "class=Calc"},
+        {"%jclass   Calc", "class=Calc"},
+        {"\\Jclass Calc", "class=Calc"},
+        {"%Jclass Calc  /* c */", "class=Calc  "},
+        {"%Jclass /* a\n b */ Calc", "class=Calc"},
+        {"%J class=Calc", "=class=Calc"},  // no sub-option: ignored when applied
+        {"%Jthrows IOException, ParseException", "throws=IOException, ParseException"},
+        {"%Jnorun", "norun"},
+        {"%Jstack 20  /* c */", "stack=20  "},
+        {"%Jnorun/* c */", "norun/*=c */"},  // not "norun": ignored when applied
     };
-    const std::vector<Case> cases = {
-        {"%Jclass=Calc", &Options::jclass_name, "Calc"},
-        {"%Jclass Calc", &Options::jclass_name, "Calc"},
-        {"%jclass   Calc", &Options::jclass_name, "Calc"},
-        {"\\Jclass Calc", &Options::jclass_name, "Calc"},
-        {"%Jclass Calc  /* c */", &Options::jclass_name, "Calc  "},
-        {"%Jclass /* a\n b */ Calc", &Options::jclass_name, "Calc"},
-        {"%J class=Calc", &Options::jclass_name, "Parser"},
-        {"%Jthrows IOException, ParseException", &Options::jyyparse_throws,
-         "IOException, ParseException"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.directive);
-        const auto r = read_clean(std::string(c.directive) + "\n%%\ns : ;\n");
-        EXPECT_TRUE(r.options.jflag);
-        EXPECT_EQ(r.options.*c.field, c.value);
+    for (const auto& [directive, text] : cases) {
+        SCOPED_TRACE(directive);
+        const auto r = read_clean(std::string(directive) + "\n%%\ns : ;\n");
+        EXPECT_EQ(r.g.run_options.java_args, std::vector<std::string>{text});
+        EXPECT_FALSE(r.options.jflag);  // the command line's options are not changed
     }
-    EXPECT_FALSE(read_clean("%Jnorun\n%%\ns : ;\n").options.jrun);
-    EXPECT_EQ(read_clean("%Jstack 20  /* c */\n%%\ns : ;\n").options.jstack_size, 20);
-    const auto unknown = read_clean("%Jnorun/* c */\n%%\ns : ;\n");
-    EXPECT_TRUE(unknown.options.jrun);
-    EXPECT_TRUE(unknown.options.jflag);
+    // A directive switches the copied text to the Java form from where it stands.
+    const auto r = read_clean("%{\nint a;\n%}\n%Jnorun\n%{\nint b;\n%}\n%%\ns : ;\n");
+    EXPECT_EQ(r.text, "#line 2 \"g.y\"\nint a;\n//#line 6 \"g.y\"\nint b;\n");
+    EXPECT_EQ(r.g.c_directives, std::vector<long>{0});
 }
 
-// The keyword folds case like every other and keeps its dash; a later directive of a kind
-// replaces an earlier one, whose line the count's messages then name.
+// The keyword folds case like every other and keeps its dash; a second directive of a kind is
+// an error naming both lines.
 TEST(Declarations, ExpectedConflictCounts) {
     struct Case {
         const char* text;
@@ -156,7 +154,7 @@ TEST(Declarations, ExpectedConflictCounts) {
         {"%expect 3\n", 3, 1, -1, 0},
         {"%expect-rr 2\n", -1, 0, 2, 1},
         {"%EXPECT 0\n%Expect-RR 1\n", 0, 1, 1, 2},
-        {"%expect 1\n%expect-rr 4\n%expect  /* c */ 7\n", 7, 3, 4, 2},
+        {"%expect-rr 4\n%expect  /* c */ 7\n", 7, 2, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -174,6 +172,18 @@ TEST(Declarations, ExpectedConflictCounts) {
         const auto r = read_text(std::string(bad) + "%%\ns : ;\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.starts_with("yacc: e - line 1 of \"g.y\", syntax error\n")) << r.err;
+    }
+    const std::vector<std::pair<const char*, const char*>> repeated = {
+        {"%expect 1\n%expect-rr 4\n%expect 1\n",
+         "yacc: e - line 3 of \"g.y\", %expect is already given on line 1\n"},
+        {"%expect-rr 0\n\n%EXPECT-RR 2\n",
+         "yacc: e - line 3 of \"g.y\", %expect-rr is already given on line 1\n"},
+    };
+    for (const auto& [text, message] : repeated) {
+        SCOPED_TRACE(text);
+        const auto r = read_text(std::string(text) + "%%\ns : ;\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, message);
     }
     // In the rules section the directive has no place.
     EXPECT_EQ(read_text("%%\n%expect 1\ns : ;\n").status, 1);

@@ -13,7 +13,8 @@
 #include "automaton/mkpar.h"
 #include "base/defs.h"
 #include "output/compact.h"
-#include "output/tables.h"
+#include "output/model.h"
+#include "output/wide_records.h"
 #include "reader/grammar.h"
 
 namespace grelk::test {
@@ -73,64 +74,52 @@ inline void expect_tables_decode(const Grammar& g, const Lalr& la, const ParseAc
 }
 
 // What the wide C parser does in a state on a token, as it reads the records.
-inline std::string decode_wide_action(const WideTables& w, int s, int value,
-                                      const std::vector<int>& yydefred) {
-    const auto field = [](const std::vector<int>& records, int width, int i, int k) {
-        return records[static_cast<std::size_t>(i) * width + k];
-    };
-    const int ncells = static_cast<int>(w.cells.size()) / WideTables::cell_fields;
+inline std::string decode_wide_action(const ParserArrays& a, int s, int value) {
+    const auto ncells = static_cast<int>(a.yytable.size());
     const auto hit = [&](int base) {
         const int cell = base + value;
         return base != 0 && cell >= 0 && cell < ncells &&
-               field(w.cells, WideTables::cell_fields, cell, 0) == value;
+               cell_record(a, static_cast<std::size_t>(cell))[0] == value;
     };
-    const int sindex = field(w.index, WideTables::index_fields, s, 0);
-    const int rindex = field(w.index, WideTables::index_fields, s, 1);
-    if (hit(sindex))
-        return "shift " +
-               std::to_string(field(w.cells, WideTables::cell_fields, sindex + value, 1));
-    if (hit(rindex))
-        return "reduce " +
-               std::to_string(field(w.cells, WideTables::cell_fields, rindex + value, 1));
-    if (yydefred[s] != 0) return "default " + std::to_string(yydefred[s]);
+    const IndexRecord index = index_record(a, static_cast<std::size_t>(s));
+    const auto entry = [&](int base) {
+        return std::to_string(cell_record(a, static_cast<std::size_t>(base + value))[1]);
+    };
+    if (hit(index[0])) return "shift " + entry(index[0]);
+    if (hit(index[1])) return "reduce " + entry(index[1]);
+    if (a.yydefred[s] != 0) return "default " + std::to_string(a.yydefred[s]);
     return "error";
 }
 
-// The records of the wide form, built from the tables of `c`, decoded as the wide parser reads
+// The records of the wide form, read from the arrays of `c`, decoded as the wide parser reads
 // them: every state's action on every token, each rule's length and left side, and every goto
 // through each rule of its nonterminal, whose record carries the goto row.
 inline void expect_wide_tables_decode(const Grammar& g, const Lalr& la, const ParseActions& p,
                                       const Tables& c) {
-    const ParserArrays arrays = parser_arrays(g, p, c);
-    const WideTables w = wide_tables(arrays, std::vector<int>(arrays.yylen.size(), 0));
+    const ParserArrays a = parser_arrays(g, p, c);
+    const std::vector<int> no_actions(a.yylen.size(), 0);
     const int n = c.nstates;
-    ASSERT_EQ(w.index.size(), static_cast<std::size_t>(n) * WideTables::index_fields);
     for (int s = 0; s < n; ++s) {
         for (int t = 0; t < g.ntokens; ++t) {
             const int v = g.symbol_value[t];
-            ASSERT_EQ(decode_wide_action(w, s, v, arrays.yydefred),
-                      decode_action(c.packed, n, s, v, arrays.yydefred))
+            ASSERT_EQ(decode_wide_action(a, s, v), decode_action(c.packed, n, s, v, a.yydefred))
                 << "state " << s << " token " << g.symbol_name[t];
         }
     }
-    const auto record = [&](int rule, int k) {
-        return w.reductions[static_cast<std::size_t>(rule - 2) * WideTables::reduction_fields +
-                            static_cast<std::size_t>(k)];
-    };
-    ASSERT_EQ(w.reductions.size(),
-              static_cast<std::size_t>(g.nrules - 2) * WideTables::reduction_fields);
     int ngotos_checked = 0;
     for (int r = 3; r < g.nrules; ++r) {
-        ASSERT_EQ(record(r, 0), g.rrhs[r + 1] - g.rrhs[r] - 1) << "length of rule " << r;
+        const ReductionRecord record =
+            reduction_record(a, no_actions, static_cast<std::size_t>(r - 2));
+        ASSERT_EQ(record[0], g.rrhs[r + 1] - g.rrhs[r] - 1) << "length of rule " << r;
         const int A = g.rlhs[r];
-        ASSERT_EQ(record(r, 1), g.symbol_value[A]) << "left side of rule " << r;
-        const int base = record(r, 2);
+        ASSERT_EQ(record[1], g.symbol_value[A]) << "left side of rule " << r;
+        const int base = record[2];
         for (int i = la.goto_map[A]; i < la.goto_map[A + 1]; ++i) {
             const int from = la.from_state[i];
             const int cell = base + from;
             const bool hit = base != 0 && cell >= 0 && cell <= c.packed.high &&
-                             w.cells[static_cast<std::size_t>(cell) * 2] == from;
-            ASSERT_EQ(hit ? w.cells[static_cast<std::size_t>(cell) * 2 + 1] : record(r, 3),
+                             cell_record(a, static_cast<std::size_t>(cell))[0] == from;
+            ASSERT_EQ(hit ? cell_record(a, static_cast<std::size_t>(cell))[1] : record[3],
                       la.to_state[i])
                 << "goto on " << g.symbol_name[A] << " from " << from << " by rule " << r;
             ++ngotos_checked;

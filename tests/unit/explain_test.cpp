@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,6 +75,12 @@ bool shifts_token(const Phases& ph, std::vector<int> stack, const ConflictAction
         const ConflictAction then{x.action_code == SHIFT, x.number};
         if (!tried.insert({then.shift, then.rule}).second) continue;
         if (shifts_token(ph, stack, then, token, budget - 1)) return true;
+    }
+    if (ph.p.parser[top].empty() && ph.p.defred[top] != 0) {  // a list left out: one row
+        std::vector<int> lookaheads;
+        ph.la.LAsets.members(ph.la.LA[ph.la.first_row[top]], lookaheads);
+        if (std::find(lookaheads.begin(), lookaheads.end(), token) != lookaheads.end())
+            return shifts_token(ph, stack, {false, ph.p.defred[top]}, token, budget - 1);
     }
     return false;
 }
@@ -449,7 +456,7 @@ TEST(Explain, KeepsOnlyWhatTheRunNeeds) {
     for (std::size_t k = 0; k < text.conflicts.size(); ++k) {
         EXPECT_EQ(text.conflicts[k].state, all.conflicts[k].state);
         EXPECT_TRUE(text.conflicts[k].examples.derivations.empty());
-        joined += text.conflicts[k].text;
+        joined += "grelk: " + text.conflicts[k].text;
     }
     EXPECT_EQ(joined, all_text);
 }

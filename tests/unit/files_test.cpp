@@ -33,8 +33,9 @@ struct Named {
 Named names_for(const std::vector<std::string>& args,
                 const std::vector<std::string>& directives = {}) {
     Diagnostics d;
-    Options o = getargs(d, args);
-    for (const std::string& text : directives) getJavaArg(o, text);
+    GrammarOptions grammar;
+    grammar.java_args = directives;
+    const Options o = complete_options(d, getargs(d, args), grammar);
     grelk::Run run;
     create_file_names(run, o);
     return {run.output_file_name,  run.code_file_name, run.defines_file_name, o.jimplement_name,
@@ -92,6 +93,11 @@ TEST(FileNames, FollowTheOutputOption) {
         {{"grelk", "-o", "x.cc", "-d", "-r", "g.y"}, "x.cc", "x.cc.code.c", "x.cc.h"},
         {{"grelk", "-o", ".c", "-d", "g.y"}, ".c", ".c", ".c.h"},               // no stem to keep
         {{"grelk", "-b", "z", "-o", "a.c", "-d", "g.y"}, "a.c", "a.c", "a.h"},  // -o wins
+        // the ".tab" that the report's name leaves out stays in these
+        {{"grelk", "-o", "a.tab.c", "-d", "-r", "g.y"}, "a.tab.c", "a.tab.code.c", "a.tab.h"},
+        // the standard output takes the parser alone: the others keep the prefix's names
+        {{"grelk", "-o", "-", "-d", "-r", "g.y"}, "-", "y.code.c", "y.tab.h"},
+        {{"grelk", "-b", "z", "-o", "-", "-d", "g.y"}, "-", "-", "z.tab.h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -108,6 +114,10 @@ TEST(FileNames, FollowTheOutputOption) {
     EXPECT_EQ(j.java_dir, "target/gen/");
     EXPECT_EQ(j.defines, "target/gen/CalcTokens.java");
     EXPECT_EQ(j.implement, "CalcTokens");
+    const Named js = names_for({"grelk", "-J", "-d", "-o", "-", "g.y"}, {"class=Calc"});
+    EXPECT_EQ(js.output, "-");
+    EXPECT_EQ(js.java_class, "Calc");
+    EXPECT_EQ(js.defines, "CalcTokens.java");
     // the same name given by -Jclass or by a directive is no conflict
     EXPECT_EQ(names_for({"grelk", "-Jclass=Calc", "-o", "Calc.java", "g.y"}).java_class, "Calc");
     EXPECT_EQ(names_for({"grelk", "-o", "Calc.java", "g.y"}, {"class=Calc"}).java_dir, "");
@@ -136,15 +146,15 @@ TEST(FileNames, JavaOutputMustNameItsClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         test::MemStream err;
-        Diagnostics d;
-        Options o = getargs(d, c.args);
-        for (const std::string& text : c.directives) getJavaArg(o, text);
         grelk::Run run;
         run.diag.err = err.fp();
         run.diag.myname = "grelk";
+        const Options command_line = getargs(run.diag, c.args);
+        GrammarOptions grammar;
+        grammar.java_args = c.directives;
         int status = 0;
         try {
-            create_file_names(run, o);
+            complete_options(run.diag, command_line, grammar);
         } catch (const RunEnd& end) {
             status = end.status;
         }
@@ -218,6 +228,13 @@ TEST_F(ScratchDir, ReportIsNamedAfterTheOutputFile) {
         {{"grelk", "-v", "-o", "bc.c", "g.y"}, "bc.output"},
         {{"grelk", "-v", "-J", "-o", "Calc.java", "g.y"}, "Calc.output"},
         {{"grelk", "-v", "-b", "x", "g.y"}, "x.output"},
+        {{"grelk", "-v", "-b", "x", "-o", "-", "g.y"}, "x.output"},
+        // a ".tab" before the ending is left out of the report's name, not of the header's
+        {{"grelk", "-v", "-o", "awkgram.tab.c", "g.y"}, "awkgram.output"},
+        {{"grelk", "-v", "-o", "y.tab.c", "g.y"}, "y.output"},
+        {{"grelk", "-v", "-o", "y.tab", "g.y"}, "y.tab.output"},
+        {{"grelk", "-v", "-o", ".tab.c", "g.y"}, ".tab.output"},
+        {{"grelk", "-v", "-b", "x.tab", "g.y"}, "x.tab.output"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -229,6 +246,18 @@ TEST_F(ScratchDir, ReportIsNamedAfterTheOutputFile) {
         done(run, 1);  // discards the report
         EXPECT_FALSE(fs::exists(expected));
     }
+
+    // a report renamed by the grammar's %output follows the same rule
+    Diagnostics d;
+    const Options cmdline = getargs(d, std::vector<std::string>{"grelk", "-v", "g.y"});
+    GrammarOptions directives;
+    directives.output_file_name = "awk.tab.c";
+    const Options o = complete_options(d, cmdline, directives);
+    grelk::Run run;
+    open_files(run, cmdline);
+    name_outputs(run, o);
+    EXPECT_EQ(run.verbose_file_name, "awk.output");
+    done(run, 1);
 }
 
 TEST_F(ScratchDir, FailedRunKeepsEarlierOutputsAndLeavesNoTemporaries) {

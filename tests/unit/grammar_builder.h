@@ -6,9 +6,9 @@
 //
 // Rules: `name : alternative | alternative ... ;` (the `;` may be left out before the next
 // `name :`). Symbols are names or character literals; `%prec NAME` ends an alternative.
-// Declarations: `%token`, `%left`, `%right`, `%nonassoc` lines, each precedence line one level
-// higher than the one before. A name that is never a left side is a token. Token values:
-// literals their character code, `error` 256, the others 257, 258, ... in order.
+// Declarations: `%token`, `%left`, `%right`, `%nonassoc`, `%precedence` lines, each precedence
+// line one level higher than the one before. A name that is never a left side is a token.
+// Token values: literals their character code, `error` 256, the others 257, 258, ... in order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -97,6 +97,7 @@ inline Grammar build_grammar(std::string_view rules_text,
         if (words[0] == "%left") assoc = static_cast<uint8_t>(Assoc::LEFT);
         if (words[0] == "%right") assoc = static_cast<uint8_t>(Assoc::RIGHT);
         if (words[0] == "%nonassoc") assoc = static_cast<uint8_t>(Assoc::NONASSOC);
+        if (words[0] == "%precedence") assoc = static_cast<uint8_t>(Assoc::PRECEDENCE);
         if (words[0] != "%token") ++level;
         for (std::size_t k = 1; k < words.size(); ++k) {
             Sym& s = list[symbol(words[k])];
@@ -193,6 +194,7 @@ inline Grammar build_grammar(std::string_view rules_text,
     g.rprec = {0, 0, 0};
     g.rassoc = {0, 0, 0};
     g.rprec_token = {0, 0, 0};
+    g.rline.assign(rules.size() + 3, 0);  // no lines: the rules come from no file
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const Rule& rule = rules[r];
         g.rlhs.push_back(list[rule.lhs].number);
@@ -229,8 +231,8 @@ struct Phases {
         Diagnostics d;
         d.err = stream.fp();
         d.myname = "grelk";
-        a = lr0(d, g);
-        la = lalr(d, g, a);
+        a = lr0(g);
+        la = lalr(g, a);
         p = make_parser(d, g, a, la);
         err = stream.text();
     }

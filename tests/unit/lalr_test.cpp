@@ -23,15 +23,16 @@ using test::Phases;
 
 // The token names of lookahead row k.
 std::set<std::string> row_names(const Phases& ph, int k) {
+    std::vector<int> tokens;
+    ph.la.LAsets.members(ph.la.LA[k], tokens);
     std::set<std::string> names;
-    for (int n = ph.la.LAfirst[k]; n < ph.la.LAfirst[k + 1]; ++n)
-        names.insert(ph.g.symbol_name[ph.la.LA[n]]);
+    for (const int t : tokens) names.insert(ph.g.symbol_name[t]);
     return names;
 }
 
 // The lookahead row of `rule` (a table number: packed minus 2) in `state`, or -1.
 int row_of(const Phases& ph, int state, int rule) {
-    for (int k = ph.la.lookaheads[state]; k < ph.la.lookaheads[state + 1]; ++k) {
+    for (int k = ph.la.first_row[state]; k < ph.la.first_row[state + 1]; ++k) {
         if (ph.la.LAruleno[k] == rule + 2) return k;
     }
     return -1;
@@ -44,7 +45,7 @@ TEST(Lalr, SingleRuleGrammar) {
     EXPECT_EQ(ph.la.goto_map[ph.g.nsyms], 1);
     EXPECT_EQ(ph.la.from_state[0], 0);
     EXPECT_EQ(ph.la.to_state[0], 2);
-    EXPECT_EQ(ph.la.lookaheads, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(ph.la.first_row, (std::vector<int>{0, 0, 1, 1}));
     EXPECT_EQ(row_names(ph, 0), (std::set<std::string>{"$end"}));
 }
 
@@ -229,10 +230,11 @@ TEST(Lalr, LookaheadsEqualCanonicalLr1SetsMergedByCore) {
     }
     std::map<std::pair<int, int>, std::set<int>> computed;
     for (int s = 0; s < ph.a.nstates; ++s) {
-        for (int k = ph.la.lookaheads[s]; k < ph.la.lookaheads[s + 1]; ++k) {
+        for (int k = ph.la.first_row[s]; k < ph.la.first_row[s + 1]; ++k) {
             std::set<int>& tokens = computed[{s, ph.la.LAruleno[k]}];
-            tokens.insert(ph.la.LA.begin() + ph.la.LAfirst[k],
-                          ph.la.LA.begin() + ph.la.LAfirst[k + 1]);
+            std::vector<int> row;
+            ph.la.LAsets.members(ph.la.LA[k], row);
+            tokens.insert(row.begin(), row.end());
         }
     }
     EXPECT_EQ(computed, expected);

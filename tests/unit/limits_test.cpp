@@ -43,18 +43,19 @@ std::string subsets_with_chain(int chain) {
 TEST(PastTheOldLimits, StatesItemsAndCellsBeyond32767DecodeToTheirActions) {
     Diagnostics d;
     const Grammar base_grammar = build_grammar(subsets_with_chain(0));
-    const int base_states = lr0(d, base_grammar).nstates;
+    const int base_states = lr0(base_grammar).nstates;
     const int chain = 32768 - base_states + 2000;
 
     const Grammar g = build_grammar(subsets_with_chain(chain));
-    const Lr0 a = lr0(d, g);
-    const Lalr la = lalr(d, g, a);
+    const Lr0 a = lr0(g);
+    const Lalr la = lalr(g, a);
     const ParseActions p = make_parser(d, g, a, la);
     const Tables c = compact(d, g, a.nstates, la, p);
     EXPECT_GT(a.nstates, 32767 + 1900);
     std::set<std::vector<int>> kernels;  // each state once
     for (const core& state : a.states)
-        ASSERT_TRUE(kernels.insert(state.items).second) << "state " << state.number;
+        ASSERT_TRUE(kernels.insert({state.items.begin(), state.items.end()}).second)
+            << "state " << state.number;
     EXPECT_GT(g.nitems, 32767);
     EXPECT_GT(c.packed.high, 32767);
     test::expect_tables_decode(g, la, p, c);

@@ -40,6 +40,52 @@ int go(const Phases& ph, int from, std::string_view name) {
     return 0;
 }
 
+// Groups settled alone: each action's level, and what stays ("A"ctive, "L"ost, "R"emoved).
+TEST(MakeParser, SettlesAGroupAgainstThePreferredAction) {
+    struct Case {
+        const char* name;
+        std::vector<int> prec;  // the first action shifts unless `accepting`, the others reduce
+        Assoc assoc;
+        bool accepting;
+        const char* after;
+        int SRcount;
+        int RRcount;
+        bool nonassoc_error;
+    };
+    const std::vector<Case> cases = {
+        {"no levels", {0, 0}, Assoc::TOKEN, false, "AL", 1, 0, false},
+        {"left reduces", {1, 1}, Assoc::LEFT, false, "RA", 0, 0, false},
+        {"right shifts", {1, 1}, Assoc::RIGHT, false, "AR", 0, 0, false},
+        {"nonassoc leaves nothing", {1, 1}, Assoc::NONASSOC, false, "RR", 0, 0, true},
+        {"precedence without associativity", {1, 1}, Assoc::PRECEDENCE, false, "AL", 1, 0, false},
+        {"precedence still orders levels", {1, 2}, Assoc::PRECEDENCE, false, "RA", 0, 0, false},
+        // The removed shift stays preferred: a later rule above it still wins.
+        {"nonassoc then higher rule", {1, 1, 2}, Assoc::NONASSOC, false, "RRA", 0, 0, false},
+        {"nonassoc then rule without level", {1, 1, 0}, Assoc::NONASSOC, false, "RRL", 1, 0, false},
+        // A rule lost to the shift before a later rule took the token from the shift.
+        {"later rule takes it", {1, 0, 2}, Assoc::LEFT, false, "RLA", 1, 0, false},
+        {"reductions after a winner", {1, 1, 0, 5}, Assoc::LEFT, false, "RALL", 0, 2, false},
+        {"acceptance", {0, 1, 2}, Assoc::TOKEN, true, "ALL", 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<action> group(c.prec.size());
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            group[k].symbol = 40;
+            group[k].number = static_cast<int>(k) + 3;
+            group[k].action_code = k == 0 && !c.accepting ? SHIFT : REDUCE;
+        }
+        const Settlement settled =
+            settle_group(0, group, c.prec, static_cast<uint8_t>(c.assoc), c.accepting);
+        std::string after;
+        for (const action& x : group) after += "ALR"[x.suppressed];
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(settled.SRcount, c.SRcount);
+        EXPECT_EQ(settled.RRcount, c.RRcount);
+        EXPECT_EQ(settled.nonassoc_error, c.nonassoc_error);
+    }
+}
+
 // E : E '+' E | x. States: 0, 1 (x), 2 (E, final), 3 (E '+'), 4 (E '+' E): in state 4 the
 // shift of '+' meets the reduction by rule 1.
 TEST(MakeParser, PrecedenceResolvesTheOperatorConflict) {
@@ -197,23 +243,32 @@ TEST(MakeParser, BothSummariesAndPlurals) {
     EXPECT_EQ(two.p.rules_used, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 0, 0}));
 }
 
+// A state that shifts no token and reduces one rule lists nothing: its default reduction
+// stands for the list (and the tables and the report come out as from the list).
 TEST(MakeParser, DefaultReductions) {
     struct Case {
         const char* rules;
         const char* path;  // symbols from state 0 to the state checked
         int defred;        // table rule number, -2 for none
+        std::vector<std::string> listed;
     };
     const std::vector<Case> cases = {
-        {"S : A y | A z ; A : x", "x", 3},               // one rule on several tokens
-        {"S : A error ; A : x", "x", -2},                // only on error
-        {"S : A error | B y ; A : x ; B : x", "x", -2},  // two rules, one of them on error
-        {"S : x | x y", "x", -2},                        // an active shift
-        {"S : A y | B z ; A : x ; B : x", "x", -2},      // two rules on different tokens
+        {"S : A y | A z ; A : x", "x", 3, {}},                 // one rule on several tokens
+        {"S : A error ; A : x", "x", -2, {"error reduce 2"}},  // only on error
+        // two rules, one of them on error
+        {"S : A error | B y ; A : x ; B : x", "x", -2, {"error reduce 3", "y reduce 4"}},
+        {"S : x | x y", "x", -2, {"$end reduce 1", "y shift 3"}},  // a shift
+        // two rules on different tokens
+        {"S : A y | B z ; A : x ; B : x", "x", -2, {"y reduce 3", "z reduce 4"}},
+        {"S : S A | x ; A : ", "S", 3, {"$end reduce 3"}},  // the final state
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rules);
         const Phases ph(build_grammar(c.rules));
-        EXPECT_EQ(ph.p.defred[go(ph, 0, c.path)], c.defred + 2);
+        const int s = go(ph, 0, c.path);
+        EXPECT_EQ(ph.p.defred[s], c.defred + 2);
+        EXPECT_EQ(describe(ph, s), c.listed);
+        EXPECT_EQ(ph.p.nunused, 0);
     }
 }
 

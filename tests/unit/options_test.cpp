@@ -52,6 +52,9 @@ TEST(Usage, PrintsTheFixedLines) {
               " grelk -V | --version | --help\n"
               "   -g (writes the automaton as a Graphviz graph to y.dot)\n"
               "   -x or --explain (explains every conflict with examples and fixes)\n"
+              "   -o - (writes the parser to the standard output)\n"
+              "   -p symbol_prefix (a C identifier, used instead of yy in the parser's names)\n"
+              "   -- (ends the options; no other word may begin with --)\n"
               "  where -Joption is one or more of:\n"
               "   -J\n"
               "   -Jclass=className\n"
@@ -65,7 +68,9 @@ TEST(Usage, PrintsTheFixedLines) {
               "   -Jstack=SIZE   (default 500)\n"
               "   -Jnodebug (omits debugging code for better performance)\n"
               "   -Jfinal (makes generated class final)\n"
-              "   -Jthrows (declares thrown exceptions for yyparse() method)\n");
+              "   -Jthrows (declares thrown exceptions for yyparse() method)\n"
+              "  an unknown -Joption, or one without its value, is ignored with a warning;\n"
+              "  -Jclass= without a name is refused\n");
 }
 
 TEST(Getargs, BadCommandLinesPrintUsage) {
@@ -88,6 +93,21 @@ TEST(Getargs, BadCommandLinesPrintUsage) {
         {"grelk", "-o", "", "g.y"},      // an empty output name
         {"grelk", "-p", "", "g.y"},      // an empty symbol prefix
         {"grelk", "-p"},                 // -p without a prefix
+        // a prefix that would not begin a C identifier
+        {"grelk", "-p", "9x", "g.y"},
+        {"grelk", "-p", "a b", "g.y"},
+        {"grelk", "-p", "x-", "g.y"},
+        {"grelk", "-p$x", "g.y"},
+        {"grelk", "-p", "caf\xc3\xa9", "g.y"},
+        // long options are whole words: a misspelt one is no file name
+        {"grelk", "--verbose", "g.y"},
+        {"grelk", "--exlpain", "g.y"},
+        {"grelk", "--explain=all", "g.y"},
+        {"grelk", "---", "g.y"},
+        {"grelk", "--version2"},
+        // a class must have a name
+        {"grelk", "-Jclass=", "g.y"},
+        {"grelk", "-Jclass", "g.y"},
         {"grelk", "-do", "x.c", "g.y"},  // o inside a group
         {"grelk", "-Vd", "g.y"},         // V is no group letter
         // a stack size that is not a number from 1 to INT_MAX
@@ -215,6 +235,49 @@ TEST(Getargs, ProgramNameIsArgumentZeroUnchanged) {
     EXPECT_EQ(d.input_file_name, "g.y");
 }
 
+// A sub-option that has no effect keeps it, and a warning names it; the others say nothing.
+TEST(Getargs, IgnoredJavaOptionsAreNamed) {
+    const std::string unknown = "\" is unknown: it is ignored\n";
+    const std::string empty = "\" has no value: it is ignored\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"-J", ""},
+        {"-Jclass=Calc", ""},
+        {"-Jnorun", ""},
+        {"-Jnodebugger", ""},  // "nodebug" and "final" are prefixes
+        {"-Jfinalize", ""},
+        {"-Jvalue=V", ""},  // advertised by the usage text
+        {"-Jthrows=IOException", ""},
+        {"-Jbogus", "grelk: w - the Java option \"-Jbogus" + unknown},
+        {"-Jnorun=1", "grelk: w - the Java option \"-Jnorun=1" + unknown},
+        {"-Jnorunning", "grelk: w - the Java option \"-Jnorunning" + unknown},
+        {"-Jclassy", "grelk: w - the Java option \"-Jclassy" + unknown},
+        {"-Jno\nrun", "grelk: w - the Java option \"-Jno\\nrun" + unknown},
+        {"-Jpackage=", "grelk: w - the Java option \"-Jpackage=" + empty},
+        {"-Jstack=", "grelk: w - the Java option \"-Jstack=" + empty},
+        {"-Jthrows", "grelk: w - the Java option \"-Jthrows" + empty},
+        {"-Jsemantic", "grelk: w - the Java option \"-Jsemantic" + empty},
+    };
+    for (const auto& [arg, warning] : cases) {
+        SCOPED_TRACE(arg);
+        MemStream err;
+        Diagnostics d;
+        d.err = err.fp();
+        const Options o = getargs(d, std::vector<std::string>{"grelk", arg, "g.y"});
+        EXPECT_EQ(err.text(), warning);
+        EXPECT_TRUE(o.jflag);
+        if (!warning.empty()) {
+            Options classic;
+            setJavaDefaults(classic);
+            EXPECT_EQ(o.jclass_name, classic.jclass_name);
+            EXPECT_EQ(o.jpackage_name, classic.jpackage_name);
+            EXPECT_EQ(o.jsemantic_type, classic.jsemantic_type);
+            EXPECT_EQ(o.jyyparse_throws, classic.jyyparse_throws);
+            EXPECT_EQ(o.jstack_size, classic.jstack_size);
+            EXPECT_EQ(o.jrun, classic.jrun);
+        }
+    }
+}
+
 TEST(GetJavaArg, SubOptionsInTableOrder) {
     struct Case {
         std::vector<std::string> args;
@@ -222,7 +285,6 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
     };
     const std::vector<Case> cases = {
         {{"-J"}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "Parser"); }},
-        {{"-Jclass="}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "Parser"); }},
         {{"-Jclass=A", "-Jclass=B"}, [](const Options& o) { EXPECT_EQ(o.jclass_name, "B"); }},
         {{"-Jpackage=org.x"}, [](const Options& o) { EXPECT_EQ(o.jpackage_name, "org.x"); }},
         {{"-Jextends=Base"}, [](const Options& o) { EXPECT_EQ(o.jextend_name, "Base"); }},
@@ -269,21 +331,32 @@ TEST(GetJavaArg, SubOptionsInTableOrder) {
 namespace grelk {
 namespace {
 
-// The message check_java_names gives for the Java settings `args`, or "" when it accepts them.
-std::string java_names_message(const std::vector<std::string>& args) {
+// The options complete_options makes of a command line (before the file name) and the texts
+// of the grammar's %J directives, or the message it ends the run with.
+struct Completed {
+    Options options;
+    std::string err;
+};
+
+Completed complete(const std::vector<std::string>& args,
+                   const std::vector<std::string>& directives) {
     std::vector<std::string> argv = {"grelk"};
     argv.insert(argv.end(), args.begin(), args.end());
     argv.push_back("g.y");
     test::MemStream err;
     Diagnostics d;
     d.err = err.fp();
-    const Options o = getargs(d, argv);
+    Completed c;
+    const Options command_line = getargs(d, argv);
+    GrammarOptions grammar;
+    grammar.java_args = directives;
     try {
-        check_java_names(d, o);
+        c.options = complete_options(d, command_line, grammar);
     } catch (const RunEnd& end) {
         EXPECT_EQ(end.status, 1);
     }
-    return err.text();
+    c.err = err.text();
+    return c;
 }
 
 TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
@@ -300,7 +373,7 @@ TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
     };
     for (const auto& args : good) {
         SCOPED_TRACE(testing::PrintToString(args));
-        EXPECT_EQ(java_names_message(args), "");
+        EXPECT_EQ(complete(args, {}).err, "");
     }
     // (value, as the message shows it)
     const std::pair<const char*, const char*> bad_classes[] = {
@@ -323,16 +396,62 @@ TEST(JavaNames, ClassAndPackageNamesMustBeJavaIdentifiers) {
     };
     for (const auto& [name, shown] : bad_classes) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(java_names_message({std::string("-Jclass=") + name}),
+        EXPECT_EQ(complete({std::string("-Jclass=") + name}, {}).err,
                   std::string("grelk: e - \"") + shown + "\" is not a valid Java class name\n");
     }
     const char* const bad_packages[] = {"org..calc", ".org", "org.",      "org/calc",
                                         "org.class", "a b",  "org.calc;", "1.x"};
     for (const char* name : bad_packages) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(java_names_message({"-J", std::string("-Jpackage=") + name}),
+        EXPECT_EQ(complete({"-J", std::string("-Jpackage=") + name}, {}).err,
                   std::string("grelk: e - \"") + name + "\" is not a valid Java package name\n");
     }
+}
+
+}  // namespace
+}  // namespace grelk
+
+namespace grelk {
+namespace {
+
+TEST(CompleteOptions, DirectivesApplyInOrderOverTheCommandLine) {
+    const Options o =
+        complete({"-Jclass=Main", "-Jstack=9"}, {"class=Calc", "norun", "package=org.x"}).options;
+    EXPECT_TRUE(o.jflag);
+    EXPECT_EQ(o.jclass_name, "Calc");
+    EXPECT_EQ(o.jpackage_name, "org.x");
+    EXPECT_EQ(o.jstack_size, 9);
+    EXPECT_FALSE(o.jrun);
+    EXPECT_TRUE(complete({}, {"class=Calc"}).options.jflag);  // a directive alone chooses Java
+    EXPECT_FALSE(complete({"-d"}, {}).options.jflag);
+    EXPECT_EQ(complete({"-d"}, {}).options.jimplement_name, "");
+}
+
+TEST(CompleteOptions, RefusesEveryBadNameAndTheSplitJavaTarget) {
+    struct Case {
+        std::vector<std::string> args, directives;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        // a value that a directive replaces is checked all the same
+        {{"-Jclass=1x"}, {"class=Calc"}, "grelk: e - \"1x\" is not a valid Java class name\n"},
+        {{"-Jpackage=a..b"},
+         {"package=org"},
+         "grelk: e - \"a..b\" is not a valid Java package name\n"},
+        {{}, {"class=a-b", "class=Calc"}, "grelk: e - \"a-b\" is not a valid Java class name\n"},
+        {{}, {"class=Calc", "class=int"}, "grelk: e - \"int\" is not a valid Java class name\n"},
+        // -r with Java from the command line or from a directive
+        {{"-J", "-r"}, {}, "grelk: e - the -r option cannot be used with the Java target\n"},
+        {{"-r"}, {"norun"}, "grelk: e - the -r option cannot be used with the Java target\n"},
+        {{"-r", "-Jclass=1x"},
+         {},
+         "grelk: e - the -r option cannot be used with the Java target\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args) + testing::PrintToString(c.directives));
+        EXPECT_EQ(complete(c.args, c.directives).err, c.err);
+    }
+    EXPECT_EQ(complete({"-r", "-d"}, {}).err, "");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 #include <sys/types.h>
 
-#include "output/output.h"
-#include "reader/reader.h"
+#include "output/user_text.h"
+#include "reader/read_grammar.h"
 #include "run/options.h"
 #include "run/run.h"
 #include "test_support.h"
@@ -67,7 +67,7 @@ TEST(ReadErrors, AGrammarCutShortIsFatal) {
         run.text_file.fp = std::tmpfile();
         int status = 0;
         try {
-            reader(run, options);
+            read_grammar(run, options);
         } catch (const RunEnd& end) {
             status = end.status;
         }

@@ -31,7 +31,7 @@ const std::vector<Message> messages = {
      "yacc: e - line 3 of \"g.y\", syntax error\n\tfoo @bar\n\t    ^\n"},
     {"%left. A\n", 1, "yacc: e - line 1 of \"g.y\", syntax error\n%left. A\n^\n"},
     {"%prec A\n", 1, "yacc: e - line 1 of \"g.y\", syntax error\n%prec A\n^\n"},
-    {"%type A\n", 1, "yacc: e - line 1 of \"g.y\", syntax error\n%type A\n      ^\n"},
+    {"%type 1\n", 1, "yacc: e - line 1 of \"g.y\", syntax error\n%type 1\n      ^\n"},
     {"%start 'a'\n", 1, "yacc: e - line 1 of \"g.y\", syntax error\n%start 'a'\n       ^\n"},
     {"%ident x\n", 1, "yacc: e - line 1 of \"g.y\", syntax error\n%ident x\n       ^\n"},
     {"%%\n%token A\n", 1, "yacc: e - line 2 of \"g.y\", syntax error\n%token A\n^\n"},

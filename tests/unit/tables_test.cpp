@@ -1,6 +1,7 @@
-// tables_test.cpp: the array block format, the token constants and the definitions file.
+// tables_test.cpp: the array block format, the token constants and the definitions file, the
+// tables as the writers print them and as the parser reads them back.
 
-#include "output/tables.h"
+#include "output/elements.h"
 
 #include <gtest/gtest.h>
 
@@ -13,35 +14,35 @@
 #include "automaton/mkpar.h"
 #include "decode_tables.h"
 #include "output/compact.h"
+#include "output/model.h"
 #include "output_fixture.h"
 #include "reader_fixture.h"
+#include "table_grammars.h"
 
 namespace grelk {
 namespace {
 
-std::string block(const char* header, std::vector<int> elements, bool close = true) {
-    test::MemStream m;
-    Writer w;
-    w.fp = m.fp();
-    output_array(w, header, elements, close);
-    const std::string text = m.text();
-    EXPECT_EQ(w.outline, std::count(text.begin(), text.end(), '\n'));
+// An array block's head and its numbers, the first one's comma in column 60.
+std::string block(const std::string& head, std::vector<int> elements) {
+    std::string text = head;
+    append_numbers(text, elements, head.size(), 60);
     return text;
 }
 
 TEST(ArrayBlock, HoldsTheFirstElementOnTheHeaderLineAndTenOnEveryLaterLine) {
     // A header line is 60 characters, as wide as a line of ten elements.
     const std::string pad(40, ' ');
-    EXPECT_EQ(block("short yylhs[] = {%42d,", {-1, 7}),
-              "short yylhs[] = {" + pad + "-1,\n    7,\n};\n");
+    EXPECT_EQ(block("short yylhs[] = {", {-1, 7}), "short yylhs[] = {" + pad + "-1,\n    7,");
     const std::string ten = "    1,    2,    3,    4,    5,    6,    7,    8,    9,   10,";
-    EXPECT_EQ(block("short yylen[] = {%42d,", {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
-              "short yylen[] = {" + pad + " 2,\n" + ten + "\n};\n");
-    EXPECT_EQ(block("short yylen[] = {%42d,", {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
-              "short yylen[] = {" + pad + " 2,\n" + ten + "\n   11,\n};\n");
-    EXPECT_EQ(block("short yylen[] = {%42d,", {2}), "short yylen[] = {" + pad + " 2,\n};\n");
-    EXPECT_EQ(block("short yysindex[] = {%39d,", {-300, 0}, false),
-              "short yysindex[] = {" + std::string(35, ' ') + "-300,\n    0,");
+    EXPECT_EQ(block("short yylen[] = {", {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+              "short yylen[] = {" + pad + " 2,\n" + ten);
+    EXPECT_EQ(block("short yylen[] = {", {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+              "short yylen[] = {" + pad + " 2,\n" + ten + "\n   11,");
+    EXPECT_EQ(block("short yylen[] = {", {2}), "short yylen[] = {" + pad + " 2,");
+    EXPECT_EQ(block("int yysindex[] = {", {-300, 0}),
+              "int yysindex[] = {" + std::string(37, ' ') + "-300,\n    0,");
+    // a head that reaches past the column leaves the first element unpadded
+    EXPECT_EQ(block(std::string(70, 'x'), {-1}), std::string(70, 'x') + "-1,");
 }
 
 TEST(TokenConstants, OnlyIdentifierNamesBecomeConstants) {
@@ -53,23 +54,24 @@ TEST(TokenConstants, OnlyIdentifierNamesBecomeConstants) {
     for (const auto& [name, ok] : cases) EXPECT_EQ(is_C_identifier(name), ok) << name;
 }
 
-Grammar token_grammar() {
-    return test::make_grammar(
-        {{{"NUM", 257}, {"'+'", 43}, {"\"while\"", 258}, {"\"a b\"", 259}}, {{"S", {"NUM"}}}});
+const char* const token_grammar = "%token NUM '+' \"while\" \"a b\"\n%%\nS : NUM ;\n";
+
+// The value type as the header and the code file declare it: once, whichever comes first, and
+// not where the program has its own.
+std::string declared_once(const std::string& type) {
+    return "#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)\n" + type +
+           "#define YYSTYPE_IS_DECLARED 1\n#endif\n";
 }
 
 TEST(TokenConstants, GoToTheCodeAndTheDefinitionsFileInC) {
-    Options o;
-    o.dflag = true;
-    test::MemRun m;
-    output_defines(m.run, o, token_grammar());
+    const test::Generated out = test::generate(token_grammar, {"-d"});
     const std::string defines = "#define NUM 257\n#define while 258\n";
-    EXPECT_EQ(m.code_text(), defines + "#define YYERRCODE 256\n");
-    EXPECT_EQ(m.defines_text(), "#ifndef YYTAB_H\n#define YYTAB_H\n" + defines +
-                                    "#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\n"
-                                    "extern YYSTYPE yylval;\n#endif\n");
-    EXPECT_EQ(m.run.code->outline, 3);
-    EXPECT_EQ(m.run.defines->outline, 9);  // counted on its own stream only
+    EXPECT_NE(out.code.find("\n" + defines + "#define YYERRCODE 256\n"), std::string::npos);
+    EXPECT_EQ(out.defines, "#ifndef YYTAB_H\n#define YYTAB_H\n" + defines +
+                               declared_once("typedef int YYSTYPE;\n") +
+                               "extern YYSTYPE yylval;\n#endif\n");
+    EXPECT_EQ(out.code_lines, std::count(out.code.begin(), out.code.end(), '\n'));
+    EXPECT_EQ(out.defines_lines, 10);  // counted on its own stream only
 }
 
 // The header is guarded by the symbol prefix and declares yylval wherever the grammar fixes
@@ -77,62 +79,59 @@ TEST(TokenConstants, GoToTheCodeAndTheDefinitionsFileInC) {
 TEST(TokenConstants, TheDefinitionsFileDeclaresTheValueTypeAndYylval) {
     struct Case {
         const char* what;
-        bool unionized;
-        int ntags;
-        const char* prefix;
+        std::string declarations;
+        std::vector<std::string> args;
         std::string header;
     };
     const std::string tokens = "#define NUM 257\n#define while 258\n";
+    const std::string u = "%union { int i; }\n";
     const std::vector<Case> cases = {
-        {"union", true, 1, "yy",
+        {"union",
+         u + "%type <i> S\n",
+         {"-d"},
          "#ifndef YYTAB_H\n#define YYTAB_H\n" + tokens +
-             "typedef union { int i; } YYSTYPE;\nextern YYSTYPE yylval;\n#endif\n"},
-        {"union, -p", true, 1, "calc_",
+             declared_once("typedef union { int i; } YYSTYPE;\n") +
+             "extern YYSTYPE yylval;\n#endif\n"},
+        {"union, -p",
+         u,
+         {"-d", "-p", "calc_"},
          "#ifndef CALC_TAB_H\n#define CALC_TAB_H\n" + tokens +
-             "typedef union { int i; } YYSTYPE;\nextern YYSTYPE calc_lval;\n#endif\n"},
-        {"no tags, -p", false, 0, "p",
-         "#ifndef PTAB_H\n#define PTAB_H\n" + tokens +
-             "#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\nextern YYSTYPE plval;\n#endif\n"},
+             declared_once("typedef union { int i; } YYSTYPE;\n") +
+             "extern YYSTYPE calc_lval;\n#endif\n"},
+        {"no tags, -p",
+         "",
+         {"-d", "-p", "p"},
+         "#ifndef PTAB_H\n#define PTAB_H\n" + tokens + declared_once("typedef int YYSTYPE;\n") +
+             "extern YYSTYPE plval;\n#endif\n"},
         // the user's own YYSTYPE: the includer defines it and declares yylval
-        {"tags without union", false, 2, "yy",
+        {"tags without union",
+         "%type <t> S\n",
+         {"-d"},
          "#ifndef YYTAB_H\n#define YYTAB_H\n" + tokens + "#endif\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options o;
-        o.dflag = true;
-        o.symbol_prefix = c.prefix;
-        test::MemRun m;
-        m.run.union_file.fp = std::tmpfile();
-        std::fputs("typedef union { int i; }", m.run.union_file.fp);
-        Grammar g = token_grammar();
-        g.unionized = c.unionized;
-        g.ntags = c.ntags;
-        output_defines(m.run, o, g);
-        std::fclose(m.run.union_file.fp);
-        EXPECT_EQ(m.defines_text(), c.header);
+        const test::Generated out = test::generate(
+            c.declarations + "%token NUM '+' \"while\" \"a b\"\n%%\nS : NUM ;\n", c.args);
+        EXPECT_EQ(out.defines, c.header);
     }
 }
 
 TEST(TokenConstants, JavaPutsThemInTheInterfaceWithDAndInTheClassWithout) {
-    Options o;
-    o.jflag = true;
-    o.jclass_name = "P";
-    o.jpackage_name = "org.x";
     const std::string constants =
         "public final static short NUM=257;\n"
         "public final static short while=258;\n";
-    {
-        test::MemRun m;
-        output_defines(m.run, o, token_grammar());
-        EXPECT_EQ(m.code_text(), constants + "public final static short YYERRCODE=256;\n");
-        EXPECT_EQ(m.defines_text(), "");
-    }
-    o.dflag = true;
-    test::MemRun m;
-    output_defines(m.run, o, token_grammar());
-    EXPECT_EQ(m.code_text(), "public final static short YYERRCODE=256;\n");
-    EXPECT_EQ(m.defines_text(), "package org.x;\npublic interface PTokens {\n" + constants + "}\n");
+    const std::vector<std::string> java = {"-Jclass=P", "-Jpackage=org.x"};
+    const test::Generated in_class = test::generate(token_grammar, java);
+    EXPECT_NE(in_class.code.find("\n" + constants + "public final static short YYERRCODE=256;\n"),
+              std::string::npos);
+    EXPECT_EQ(in_class.defines, "");
+    std::vector<std::string> with_d = java;
+    with_d.push_back("-d");
+    const test::Generated out = test::generate(token_grammar, with_d);
+    EXPECT_NE(out.code.find("\npublic final static short YYERRCODE=256;\n"), std::string::npos);
+    EXPECT_EQ(out.code.find("NUM="), std::string::npos);
+    EXPECT_EQ(out.defines, "package org.x;\npublic interface PTokens {\n" + constants + "}\n");
 }
 
 }  // namespace
@@ -154,46 +153,24 @@ Automaton build(std::string_view text) {
     test::MemStream err;
     Diagnostics d;
     d.err = err.fp();
-    m.a = lr0(d, m.g);
-    m.la = lalr(d, m.g, m.a);
+    m.a = lr0(m.g);
+    m.la = lalr(m.g, m.a);
     m.p = make_parser(d, m.g, m.a, m.la);
     return m;
 }
 
-ParserArrays arrays_of(const Automaton& m) {
-    Diagnostics d;
-    return parser_arrays(m.g, m.p, compact(d, m.g, m.a.nstates, m.la, m.p));
-}
-
 TEST(RuleData, GivesEachTableRuleItsLeftSideValueAndLength) {
     // Table rule 0 is $accept : S $end; 1 is S : NUM S; 2 is S : (empty); 3 is T : NUM.
-    const Automaton a = build("%token NUM\n%%\nS : NUM S | ;\nT : NUM ;\n");
-    test::MemRun m;
-    output_rule_data(m.run, Options{}, arrays_of(a));
+    const std::string text = test::generate("%token NUM\n%%\nS : NUM S | ;\nT : NUM ;\n").tables;
     const std::string pad(40, ' ');
-    EXPECT_EQ(m.output_text(), "short yylhs[] = {" + pad +
-                                   "-1,\n    0,    0,    1,\n};\n"
-                                   "short yylen[] = {" +
-                                   pad + " 2,\n    2,    0,    1,\n};\n");
+    EXPECT_EQ(test::text_between(text, "short yylhs[]", "};"),
+              "short yylhs[] = {" + pad + "-1,\n    0,    0,    1,\n};\n");
+    EXPECT_EQ(test::text_between(text, "short yylen[]", "};"),
+              "short yylen[] = {" + pad + " 2,\n    2,    0,    1,\n};\n");
 }
 
 TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
-    const std::vector<std::string> grammars = {
-        // the calculator: precedence, %prec, error recovery
-        "%token NUM\n%left '+' '-'\n%left '*' '/'\n%right UMINUS\n%%\n"
-        "lines : | lines line ;\nline : expr '\\n' | error '\\n' ;\n"
-        "expr : expr '+' expr | expr '-' expr | expr '*' expr | expr '/' expr\n"
-        "     | '-' expr %prec UMINUS | '(' expr ')' | NUM ;\n",
-        // a non-associative operator and a dangling else left as a conflict
-        "%token IF THEN ELSE X\n%nonassoc '<'\n%%\n"
-        "s : IF x THEN s | IF x THEN s ELSE s | x ;\nx : x '<' x | X ;\n",
-        // many tokens with high values, identical rows, empty rules and a reduce/reduce conflict
-        "%token A 300 B 301 C 302 D 1000\n%%\n"
-        "s : a A | b B | c C | D s D | ;\na : | A a ;\nb : | B b ;\nc : C | a C ;\n",
-        // token values past 16 bits, as keys of the rows and in the bases that reach them
-        "%token A 40000 B 70000\n%%\ns : A s B | A B | B ;\n",
-    };
-    for (const std::string& text : grammars) {
+    for (const std::string& text : test::table_grammars()) {
         SCOPED_TRACE(text);
         const Automaton m = build(text);
         const Grammar& g = m.g;
@@ -213,40 +190,31 @@ namespace {
 const char* const calc_grammar = "%token NUM\n%left '+'\n%%\ne : e '+' e | '(' e ')' | NUM ;\n";
 
 TEST(PackedTables, JavaFillsTheTwoLargeArraysFromStaticMethods) {
-    const Automaton m = build(calc_grammar);
-    Options o;
-    o.jflag = true;
-    test::MemRun run;
-    Diagnostics d;
-    output_actions(run.run, o, arrays_of(m));
-    const std::string text = run.output_text();
-    EXPECT_EQ(run.run.code->outline, std::count(text.begin(), text.end(), '\n'));
+    const test::Generated out = test::generate(calc_grammar, {"-J"});
+    const std::string& text = out.code;
+    EXPECT_EQ(out.code_lines, std::count(text.begin(), text.end(), '\n'));
     EXPECT_NE(text.find("};\nfinal static short yyrindex[] = {"), std::string::npos);
     const std::size_t table = text.find("final static int YYTABLESIZE=");
     ASSERT_NE(table, std::string::npos);
     EXPECT_EQ(text.substr(text.find('\n', table) + 1, 90),
               "static short yytable[];\nstatic { yytable();}\nstatic void yytable(){\n"
               "yytable = new short[]{");
-    EXPECT_NE(text.find("\n};\n}\nstatic short yycheck[];\nstatic { yycheck(); }\n"
-                        "static void yycheck() {\nyycheck = new short[] {"),
-              std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 7), ",\n};\n}\n");
+    const std::size_t check = text.find(
+        "\n};\n}\nstatic short yycheck[];\nstatic { yycheck(); }\n"
+        "static void yycheck() {\nyycheck = new short[] {");
+    ASSERT_NE(check, std::string::npos);
+    EXPECT_NE(text.find(",\n};\n}\nfinal static short YYFINAL=", check), std::string::npos);
 }
 
 TEST(PackedTables, SplitKeepsTheArraysApartFromTheTableSize) {
-    const Automaton m = build(calc_grammar);
-    Options o;
-    o.rflag = true;
-    test::MemRun run(true);
-    Diagnostics d;
-    output_actions(run.run, o, arrays_of(m));
-    const std::string code = run.code_text();
-    EXPECT_EQ(code.substr(0, 20), "#define YYTABLESIZE ");
-    EXPECT_EQ(std::count(code.begin(), code.end(), '\n'), 1);
-    EXPECT_EQ(run.run.code->outline, 1);
-    const std::string out = run.output_text();
-    EXPECT_EQ(out.substr(0, 18), "short yydgoto[] = ");
-    EXPECT_EQ(out.find("YYTABLESIZE"), std::string::npos);
+    const test::Generated out = test::generate(calc_grammar, {"-r"});
+    EXPECT_NE(out.code.find("\n#define YYTABLESIZE "), std::string::npos);
+    EXPECT_EQ(out.code.find("short yytable[] = "), std::string::npos);
+    EXPECT_EQ(out.code_lines, std::count(out.code.begin(), out.code.end(), '\n'));
+    EXPECT_EQ(out.tables_lines, std::count(out.tables.begin(), out.tables.end(), '\n'));
+    EXPECT_NE(out.tables.find("\nshort yydgoto[] = "), std::string::npos);
+    EXPECT_NE(out.tables.find("\nshort yytable[] = "), std::string::npos);
+    EXPECT_EQ(out.tables.find("YYTABLESIZE"), std::string::npos);
 }
 
 }  // namespace

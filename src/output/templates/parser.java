@@ -1,7 +1,9 @@
 // parser.java: the fixed text of every generated Java parser class, in the order the sections
-// are written; the value stack comes from value.java. Each section runs from its marker line to
-// the next one; nothing above the first marker is written. A trace tag stands where -Jnodebug
-// opens the comment that removes its line. See note [templates] in src/output/skeleton.cpp.
+// are written; the value stack comes from value.java. The token constants go to the class, or
+// with -d to the token interface that the jtokens_ sections open and close. Each section runs
+// from its marker line to the next one; nothing above the first marker is written. A trace
+// tag stands where -Jnodebug opens the comment that removes its line. See note [templates] in
+// src/output/template_engine.cpp.
 /*@@ section jbanner */
 //### This file created by GRELK 1.8(/Java extension  1.15)
 //### Java target history:
@@ -50,7 +52,7 @@ int yychar;             //the current working character
 void debug(String msg)
 {
   if (yydebug)
-    System.out.println(msg);
+    System.err.println(msg);
 }
 
 //########## STATE STACK ##########
@@ -109,6 +111,143 @@ int i;
     System.out.println(" "+i+"    "+statestk[i]+"      "+valstk[i]);
   System.out.println("======================");
 }
+/*@@ section jtokens_open */
+/*@@ if package */
+package @@PACKAGE@@;
+/*@@ end */
+public interface @@CLASS@@Tokens {
+/*@@ section jtoken */
+public final static @@TYPE@@ @@NAME@@=@@VALUE@@;
+/*@@ section jtoken_names */
+public final static short YYEOF=0;
+public final static @@ERRCODE_TYPE@@ YYerror=@@ERRCODE@@;
+public final static @@YYUNDEF_TYPE@@ YYUNDEF=@@YYUNDEF@@;
+public final static short YYEMPTY=-1;
+/*@@ section jtokens_close */
+/*@@ if union */
+@@UNION@@ YYSTYPE;
+extern YYSTYPE yylval;
+/*@@ end */
+}
+/*@@ section jerrcode */
+public final static @@ERRCODE_TYPE@@ YYERRCODE=@@ERRCODE@@;
+/*@@ section jpacked */
+//###############################################################
+// methods: yyunpack, yyunpack_short, yyunpack_names : the tables
+// are packed into strings, read back when the class is loaded
+//###############################################################
+static int[] yyunpack(String... parts)
+{
+int[] a = null;
+int n = 0, v = 0, shift = 0;
+  for (String p : parts)
+    for (int i = 0; i < p.length(); i++)
+      {
+      int c = p.charAt(i);
+      if (c >= ']')                //a digit with more to follow
+        {
+        v |= (c - ']') << shift;
+        shift += 5;
+        continue;
+        }
+      v |= (c - '#') << shift;     //the last digit
+      v = (v >>> 1) ^ -(v & 1);
+      if (a == null)
+        a = new int[v];            //the count comes first
+      else
+        a[n++] = v;
+      v = 0;
+      shift = 0;
+      }
+  return a;
+}
+static short[] yyunpack_short(String... parts)
+{
+int[] a = yyunpack(parts);
+short[] s = new short[a.length];
+  for (int i = 0; i < a.length; i++)
+    s[i] = (short) a[i];
+  return s;
+}
+static String[] yyunpack_names(String... parts)
+{
+String[] s = String.join("", parts).split("\n", -1);
+  for (int i = 0; i < s.length; i++)
+    if (s[i].isEmpty())
+      s[i] = null;
+  return s;
+}
+/*@@ section jarrays */
+/*@@ if packed */
+final static @@YYLHS_TYPE@@ yylhs[] = @@YYLHS_UNPACK@@(
+@@YYLHS_PACKED@@);
+final static @@YYLEN_TYPE@@ yylen[] = @@YYLEN_UNPACK@@(
+@@YYLEN_PACKED@@);
+final static @@YYDEFRED_TYPE@@ yydefred[] = @@YYDEFRED_UNPACK@@(
+@@YYDEFRED_PACKED@@);
+final static @@YYDGOTO_TYPE@@ yydgoto[] = @@YYDGOTO_UNPACK@@(
+@@YYDGOTO_PACKED@@);
+final static @@YYSINDEX_TYPE@@ yysindex[] = @@YYSINDEX_UNPACK@@(
+@@YYSINDEX_PACKED@@);
+final static @@YYRINDEX_TYPE@@ yyrindex[] = @@YYRINDEX_UNPACK@@(
+@@YYRINDEX_PACKED@@);
+final static @@YYGINDEX_TYPE@@ yygindex[] = @@YYGINDEX_UNPACK@@(
+@@YYGINDEX_PACKED@@);
+/*@@ else */
+final static @@YYLHS_TYPE@@ yylhs[] = {@@YYLHS:60@@
+};
+final static @@YYLEN_TYPE@@ yylen[] = {@@YYLEN:60@@
+};
+final static @@YYDEFRED_TYPE@@ yydefred[] = {@@YYDEFRED:60@@
+};
+final static @@YYDGOTO_TYPE@@ yydgoto[] = {@@YYDGOTO:60@@
+};
+final static @@YYSINDEX_TYPE@@ yysindex[] = {@@YYSINDEX:60@@
+};
+final static @@YYRINDEX_TYPE@@ yyrindex[] = {@@YYRINDEX:60@@
+};
+final static @@YYGINDEX_TYPE@@ yygindex[] = {@@YYGINDEX:60@@
+};
+/*@@ end */
+/*@@ section jtable_size */
+final static int YYTABLESIZE=@@YYTABLESIZE@@;
+/*@@ section jcells */
+/*@@ if packed */
+static @@YYTABLE_TYPE@@ yytable[] = @@YYTABLE_UNPACK@@(
+@@YYTABLE_PACKED@@);
+static @@YYCHECK_TYPE@@ yycheck[] = @@YYCHECK_UNPACK@@(
+@@YYCHECK_PACKED@@);
+/*@@ else */
+static @@YYTABLE_TYPE@@ yytable[];
+static { yytable();}
+static void yytable(){
+yytable = new @@YYTABLE_TYPE@@[]{@@YYTABLE:50@@
+};
+}
+static @@YYCHECK_TYPE@@ yycheck[];
+static { yycheck(); }
+static void yycheck() {
+yycheck = new @@YYCHECK_TYPE@@[] {@@YYCHECK:51@@
+};
+}
+/*@@ end */
+/*@@ section jtrace_constants */
+final static @@YYFINAL_TYPE@@ YYFINAL=@@YYFINAL@@;
+final static @@YYMAXTOKEN_TYPE@@ YYMAXTOKEN=@@YYMAXTOKEN@@;
+/*@@ section jtrace_tables */
+/*@@ if packed */
+final static String yyname[] = yyunpack_names(
+@@YYNAME@@);
+final static String yyrule[] = yyunpack_names(
+@@YYRULE@@);
+/*@@ else */
+final static String yyname[] = {@@YYNAME@@
+};
+final static String yyrule[] = {
+@@YYRULE@@
+};
+/*@@ end */
+
 /*@@ section jbody */
 //###############################################################
 // method: yylexdebug : check lexer state
@@ -275,6 +414,9 @@ boolean doaction;
     switch(yyn)
       {
 //########## USER-SUPPLIED ACTIONS ##########
+/*@@ section jactions_call */
+      default:
+        yyactions(yyn);             //the actions are in methods of their own
 /*@@ section jtrailer */
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
@@ -316,6 +458,47 @@ boolean doaction;
   return 0;//yyaccept!!
 }
 //## end of method parse() ######################################
+/*@@ section jactions_head */
+
+
+
+//###############################################################
+// method: yyactions : run the action of rule yyn, in the method
+// of its group of rules (one switch would be too large a method)
+//###############################################################
+void yyactions(int yyn)
+{
+/*@@ if packed */
+  switch (yyactions_group[yyn])  //-1 for a rule without an action
+/*@@ else */
+int group = java.util.Arrays.binarySearch(yyactions_first, yyn);
+  if (group < 0)
+    group = -group - 2;        //the last group whose first rule is below yyn
+  switch (group)
+/*@@ end */
+    {
+/*@@ section jactions_dispatch */
+    case @@GROUP@@: yyactions@@GROUP@@(yyn); break;
+/*@@ section jactions_dispatch_end */
+    }
+}
+/*@@ section jactions_index */
+/*@@ if packed */
+final static @@YYACTIONS_GROUP_TYPE@@ yyactions_group[] = @@YYACTIONS_GROUP_UNPACK@@(
+@@YYACTIONS_GROUP_PACKED@@);
+/*@@ else */
+final static int yyactions_first[] = {@@YYACTIONS_FIRST:61@@
+};
+/*@@ end */
+/*@@ section jactions_group */
+//## actions of rules @@FIRST@@ to @@LAST@@ ##
+void yyactions@@GROUP@@(int yyn)
+{
+    switch(yyn)
+      {
+/*@@ section jactions_group_end */
+      }//switch
+}
 /*@@ section jtrailer_class */
 
 
@@ -367,85 +550,3 @@ public @@CLASS@@(boolean debugMe)
 
 }
 //################### END OF CLASS ##############################
-/*@@ section jpacked */
-//###############################################################
-// methods: yyunpack, yyunpack_short, yyunpack_names : the tables
-// are packed into strings, read back when the class is loaded
-//###############################################################
-static int[] yyunpack(String... parts)
-{
-int[] a = null;
-int n = 0, v = 0, shift = 0;
-  for (String p : parts)
-    for (int i = 0; i < p.length(); i++)
-      {
-      int c = p.charAt(i);
-      if (c >= ']')                //a digit with more to follow
-        {
-        v |= (c - ']') << shift;
-        shift += 5;
-        continue;
-        }
-      v |= (c - '#') << shift;     //the last digit
-      v = (v >>> 1) ^ -(v & 1);
-      if (a == null)
-        a = new int[v];            //the count comes first
-      else
-        a[n++] = v;
-      v = 0;
-      shift = 0;
-      }
-  return a;
-}
-static short[] yyunpack_short(String... parts)
-{
-int[] a = yyunpack(parts);
-short[] s = new short[a.length];
-  for (int i = 0; i < a.length; i++)
-    s[i] = (short) a[i];
-  return s;
-}
-static String[] yyunpack_names(String... parts)
-{
-String[] s = String.join("", parts).split("\n", -1);
-  for (int i = 0; i < s.length; i++)
-    if (s[i].isEmpty())
-      s[i] = null;
-  return s;
-}
-/*@@ section jactions_call */
-      default:
-        yyactions(yyn);             //the actions are in methods of their own
-/*@@ section jactions_head */
-
-
-
-//###############################################################
-// method: yyactions : run the action of rule yyn, in the method
-// of its group of rules (one switch would be too large a method)
-//###############################################################
-void yyactions(int yyn)
-{
-/*@@ if packed */
-  switch (yyactions_group[yyn])  //-1 for a rule without an action
-/*@@ else */
-int group = java.util.Arrays.binarySearch(yyactions_first, yyn);
-  if (group < 0)
-    group = -group - 2;        //the last group whose first rule is below yyn
-  switch (group)
-/*@@ end */
-    {
-/*@@ section jactions_dispatch */
-    case @@GROUP@@: yyactions@@GROUP@@(yyn); break;
-/*@@ section jactions_dispatch_end */
-    }
-}
-/*@@ section jactions_group */
-//## actions of rules @@FIRST@@ to @@LAST@@ ##
-void yyactions@@GROUP@@(int yyn)
-{
-    switch(yyn)
-      {
-/*@@ section jactions_group_end */
-      }//switch
-}

@@ -1,6 +1,6 @@
 # Included by the top-level CMakeLists.txt after grelk_core is defined. Each template file is
 # turned, at build time, into a C++ source in the build directory that defines its text as
-# `<file>_template`; see note [templates] in src/output/skeleton.cpp. A change to a template or
+# `<file>_template`; see note [templates] in src/output/template_engine.cpp. A change to a template or
 # to embed.cmake regenerates the source and rebuilds grelk_core.
 foreach(template parser.c parser.java value.java)
   string(MAKE_C_IDENTIFIER ${template} id)

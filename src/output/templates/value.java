@@ -1,6 +1,6 @@
 // value.java: the semantic values of a generated Java parser. The parser class holds either the
 // stack of the type given by -Jsemantic= or the stack of a generated value class, and the value
-// class goes to a file of its own. See note [templates] in src/output/skeleton.cpp.
+// class goes to a file of its own. See note [templates] in src/output/template_engine.cpp.
 /*@@ section semantic_type */
 
 

@@ -6,7 +6,8 @@ void yyerror(const char *s) { printf("%s\n", s); }
 %}
 %union { int number; const char *word; }
 %token <number> NUMBER
-%token <word> WORD "end"
+%token <word> WORD
+%token <word> "end"
 %type <number> list
 %%
 input : list "end"         { printf("sum %d\n", $1); }

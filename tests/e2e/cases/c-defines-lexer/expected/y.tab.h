@@ -3,6 +3,12 @@
 #define NUMBER 257
 #define WORD 258
 #define end 259
-typedef union { int number; const char *word; } YYSTYPE;
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+typedef union {
+    int number;
+    const char* word;
+} YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
 extern YYSTYPE yylval;
 #endif

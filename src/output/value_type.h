@@ -1,0 +1,19 @@
+// value_type.h: the semantic value type of the generated parser: whether the C parser takes
+// the default type, and the Java value stack members and the generated value class file.
+#pragma once
+
+#include "output/template_engine.h"
+#include "reader/grammar.h"
+#include "run/options.h"
+#include "run/run.h"
+
+namespace grelk {
+
+// Whether the C value type is the default, int: the grammar has no %union and no tags.
+bool default_value_type(const Grammar& grammar);
+
+// The Java value stack members to run.code, of the -Jsemantic= type or of a value class that
+// goes to <class>Val.java of its own; adds the placeholders they use to `fill`.
+void output_java_values(Run& run, const Options& options, Fill& fill);
+
+}  // namespace grelk
