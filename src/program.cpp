@@ -41,7 +41,9 @@ Resolved resolve(Run& run, const Options& options, const Grammar& grammar) {
     ParseActions actions =                       // resolved actions, conflicts
         make_parser(run.diag, grammar, automaton, lookaheads);
     const Explanations explanations =  // -x: after the summary
-        options.xflag ? explain(run.diag, grammar, automaton, actions) : Explanations{};
+        options.xflag ? explain(run.diag, grammar, automaton, actions,
+                                options.vflag ? KeepBlocks::TEXT : KeepBlocks::NONE)
+                      : Explanations{};
     check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
     if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
     if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
