@@ -337,6 +337,7 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"token_table", g.interface.token_table},
         {"destructors", !g.interface.destructors.empty()},
         {"printers", !g.interface.printers.empty()},
+        {"shifts_end", m.shifts_end},
     };
     if (g.extended) {
         f.values["YYUNDEF"] = std::to_string(m.undefined_token);

@@ -475,8 +475,14 @@ yyloop:
         *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
         *++yyvsp = yylval;
+/*@@ if shifts_end */
+        /* the end of input stays the lookahead once shifted: it is no progress of recovery */
+        if (yyerrflag > 0 && yychar != 0) --yyerrflag;
+        yychar = (-1);
+/*@@ else */
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
+/*@@ end */
         goto yyloop;
     }
 /*@@ if wide */
