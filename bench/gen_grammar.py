@@ -20,6 +20,8 @@ the output is the same with every Python version.
     gen_grammar.py --rules 1000 --lang java -o g1000j.y     the same rules, Java code
     gen_grammar.py --rules 1000 --stream g1000.tok --tokens 1000000
                                                             also a sentence of 1e6 tokens
+    gen_grammar.py --rules 1000 --family spread -o s1000.y  the second family
+    gen_grammar.py --keywords 5000 -o k5000.y               5000 statement keywords
 """
 
 import argparse
@@ -439,6 +441,20 @@ def build_spread(target_rules, seed):
 FAMILY_BUILDERS = {"language": build, "spread": build_spread}
 
 
+def write_keyword_statements(n, out):
+    """N statement keywords, each beginning a statement of its own (s_j : K_j e ';'): a state
+    per keyword reduces on every keyword."""
+    for k in range(0, n, 10):
+        out.write("%token " + " ".join(f"K{j}" for j in range(k, min(n, k + 10))) + "\n")
+    out.write("%token ID\n%%\nprogram : stmts ;\nstmts : stmt | stmts stmt ;\nstmt")
+    for j in range(n):
+        out.write(f"\n\t{':' if j == 0 else '|'} s{j}")
+    out.write("\n\t;\n")
+    for j in range(n):
+        out.write(f"s{j} : K{j} e ';' ;\n")
+    out.write("e : ID | e '+' ID ;\n")
+
+
 def is_token(sym):
     return sym.startswith("'") or sym.isupper()
 
@@ -676,7 +692,9 @@ class Sentences:
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--rules", type=int, required=True, help="about this many rules")
+    ap.add_argument("--rules", type=int, help="about this many rules")
+    ap.add_argument("--keywords", type=int,
+                    help="instead: a grammar of this many statement keywords")
     ap.add_argument("--lang", choices=["c", "java"], default="c")
     ap.add_argument("--family", choices=sorted(FAMILY_BUILDERS), default="language",
                     help="language: declarations closed by ';' (the default); spread: "
@@ -686,6 +704,12 @@ def main():
     ap.add_argument("--stream", help="also write a token stream, one token name a line")
     ap.add_argument("--tokens", type=int, default=1000000, help="length of the stream")
     args = ap.parse_args()
+    if (args.rules is None) == (args.keywords is None):
+        ap.error("give --rules or --keywords")
+    if args.keywords is not None:
+        with open(args.output, "w") if args.output else sys.stdout as out:
+            write_keyword_statements(args.keywords, out)
+        return
 
     g = FAMILY_BUILDERS[args.family](args.rules, args.seed)
     if args.output:

@@ -4,11 +4,16 @@ and their token streams, and measures:
 
 - grelk on each grammar size, the C grammar and its Java twin under -J: median wall time and
   peak resident memory of several runs;
+- grelk on the second family of grammars (declarations spread over many small nonterminals,
+  not closed by ';'), at 1000 to 30000 rules, and on grammars of N statement keywords, each
+  with a state of its own, at 5000 and 10000 keywords;
+- the first release of grelk, built by this script from its commit, on the 1000- and 3000-rule
+  grammars in the same rounds, against the grelk being measured;
 - the floor: a program that only reads the grammar and writes a file as large as grelk's
   output, measured in the same run, and grelk's time as a ratio to it;
 - the growth ratios time(4000)/time(1000) and memory(4000)/memory(1000), and at the large
-  sizes time(30000)/time(10000), with the whole run at 10000 rules against the floor and its
-  peak memory;
+  sizes time(30000)/time(10000) and memory(30000)/memory(10000) of both families, with the
+  whole run at 10000 rules against the floor and its peak memory;
 - the time of each phase, from the in-process Google Benchmark program (grelk_phases);
 - the generated C parser (cc -O2) and the Java parser on a stream of a million tokens, at
   30000 rules against 3000 (C) and 800 (Java: the largest classic class).
@@ -17,7 +22,8 @@ and their token streams, and measures:
     python3 bench/run.py --report out.md      also write the report to a file
     python3 bench/run.py --runs 5 --no-parsers --no-phases
 
-The build goes to build-bench/ and the scratch files to build-bench/bench-work/.
+The build goes to build-bench/, the first release's to build-bench/first-release/ and the
+scratch files to build-bench/bench-work/.
 """
 
 import argparse
@@ -33,6 +39,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 SIZES = [100, 1000, 3000, 4000, 10000, 30000]
+SPREAD_SIZES = [1000, 3000, 10000, 30000]  # the second family
+KEYWORD_SIZES = [5000, 10000]              # statement keywords
+RELEASE_SIZES = [1000, 3000]               # the first release against this build
+# The first release: the first commit of main with a version number (1.0.0), the manual page
+# and the install rule.
+FIRST_RELEASE = "276131a00b5d1b13387ee9b8e7bfb2fe7adbc6da"
 # The generated parsers also run on 800 rules, the largest benchmark size whose Java tables
 # keep the classic form of array initialisers (the JVM limits a method to 64 KiB of bytecode;
 # from 810 rules grelk packs the tables into strings).
@@ -43,8 +55,9 @@ TARGETS = {
     "growth": 4.6,         # time and memory, 4000 rules / 1000 rules
     "rss_kib": 16 * 1024,  # peak resident memory on 3000 rules
     "large_ratio": 8.0,    # whole run on 10000 rules / floor
-    "large_growth": 3.6,   # time, 30000 rules / 10000 rules
+    "large_growth": 3.4,   # time and memory, 30000 rules / 10000 rules, each family
     "large_rss_kib": 32 * 1024,  # peak resident memory on 10000 rules
+    "keywords_kib": {5000: 63e6 / 1024, 10000: 140e6 / 1024},  # peak, 63 MB and 140 MB
     "c_parser": 0.85,      # C tokens/s at 30000 rules / at 3000 rules, at least
     "java_parser": 0.8,    # Java tokens/s at 30000 rules / at 800 rules, at least
 }
@@ -64,6 +77,21 @@ def build(build_dir, jobs):
              ("grelk_measure", "bench")]}
 
 
+def build_first_release(build_dir, jobs):
+    """grelk as first released, built from its commit in a directory of its own."""
+    src = os.path.join(build_dir, "src")
+    if not os.path.isdir(src):
+        os.makedirs(src)
+        archive = subprocess.run(["git", "-C", ROOT, "archive", FIRST_RELEASE],
+                                 check=True, stdout=subprocess.PIPE).stdout
+        subprocess.run(["tar", "-x", "-C", src], input=archive, check=True)
+    out = os.path.join(build_dir, "build")
+    sh(["cmake", "-S", src, "-B", out, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+        "-DBUILD_TESTING=OFF"], stdout=subprocess.DEVNULL)
+    sh(["cmake", "--build", out, "-j", str(jobs), "--target", "grelk"], stdout=subprocess.DEVNULL)
+    return os.path.join(out, "grelk")
+
+
 def generate(work, tokens, with_streams):
     gen = os.path.join(HERE, "gen_grammar.py")
     for size in sorted(set(SIZES) | set(PARSER_SIZES)):
@@ -71,6 +99,11 @@ def generate(work, tokens, with_streams):
         sh([sys.executable, gen, "--rules", str(size), "-o", base + ".y"]
            + (["--stream", base + ".tok", "--tokens", str(tokens)] if with_streams else []))
         sh([sys.executable, gen, "--rules", str(size), "--lang", "java", "-o", base + "j.y"])
+    for size in SPREAD_SIZES:
+        sh([sys.executable, gen, "--family", "spread", "--rules", str(size),
+            "-o", os.path.join(work, f"s{size}.y")])
+    for n in KEYWORD_SIZES:
+        sh([sys.executable, gen, "--keywords", str(n), "-o", os.path.join(work, f"k{n}.y")])
 
 
 def measure(tools, argv, cwd):
@@ -93,45 +126,52 @@ def output_bytes(run_dir):
     return sum(os.path.getsize(os.path.join(run_dir, f)) for f in os.listdir(run_dir))
 
 
-# The grelk runs: the C grammar with the plain command, its Java twin with -J.
-LANGS = {"c": ("", []), "java": ("j", ["-J"])}
+# The series of grelk runs: (grammar file, flags, sizes, the binary, timed against the floor,
+# the series whose C output gives the states and cells). The language family's C grammar runs
+# with the plain command and its Java twin with -J; the first release runs on the C grammars.
+SERIES = {
+    "c": ("g{}.y", [], SIZES, "grelk", True, "c"),
+    "java": ("g{}j.y", ["-J"], SIZES, "grelk", True, "c"),
+    "spread": ("s{}.y", [], SPREAD_SIZES, "grelk", True, "spread"),
+    "keywords": ("k{}.y", [], KEYWORD_SIZES, "grelk", False, "keywords"),
+    "first": ("g{}.y", [], RELEASE_SIZES, "first_release", False, "c"),
+}
 
 
 def time_runs(tools, work, runs):
-    """Per language and size: medians of grelk and of the floor. Each round runs every size in
-    both languages, grelk and floor alternately, so that a change of the machine's load hits
-    all figures alike."""
+    """Per series and size: medians of grelk and of the floor. Each round runs every series
+    and size, grelk and floor alternately, so that a change of the machine's load hits all
+    figures alike."""
     setup = {}
-    for lang, (suffix, flags) in LANGS.items():
-        for size in SIZES:
-            grammar = os.path.join(work, f"g{size}{suffix}.y")
-            run_dir = fresh(os.path.join(work, f"run{size}{suffix}"))
-            argv = [tools["grelk"], *flags, grammar]
+    for name, (pattern, flags, sizes, binary, floor, _) in SERIES.items():
+        for size in sizes:
+            grammar = os.path.join(work, pattern.format(size))
+            run_dir = fresh(os.path.join(work, f"run-{name}{size}"))
+            argv = [tools[binary], *flags, grammar]
             measure(tools, argv, run_dir)   # warms the page cache
-            setup[lang, size] = (argv, grammar, run_dir, output_bytes(run_dir))
+            setup[name, size] = (argv, grammar, run_dir, output_bytes(run_dir), floor)
     samples = {key: ([], [], [], []) for key in setup}
     for _ in range(runs):
-        for size in SIZES:
-            for lang in LANGS:
-                argv, grammar, run_dir, nbytes = setup[lang, size]
-                g_times, g_rss, f_times, f_rss = samples[lang, size]
-                t, m = measure(tools, argv, run_dir)
-                g_times.append(t)
-                g_rss.append(m)
-                t, m = measure(tools, [tools["grelk_floor"], grammar,
-                                       os.path.join(run_dir, "floor.out"), str(nbytes)], run_dir)
-                f_times.append(t)
-                f_rss.append(m)
-    rows = {lang: {} for lang in LANGS}
-    for (lang, size), (argv, grammar, run_dir, nbytes) in setup.items():
-        g_times, g_rss, f_times, f_rss = samples[lang, size]
-        # The numbers of states and cells are those of the C parser of the same rules.
-        c_dir = setup["c", size][2]
-        with open(os.path.join(c_dir, "y.tab.c")) as f:
+        for key, (argv, grammar, run_dir, nbytes, floor) in setup.items():
+            g_times, g_rss, f_times, f_rss = samples[key]
+            t, m = measure(tools, argv, run_dir)
+            g_times.append(t)
+            g_rss.append(m)
+            if not floor:
+                continue
+            t, m = measure(tools, [tools["grelk_floor"], grammar,
+                                   os.path.join(run_dir, "floor.out"), str(nbytes)], run_dir)
+            f_times.append(t)
+            f_rss.append(m)
+    rows = {name: {} for name in SERIES}
+    for (name, size), (argv, grammar, run_dir, nbytes, floor) in setup.items():
+        g_times, g_rss, f_times, f_rss = samples[name, size]
+        with open(os.path.join(setup[SERIES[name][5], size][2], "y.tab.c")) as f:
             text = f.read()
-        rows[lang][size] = {
+        rows[name][size] = {
             "time": statistics.median(g_times), "rss": statistics.median(g_rss),
-            "floor": statistics.median(f_times), "floor_rss": statistics.median(f_rss),
+            "floor": statistics.median(f_times) if floor else None,
+            "floor_rss": statistics.median(f_rss) if floor else None,
             "bytes": nbytes, "grammar_bytes": os.path.getsize(grammar),
             "table": table_size(text), "states": states(text),
         }
@@ -156,6 +196,7 @@ def states(text):
 def phase_times(tools, work):
     """Median real time in ms of each phase benchmark, keyed (size, phase)."""
     grammars = [os.path.join(work, f"g{size}.y") for size in SIZES]
+    grammars += [os.path.join(work, f"s{size}.y") for size in SPREAD_SIZES]
     # Repetitions of all benchmarks in random interleaving, against drifts of the load.
     out = subprocess.run([tools["grelk_phases"], "--benchmark_format=json",
                           "--benchmark_repetitions=9", "--benchmark_report_aggregates_only=true",
@@ -167,7 +208,7 @@ def phase_times(tools, work):
         if b.get("aggregate_name") != "median":
             continue
         grammar, phase = b["run_name"].split("/")[:2]
-        result[int(grammar[1:]), phase] = b["real_time"]
+        result[grammar, phase] = b["real_time"]  # grammar: gN or sN
     return result
 
 
@@ -328,6 +369,21 @@ def run_table(rows):
     return lines
 
 
+def target_line(label, name, value, limit, ok, form):
+    return f"| {label}: {name} | {value:{form}} | {limit:{form}} | {verdict(ok)} |"
+
+
+def growth_targets(rows, label):
+    """Time and memory growth from 10000 to 30000 rules."""
+    lines = []
+    for what, key in [("time", "time"), ("peak memory", "rss")]:
+        growth = rows[30000][key] / rows[10000][key]
+        lines.append(target_line(label, f"{what}(30000) / {what}(10000)", growth,
+                                 TARGETS["large_growth"], growth <= TARGETS["large_growth"],
+                                 ".2f"))
+    return lines
+
+
 def run_targets(rows, label):
     """The target rows of the grelk runs of one language."""
     lines = []
@@ -335,7 +391,6 @@ def run_targets(rows, label):
     tgrowth = rows[4000]["time"] / rows[1000]["time"]
     mgrowth = rows[4000]["rss"] / rows[1000]["rss"]
     lratio = rows[10000]["time"] / rows[10000]["floor"]
-    lgrowth = rows[30000]["time"] / rows[10000]["time"]
     lrss = rows[10000]["rss"]
     for name, value, limit, ok, form in [
             ("whole run on 3000 rules / floor", ratio, TARGETS["ratio"],
@@ -348,12 +403,47 @@ def run_targets(rows, label):
              rows[3000]["rss"] <= TARGETS["rss_kib"], ".0f"),
             ("whole run on 10000 rules / floor", lratio, TARGETS["large_ratio"],
              lratio <= TARGETS["large_ratio"], ".2f"),
-            ("time(30000) / time(10000)", lgrowth, TARGETS["large_growth"],
-             lgrowth <= TARGETS["large_growth"], ".2f"),
             ("peak RSS on 10000 rules, KiB", lrss, TARGETS["large_rss_kib"],
              lrss <= TARGETS["large_rss_kib"], ".0f")]:
-        lines.append(f"| {label}: {name} | {value:{form}} | {limit} | {verdict(ok)} |")
+        lines.append(target_line(label, name, value, limit, ok, form))
+    return lines + growth_targets(rows, label)
+
+
+def release_table(rows):
+    """The first release against this build, on the same grammars in the same rounds."""
+    lines = ["| rules | first release ms | this build ms | first release peak RSS KiB "
+             "| this build peak RSS KiB | memory, this build / first release |",
+             "|---:|---:|---:|---:|---:|---:|"]
+    for size in RELEASE_SIZES:
+        first, now = rows["first"][size], rows["c"][size]
+        lines.append(f"| {size} | {first['time'] * 1e3:.2f} | {now['time'] * 1e3:.2f} "
+                     f"| {first['rss']:.0f} | {now['rss']:.0f} "
+                     f"| {now['rss'] / first['rss']:.3f} |")
     return lines
+
+
+def release_targets(rows):
+    return [target_line("C", f"peak RSS on {size} rules, KiB, at most the first release's",
+                        rows["c"][size]["rss"], rows["first"][size]["rss"],
+                        rows["c"][size]["rss"] <= rows["first"][size]["rss"], ".0f")
+            for size in RELEASE_SIZES]
+
+
+def keyword_table(rows):
+    lines = ["| keywords | grammar bytes | output bytes | states | grelk ms | peak RSS KiB "
+             "| limit KiB |", "|---:|---:|---:|---:|---:|---:|---:|"]
+    for size, r in sorted(rows.items()):
+        lines.append(f"| {size} | {r['grammar_bytes']} | {r['bytes']} | {r['states']} "
+                     f"| {r['time'] * 1e3:.2f} | {r['rss']:.0f} "
+                     f"| {TARGETS['keywords_kib'][size]:.0f} |")
+    return lines
+
+
+def keyword_targets(rows):
+    return [target_line("keywords", f"peak RSS on {size} keywords, KiB", r["rss"],
+                        TARGETS["keywords_kib"][size], r["rss"] <= TARGETS["keywords_kib"][size],
+                        ".0f")
+            for size, r in sorted(rows.items())]
 
 
 def report(rows, phases, parsers, runs):
@@ -364,8 +454,16 @@ def report(rows, phases, parsers, runs):
               "`grelk -J gNj.y`, the same rules with Java actions, against a floor that writes "
               "as many bytes as the Java output.", "", "C:", ""]
     lines += run_table(rows["c"]) + ["", "Java:", ""] + run_table(rows["java"])
+    lines += ["", "The second family, `grelk sN.y`: declarations of many small nonterminals, "
+              "not closed by ';'.", ""] + run_table(rows["spread"])
+    lines += ["", "Statement keywords, `grelk kN.y`: N keywords, a state each.", ""]
+    lines += keyword_table(rows["keywords"])
+    lines += ["", "The first release (" + FIRST_RELEASE[:7] + ") and this build, `grelk gN.y`:",
+              ""] + release_table(rows)
     lines += ["", "## Targets", "", "| target | measured | limit | |", "|---|---:|---:|---|"]
     lines += run_targets(rows["c"], "C") + run_targets(rows["java"], "Java")
+    lines += growth_targets(rows["spread"], "second family") + keyword_targets(rows["keywords"])
+    lines += release_targets(rows)
     if parsers:
         c_ratio = parsers[30000]["c"] / parsers[3000]["c"]
         java = [parsers[size]["java"] for size in (800, 30000)]
@@ -386,14 +484,19 @@ def report(rows, phases, parsers, runs):
                   "parser from the packed tables, `output_java` the same for the Java parser, "
                   "`report` the state report of -v and `whole` the run of the plain command "
                   "in-process.", "",
-                  "| rules | " + " | ".join(names) + " |",
-                  "|---:|" + "---:|" * len(names)]
-        for size in SIZES:
-            cells = [f"{phases.get((size, n), float('nan')):.3f}" for n in names]
-            lines.append(f"| {size} | " + " | ".join(cells) + " |")
-        for big, small in [(4000, 1000), (30000, 10000)]:
-            growth = [f"{phases[(big, n)] / phases[(small, n)]:.2f}" for n in names]
-            lines.append(f"| {big}/{small} | " + " | ".join(growth) + " |")
+                  "| grammar | " + " | ".join(names) + " |",
+                  "|---|" + "---:|" * len(names)]
+        rows_of = [(f"g{size}", f"g{size}") for size in SIZES]
+        rows_of += [(f"g{big}/g{small}", (f"g{big}", f"g{small}"))
+                    for big, small in [(4000, 1000), (30000, 10000)]]
+        rows_of += [(f"s{size}", f"s{size}") for size in SPREAD_SIZES]
+        rows_of += [("s30000/s10000", ("s30000", "s10000"))]
+        for label, key in rows_of:
+            if isinstance(key, tuple):
+                cells = [f"{phases[(key[0], n)] / phases[(key[1], n)]:.2f}" for n in names]
+            else:
+                cells = [f"{phases.get((key, n), float('nan')):.3f}" for n in names]
+            lines.append(f"| {label} | " + " | ".join(cells) + " |")
     if parsers:
         lines += ["", "## Generated parsers", "",
                   "Tokens per second on a stream of about a million tokens derived from the "
@@ -424,6 +527,8 @@ def main():
     args = ap.parse_args()
 
     tools = build(args.build, args.jobs)
+    tools["first_release"] = build_first_release(os.path.join(args.build, "first-release"),
+                                                 args.jobs)
     work = fresh(os.path.join(args.build, "bench-work"))
     generate(work, args.tokens, not args.no_parsers)
     rows = time_runs(tools, work, args.runs)

@@ -33,8 +33,8 @@ private:
     void set_state_tables();
     void set_maxrhs();
     void initialize_LA();
+    void set_transitions();
     void set_goto_map();
-    int map_goto(int state, int symbol) const;
     void initialize_F();
     void build_relations();
     int row_of(int stateno, int ruleno) const;
@@ -42,19 +42,23 @@ private:
                        std::vector<int>& walk_edges) const;
     void compute_lookaheads();
 
-    int successor(int state, int symbol) const;
-    void set_target_symbols();
+    int transition(int state, int symbol) const;
 
     const Grammar& g;
     const Lr0& a;
     Lalr& la;
 
     int maxrhs = 0;
-    std::vector<int> target_start;   // nstates + 1: each state's range of target_symbol
-    std::vector<int> target_symbol;  // the accessing symbols of every state's targets
-    SharedSets sets{0};              // the follow sets and the lookahead sets
-    std::vector<int> F;              // the follow set of each goto, in `sets`
-    Relation lookback;               // lookahead rows to the gotos they look back to
+    // The transitions of every state, by ascending symbol as its targets: those of state s are
+    // target_start[s] .. target_start[s+1]-1, on target_symbol to target_state, and for a
+    // nonterminal the goto numbered target_goto.
+    std::vector<int> target_start;  // nstates + 1
+    std::vector<int> target_symbol;
+    std::vector<int> target_state;
+    std::vector<int> target_goto;  // -1 for a token
+    SharedSets sets{0};            // the follow sets and the lookahead sets
+    std::vector<int> F;            // the follow set of each goto, in `sets`
+    Relation lookback;             // lookahead rows to the gotos they look back to
     Relation includes;
 };
 
@@ -124,54 +128,42 @@ void LookaheadBuilder::set_goto_map() {
 
     la.from_state.assign(la.ngotos, 0);
     la.to_state.assign(la.ngotos, 0);
-    for (const shifts& sp : a.shift_list) {
-        for (auto t = sp.targets.rbegin(); t != sp.targets.rend(); ++t) {
-            const int symbol = la.accessing_symbol[*t];
+    for (int s = 0; s < a.nstates; ++s) {
+        for (int k = target_start[s + 1] - 1; k >= target_start[s]; --k) {
+            const int symbol = target_symbol[k];
             if (symbol < g.ntokens) break;
             const int gotono = temp_map[symbol]++;
-            la.from_state[gotono] = sp.number;
-            la.to_state[gotono] = *t;
+            la.from_state[gotono] = s;
+            la.to_state[gotono] = target_state[k];
+            target_goto[k] = gotono;
         }
     }
 }
 
-int LookaheadBuilder::map_goto(int state, int symbol) const {
-    int low = la.goto_map[symbol];
-    int high = la.goto_map[symbol + 1] - 1;
-    for (;;) {
-        assert(low <= high);
-        const int middle = (low + high) / 2;
-        const int s = la.from_state[middle];
-        if (s == state) return middle;
-        if (s < state) {
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
+// The transition of `state` on `symbol`, found by a search of the state's transitions.
+int LookaheadBuilder::transition(int state, int symbol) const {
+    const auto first = target_symbol.begin() + target_start[state];
+    const auto last = target_symbol.begin() + target_start[state + 1];
+    const auto at = std::lower_bound(first, last, symbol);
+    assert(at != last && *at == symbol);
+    return static_cast<int>(at - target_symbol.begin());
 }
 
-// The state entered from `state` on `symbol`. Each state's transition symbols are kept beside
-// its targets (ascending, as the targets are), so the search reads one short array.
-int LookaheadBuilder::successor(int state, int symbol) const {
-    const int first = target_start[state];
-    const int last = target_start[state + 1];
-    const auto at =
-        std::lower_bound(target_symbol.begin() + first, target_symbol.begin() + last, symbol);
-    assert(at != target_symbol.begin() + last && *at == symbol);
-    return a.shift_list[la.shift_table[state]].targets[at - (target_symbol.begin() + first)];
-}
-
-void LookaheadBuilder::set_target_symbols() {
+void LookaheadBuilder::set_transitions() {
     target_start.assign(a.nstates + 1, 0);
     for (const shifts& sp : a.shift_list) {
         target_start[sp.number + 1] = static_cast<int>(sp.targets.size());
     }
     for (int s = 0; s < a.nstates; ++s) target_start[s + 1] += target_start[s];
     target_symbol.assign(target_start[a.nstates], 0);
+    target_state.assign(target_start[a.nstates], 0);
+    target_goto.assign(target_start[a.nstates], -1);
     for (const shifts& sp : a.shift_list) {
         int k = target_start[sp.number];
-        for (int t : sp.targets) target_symbol[k++] = la.accessing_symbol[t];
+        for (int t : sp.targets) {
+            target_symbol[k] = la.accessing_symbol[t];
+            target_state[k++] = t;
+        }
     }
 }
 
@@ -188,15 +180,13 @@ void LookaheadBuilder::initialize_F() {
     for (int i = 0; i < la.ngotos; ++i) {
         reads.first[i] = static_cast<int>(reads.succ.size());
         const int state = la.to_state[i];
-        const int shift = la.shift_table[state];
-        if (shift < 0) continue;
         tokens.clear();
-        for (int target : a.shift_list[shift].targets) {
-            const int symbol = la.accessing_symbol[target];
+        for (int k = target_start[state]; k < target_start[state + 1]; ++k) {
+            const int symbol = target_symbol[k];
             if (symbol < g.ntokens) {
                 tokens.push_back(static_cast<uint32_t>(symbol));
             } else if (a.nullable[symbol]) {
-                reads.succ.push_back(map_goto(state, symbol));
+                reads.succ.push_back(target_goto[k]);
             }
         }
         if (shifted[state] < 0) shifted[state] = sets.find(tokens);
@@ -229,21 +219,28 @@ int LookaheadBuilder::row_of(int stateno, int ruleno) const {
 // first step the path depends only on the state entered on X1, which many gotos on A
 // share: a statement keyword leads to one state from wherever a statement starts. So each
 // rule walks the rest of the path once per distinct first state and reuses the walk; the
-// relations come out as if every path were walked in full.
+// relations come out as if every path were walked in full. Likewise the first step of a goto
+// (p, A) depends only on X1, which many rules of A share (an expression's rules mostly begin
+// with an expression), so it is taken once for all the rules that begin with the same symbol.
+//
+// The path is kept as the transitions it takes, which name the gotos of the includes edges.
 PathWalk LookaheadBuilder::walk_path(int first_state, int r, std::vector<int>& path,
                                      std::vector<int>& walk_edges) const {
     const int length = g.rrhs[r + 1] - g.rrhs[r] - 1;
     const int* rhs = g.ritem.data() + g.rrhs[r];
-    path[1] = first_state;
-    for (int m = 2; m <= length; ++m) path[m] = successor(path[m - 1], rhs[m - 1]);
-    PathWalk w{row_of(path[length], r), static_cast<int>(walk_edges.size()), 0, true};
+    int state = first_state;
+    for (int m = 2; m <= length; ++m) {
+        path[m] = transition(state, rhs[m - 1]);
+        state = target_state[path[m]];
+    }
+    PathWalk w{row_of(state, r), static_cast<int>(walk_edges.size()), 0, true};
     for (int m = length; m >= 2; --m) {
         const int X = rhs[m - 1];
         if (X < g.start_symbol) {
             w.reaches_first = false;
             break;
         }
-        walk_edges.push_back(map_goto(path[m - 1], X));
+        walk_edges.push_back(target_goto[path[m]]);
         ++w.nedges;
         if (!a.nullable[X]) {
             w.reaches_first = false;
@@ -273,20 +270,35 @@ void LookaheadBuilder::build_relations() {
     std::vector<int> walk_edges;
     std::vector<int> walk_of(a.nstates, -1);  // by first state, for the rule at hand
     std::vector<int> first_states;            // the entries of walk_of in use
+    std::vector<std::pair<int, int>> rules;   // of A that are not empty: (X1, rule)
+    std::vector<int> first_step;              // per goto on A: its transition on X1
     for (int A = g.start_symbol; A < g.nsyms; ++A) {
+        const int first_goto = la.goto_map[A];
+        const int end_goto = la.goto_map[A + 1];
+        rules.clear();
         for (int k = a.derives[A]; a.derives_pool[k] >= 0; ++k) {
             const int r = a.derives_pool[k];
-            const bool empty = g.ritem[g.rrhs[r]] < 0;
             const int X1 = g.ritem[g.rrhs[r]];
+            if (X1 >= 0) {
+                rules.emplace_back(X1, r);
+                continue;
+            }
+            for (int i = first_goto; i < end_goto; ++i)
+                lookbacks.emplace_back(row_of(la.from_state[i], r), i);
+        }
+        std::sort(rules.begin(), rules.end());
+        for (std::size_t n = 0; n < rules.size(); ++n) {
+            const auto [X1, r] = rules[n];
+            if (n == 0 || rules[n - 1].first != X1) {
+                first_step.clear();
+                for (int i = first_goto; i < end_goto; ++i)
+                    first_step.push_back(transition(la.from_state[i], X1));
+            }
             walks.clear();
             walk_edges.clear();
-            for (int i = la.goto_map[A]; i < la.goto_map[A + 1]; ++i) {
-                const int p = la.from_state[i];
-                if (empty) {
-                    lookbacks.emplace_back(row_of(p, r), i);
-                    continue;
-                }
-                const int s1 = successor(p, X1);
+            for (int i = first_goto; i < end_goto; ++i) {
+                const int step = first_step[i - first_goto];
+                const int s1 = target_state[step];
                 if (walk_of[s1] < 0) {
                     walk_of[s1] = static_cast<int>(walks.size());
                     first_states.push_back(s1);
@@ -297,7 +309,7 @@ void LookaheadBuilder::build_relations() {
                 for (int e = w.first_edge; e < w.first_edge + w.nedges; ++e)
                     includers.emplace_back(walk_edges[e], i);
                 if (w.reaches_first && X1 >= g.start_symbol)
-                    includers.emplace_back(map_goto(p, X1), i);
+                    includers.emplace_back(target_goto[step], i);
             }
             for (int s1 : first_states) walk_of[s1] = -1;
             first_states.clear();
@@ -333,11 +345,14 @@ void LookaheadBuilder::run() {
     set_state_tables();
     set_maxrhs();
     initialize_LA();
+    set_transitions();
     set_goto_map();
     initialize_F();
-    set_target_symbols();
     build_relations();
+    target_start = {};
     target_symbol = {};
+    target_state = {};
+    target_goto = {};
     close_over(includes, sets, F);
     includes = {};
     compute_lookaheads();

@@ -21,6 +21,9 @@ namespace {
 // symbol, which has one slot per occurrence of the symbol in the right sides and so can hold
 // any kernel on that symbol; kernels are found again through a hash table keyed by all their
 // items, which only finds states and so leaves the numbering alone.
+//
+// The kernels, successors and complete rules go into one array as they are found, and the
+// records that view them are made once the array is complete.
 class StateBuilder {
 public:
     StateBuilder(const Grammar& grammar, Lr0& automaton)
@@ -40,6 +43,17 @@ private:
     bool kernel_matches(int state, int symbol) const;
     uint64_t kernel_hash(int symbol) const;
     void rehash();
+    void make_records();
+    std::span<const int> kernel(int state) const {
+        return {a.lists.data() + kernel_start[state], static_cast<std::size_t>(kernel_size[state])};
+    }
+
+    // A list of a state in a.lists.
+    struct Listed {
+        int number;
+        int start;
+        int count;
+    };
 
     const Grammar& g;
     Lr0& a;
@@ -52,9 +66,14 @@ private:
     int nshifts = 0;
     std::vector<int> shiftset;
     std::vector<int> redset;
-    std::vector<int> state_set;    // bucket heads by kernel hash, a power of two; -1: empty
-    std::vector<uint64_t> hashes;  // per state: its kernel hash
-    std::vector<int> link;         // per state: the next state of its bucket, -1 at the end
+    std::vector<int> state_set;         // bucket heads by kernel hash, a power of two; -1: empty
+    std::vector<uint64_t> hashes;       // per state: its kernel hash
+    std::vector<int> link;              // per state: the next state of its bucket, -1 at the end
+    std::vector<int> kernel_start;      // per state, into a.lists
+    std::vector<int> kernel_size;       // per state
+    std::vector<int> accessing;         // per state: its accessing symbol
+    std::vector<Listed> shift_lists;    // as shift_list will be
+    std::vector<Listed> reduced_lists;  // as reduction_list will be
 };
 
 void StateBuilder::allocate_storage() {
@@ -73,11 +92,12 @@ void StateBuilder::allocate_storage() {
 }
 
 void StateBuilder::initialize_states() {
-    core state0;
+    kernel_start.push_back(0);
     for (int k = a.derives[g.start_symbol]; a.derives_pool[k] >= 0; ++k) {
-        state0.items.push_back(g.rrhs[a.derives_pool[k]]);
+        a.lists.push_back(g.rrhs[a.derives_pool[k]]);
     }
-    a.states.push_back(std::move(state0));
+    kernel_size.push_back(static_cast<int>(a.lists.size()));
+    accessing.push_back(0);
     hashes.push_back(0);  // never looked up: no transition enters state 0
     link.push_back(-1);
     a.nstates = 1;
@@ -90,10 +110,8 @@ void StateBuilder::save_reductions(int state) {
         if (item < 0) redset[count++] = -item;
     }
     if (count == 0) return;
-    reductions p;
-    p.number = state;
-    p.rules.assign(redset.begin(), redset.begin() + count);
-    a.reduction_list.push_back(std::move(p));
+    reduced_lists.push_back({state, static_cast<int>(a.lists.size()), count});
+    a.lists.insert(a.lists.end(), redset.begin(), redset.begin() + count);
 }
 
 void StateBuilder::new_itemsets() {
@@ -119,10 +137,10 @@ void StateBuilder::append_states() {
 }
 
 bool StateBuilder::kernel_matches(int state, int symbol) const {
-    const std::vector<int>& kernel = a.states[state].items;
+    const std::span<const int> items = kernel(state);
     const int n = kernel_end[symbol] - kernel_base[symbol];
-    return static_cast<int>(kernel.size()) == n &&
-           std::equal(kernel.begin(), kernel.end(), kernel_items.begin() + kernel_base[symbol]);
+    return static_cast<int>(items.size()) == n &&
+           std::equal(items.begin(), items.end(), kernel_items.begin() + kernel_base[symbol]);
 }
 
 uint64_t StateBuilder::kernel_hash(int symbol) const {
@@ -161,36 +179,48 @@ void StateBuilder::rehash() {
 }
 
 int StateBuilder::new_state(int symbol, uint64_t hash) {
-    core p;
-    p.number = a.nstates;
-    p.accessing_symbol = symbol;
-    p.items.assign(kernel_items.begin() + kernel_base[symbol],
+    kernel_start.push_back(static_cast<int>(a.lists.size()));
+    kernel_size.push_back(kernel_end[symbol] - kernel_base[symbol]);
+    accessing.push_back(symbol);
+    a.lists.insert(a.lists.end(), kernel_items.begin() + kernel_base[symbol],
                    kernel_items.begin() + kernel_end[symbol]);
-    a.states.push_back(std::move(p));
     hashes.push_back(hash);
     link.push_back(-1);
     return a.nstates++;
 }
 
 void StateBuilder::save_shifts(int state) {
-    shifts p;
-    p.number = state;
-    p.targets.assign(shiftset.begin(), shiftset.begin() + nshifts);
-    a.shift_list.push_back(std::move(p));
+    shift_lists.push_back({state, static_cast<int>(a.lists.size()), nshifts});
+    a.lists.insert(a.lists.end(), shiftset.begin(), shiftset.begin() + nshifts);
+}
+
+void StateBuilder::make_records() {
+    a.lists.shrink_to_fit();
+    const auto list = [&](int start, int count) {
+        return std::span<const int>(a.lists.data() + start, static_cast<std::size_t>(count));
+    };
+    a.states.reserve(a.nstates);
+    for (int s = 0; s < a.nstates; ++s) a.states.push_back({s, accessing[s], kernel(s)});
+    a.shift_list.reserve(shift_lists.size());
+    for (const Listed& l : shift_lists) a.shift_list.push_back({l.number, list(l.start, l.count)});
+    a.reduction_list.reserve(reduced_lists.size());
+    for (const Listed& l : reduced_lists)
+        a.reduction_list.push_back({l.number, list(l.start, l.count)});
 }
 
 void StateBuilder::generate_states() {
     allocate_storage();
     initialize_states();
     for (int this_state = 0; this_state < a.nstates; ++this_state) {
-        // The closure is complete before any successor is created, which may move the records.
-        const std::vector<int>& kernel = a.states[this_state].items;
-        items.closure(kernel.data(), static_cast<int>(kernel.size()));
+        // The closure is complete before any successor is created, which may move the lists.
+        const std::span<const int> nucleus = kernel(this_state);
+        items.closure(nucleus.data(), static_cast<int>(nucleus.size()));
         save_reductions(this_state);
         new_itemsets();
         append_states();
         if (nshifts > 0) save_shifts(this_state);
     }
+    make_records();
 }
 
 }  // namespace

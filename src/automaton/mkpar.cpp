@@ -64,7 +64,8 @@ public:
     void run();
 
 private:
-    std::vector<action> parse_actions(int state) const;
+    std::size_t count_actions() const;
+    void parse_actions(int state);
     int unlisted_reduction(int state) const;
     void find_final_state();
     void remove_conflicts();
@@ -85,9 +86,9 @@ private:
 // The list in its order: ascending token, and for one token the shift before the reductions
 // in ascending rule order. The shifts come in token order and the state's lookahead rows in
 // rule order; the rows' tokens are merged by token, a row at a time for one token.
-std::vector<action> ActionBuilder::parse_actions(int state) const {
-    std::vector<action> list;
-    if (unlisted_reduction(state) != 0) return list;
+void ActionBuilder::parse_actions(int state) {
+    ActionLists& list = p.parser;
+    if (unlisted_reduction(state) != 0) return;
     const shifts* sp = la.shift_table[state] >= 0 ? &a.shift_list[la.shift_table[state]] : nullptr;
     std::size_t next_shift = 0;  // into sp->targets
     auto shift_below = [&](int limit) {
@@ -112,10 +113,6 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
     };
     const int first_row = la.first_row[state];
     const int last_row = la.first_row[state + 1];
-    // Sized exactly: the lists of all states together are the largest table of the run.
-    std::size_t nreductions = 0;
-    for (int k = first_row; k < last_row; ++k) nreductions += la.LAsets.count(la.LA[k]);
-    list.reserve((sp != nullptr ? sp->targets.size() : 0) + nreductions);
     std::vector<int> row;  // the lookahead tokens of a row
     if (last_row - first_row == 1) {
         la.LAsets.members(la.LA[first_row], row);
@@ -137,7 +134,22 @@ std::vector<action> ActionBuilder::parse_actions(int state) const {
         }
     }
     shift_below(g.start_symbol);
-    return list;
+}
+
+// The actions of every listed state: the lists of all states together are the largest table
+// of the run, so it is sized exactly.
+std::size_t ActionBuilder::count_actions() const {
+    std::size_t n = 0;
+    for (int s = 0; s < a.nstates; ++s) {
+        if (unlisted_reduction(s) != 0) continue;
+        if (const int shift = la.shift_table[s]; shift >= 0) {
+            for (const int target : a.shift_list[shift].targets)
+                n += la.accessing_symbol[target] < g.start_symbol;
+        }
+        for (int k = la.first_row[s]; k < la.first_row[s + 1]; ++k)
+            n += static_cast<std::size_t>(la.LAsets.count(la.LA[k]));
+    }
+    return n;
 }
 
 // The rule of a state whose list is left out, else 0; see note [lists left out].
@@ -155,7 +167,7 @@ int ActionBuilder::unlisted_reduction(int state) const {
 
 void ActionBuilder::find_final_state() {
     const int goal = g.ritem[1];
-    const std::vector<int>& targets = a.shift_list[la.shift_table[0]].targets;
+    const std::span<const int> targets = a.shift_list[la.shift_table[0]].targets;
     for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
         p.final_state = *t;
         if (la.accessing_symbol[*t] == goal) break;
@@ -170,7 +182,7 @@ void ActionBuilder::remove_conflicts() {
     nonassoc_error.assign(a.nstates, 0);
     std::vector<int> prec;  // of the actions of one token
     for (int s = 0; s < a.nstates; ++s) {
-        std::vector<action>& list = p.parser[s];
+        const std::span<action> list = p.parser[s];
         for (std::size_t begin = 0, end = 0; begin < list.size(); begin = end) {
             const int token = list[begin].symbol;
             for (end = begin + 1; end < list.size() && list[end].symbol == token;) ++end;
@@ -181,8 +193,8 @@ void ActionBuilder::remove_conflicts() {
                 prec.push_back(x.action_code == SHIFT ? g.symbol_prec[token] : g.rprec[x.number]);
             }
             const Settlement settled =
-                settle_group(s, std::span(list).subspan(begin, end - begin), prec,
-                             g.symbol_assoc[token], s == p.final_state && token == 0, &p.conflicts);
+                settle_group(s, list.subspan(begin, end - begin), prec, g.symbol_assoc[token],
+                             s == p.final_state && token == 0, &p.conflicts);
             p.SRconflicts[s] += settled.SRcount;
             p.RRconflicts[s] += settled.RRcount;
             if (settled.nonassoc_error) nonassoc_error[s] = 1;
@@ -276,8 +288,11 @@ void ActionBuilder::defreds() {
 
 void ActionBuilder::run() {
     find_final_state();
-    p.parser.resize(a.nstates);
-    for (int s = 0; s < a.nstates; ++s) p.parser[s] = parse_actions(s);
+    p.parser.reserve(count_actions(), a.nstates);
+    for (int s = 0; s < a.nstates; ++s) {
+        parse_actions(s);
+        p.parser.end_list();
+    }
     remove_conflicts();
     unused_rules();
     if (!g.rule_expect_sr.empty()) rule_conflicts();
@@ -368,13 +383,20 @@ Settlement settle_group(int state, std::span<action> group, std::span<const int>
 }
 
 const action* kept_action(const ParseActions& actions, int state, int token) {
-    const std::vector<action>& list = actions.parser[state];
+    const std::span<const action> list = actions.parser[state];
     auto x = std::lower_bound(list.begin(), list.end(), token,
                               [](const action& a, int t) { return a.symbol < t; });
     for (; x != list.end() && x->symbol == token; ++x) {
         if (x->suppressed == ACTIVE) return &*x;
     }
     return nullptr;
+}
+
+ActionLists::ActionLists(std::initializer_list<std::vector<action>> lists) {
+    for (const std::vector<action>& list : lists) {
+        all.insert(all.end(), list.begin(), list.end());
+        end_list();
+    }
 }
 
 ParseActions make_parser(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,

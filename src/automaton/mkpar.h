@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -36,11 +37,38 @@ struct Conflict {
     bool shift_reduce = false;
 };
 
+// The action lists of all states, one after another in one array: most lists are short, and
+// a vector each would cost more than the actions.
+class ActionLists {
+public:
+    ActionLists() = default;
+    // The lists given, state by state.
+    ActionLists(std::initializer_list<std::vector<action>> lists);
+
+    int size() const { return static_cast<int>(first.size()) - 1; }
+    std::span<action> operator[](int s) { return {all.data() + first[s], count(s)}; }
+    std::span<const action> operator[](int s) const { return {all.data() + first[s], count(s)}; }
+
+    // The lists are built in state order: the actions of a state, then end_list().
+    void reserve(std::size_t nactions, int nstates) {
+        all.reserve(nactions);
+        first.reserve(static_cast<std::size_t>(nstates) + 1);
+    }
+    void push_back(const action& x) { all.push_back(x); }
+    void end_list() { first.push_back(all.size()); }
+
+private:
+    std::size_t count(int s) const { return first[s + 1] - first[s]; }
+
+    std::vector<action> all;
+    std::vector<std::size_t> first{0};  // the list of state s: all[first[s] .. first[s+1]-1]
+};
+
 struct ParseActions {
     // Per state, ascending symbol; for one symbol the shift first, then reductions by rule.
     // A state that shifts no token and reduces one rule on its lookahead tokens has an empty
     // list and that rule as its default reduction; see note [lists left out] in mkpar.cpp.
-    std::vector<std::vector<action>> parser;
+    ActionLists parser;
     int final_state = 0;
     std::vector<int> SRconflicts;  // nstates
     std::vector<int> RRconflicts;  // nstates

@@ -56,13 +56,17 @@ public:
 
     void write() {
         banner();
-        output_stored_text(run, options, Directives::c);
+        stored_text();
         token_constants();
         if (options.dflag) definitions_file();
         tables();
         write(*run.code, "trace_constants");
         write(*run.output, "trace_tables");
-        if (default_value_type(grammar)) write(*run.code, "stype");
+        if (default_value_type(grammar)) {
+            write(*run.code, "stype_open");
+            write(*run.code, "stype");
+            write(*run.code, "stype_close");
+        }
         if (options.rflag) write(*run.code, "tables");
         write(*run.code, "header");
         output_trailing_text(run, options, Directives::c, grammar);
@@ -74,6 +78,7 @@ public:
 private:
     void write(Writer& to, std::string_view section) { parser_c.write(to, section, fill); }
     void banner();
+    void stored_text();
     void append_tokens(std::string& text);
     void token_constants();
     void definitions_file();
@@ -95,6 +100,23 @@ void CParserWriter::banner() {
     if (options.symbol_prefix == "yy") return;
     write(*run.code, "prefix");
     if (options.rflag) write(*run.output, "prefix");
+}
+
+// The user's declarations as the reader stored them, the typedef of a %union guarded among them.
+void CParserWriter::stored_text() {
+    if (!grammar.unionized) {
+        output_stored_text(run, options, Directives::c);
+        return;
+    }
+    const std::string text = read_temp(run, run.text_file);
+    const auto begin = static_cast<std::size_t>(grammar.union_begin);
+    const auto end = static_cast<std::size_t>(grammar.union_end);
+    run.code->put(std::string_view(text).substr(0, begin));
+    write(*run.code, "stype_open");
+    run.code->put(std::string_view(text).substr(begin, end - begin));
+    write(*run.code, "stype_close");
+    run.code->put(std::string_view(text).substr(end));
+    directive_to_code(run, options, Directives::c);
 }
 
 // The token constants, the same in the code file and the header of -d.
@@ -120,11 +142,15 @@ void CParserWriter::definitions_file() {
     std::string text;
     parser_c.append(text, "defines_open", fill);
     append_tokens(text);
-    if (grammar.unionized) {
-        fill.values["UNION"] = read_temp(run, run.union_file);
-        parser_c.append(text, "defines_union", fill);
-    } else if (default_value_type(grammar)) {
-        parser_c.append(text, "stype", fill);
+    if (grammar.unionized || default_value_type(grammar)) {
+        parser_c.append(text, "stype_open", fill);
+        if (grammar.unionized) {
+            fill.values["UNION"] = read_temp(run, run.union_file);
+            parser_c.append(text, "defines_union", fill);
+        } else {
+            parser_c.append(text, "stype", fill);
+        }
+        parser_c.append(text, "stype_close", fill);
     }
     parser_c.append(text, "defines_close", fill);
     run.defines->put(text);

@@ -59,6 +59,7 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <span>
 
 #include "base/defs.h"
 #include "base/diagnostics.h"
@@ -74,16 +75,16 @@ constexpr int shape_keys = 16;  // the most keys of a shape with a floor; see no
 
 // Fills a row from the (token number, value) pairs of a state, ascending by token number:
 // keys are token values, values `value - bias`.
-void save_row(const Grammar& g, const std::vector<std::pair<int, int>>& cells, int bias,
+void save_row(const Grammar& g, const std::vector<std::pair<int, int>>& cells, int bias, Vectors& v,
               Vector& row) {
     int low = std::numeric_limits<int>::max();
     int high = 0;
-    row.froms.reserve(cells.size());
-    row.tos.reserve(cells.size());
+    row.first = static_cast<int>(v.froms.size());
+    row.tally = static_cast<int>(cells.size());
     for (const auto& [t, value] : cells) {
         const int key = g.symbol_value[t];
-        row.froms.push_back(key);
-        row.tos.push_back(value - bias);
+        v.froms.push_back(key);
+        v.tos.push_back(value - bias);
         low = std::min(low, key);
         high = std::max(high, key);
     }
@@ -100,11 +101,11 @@ void set_cell(std::vector<std::pair<int, int>>& cells, int t, int value) {
 }
 
 // A hash of a vector's entries, for finding an equal row already placed.
-uint64_t entries_hash(const Vector& v) {
-    uint64_t h = static_cast<uint64_t>(v.tally) * 0x9E3779B97F4A7C15ull;
-    for (int n = 0; n < v.tally; ++n) {
-        const uint64_t key = static_cast<uint32_t>(v.froms[n]);
-        const uint64_t entry = key << 32 | static_cast<uint32_t>(v.tos[n]);
+uint64_t entries_hash(std::span<const int> keys, std::span<const int> values) {
+    uint64_t h = static_cast<uint64_t>(keys.size()) * 0x9E3779B97F4A7C15ull;
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        const uint64_t key = static_cast<uint32_t>(keys[n]);
+        const uint64_t entry = key << 32 | static_cast<uint32_t>(values[n]);
         h = (h ^ entry) * 0x100000001B3ull;
     }
     return h ^ (h >> 29);
@@ -112,11 +113,10 @@ uint64_t entries_hash(const Vector& v) {
 
 class Packer {
 public:
-    Packer(const Diagnostics& d, const std::vector<Vector>& vectors, int first_column)
+    Packer(const Diagnostics& d, const Vectors& vectors, int first_column)
         : d(d), vectors(vectors), first_column(first_column) {
-        for (const Vector& v : vectors)
-            for (const int k : v.froms) base_offset = std::max(base_offset, k + 1);
-        packed.base.assign(vectors.size(), 0);
+        for (const int k : vectors.froms) base_offset = std::max(base_offset, k + 1);
+        packed.base.assign(vectors.vectors.size(), 0);
         packed.table.assign(initial_table, 0);
         packed.check.assign(initial_table, -1);
         skip.resize(initial_table);
@@ -131,10 +131,10 @@ public:
 
 private:
     int matching_vector(int v, uint64_t hash) const;
-    int pack_vector(const Vector& v);
-    int first_candidate(const Vector& v, int low, std::vector<int>& keys);
+    int pack_vector(int v);
+    int first_candidate(std::span<const int> froms, int low, std::vector<int>& keys);
     void record_base(const std::vector<int>& keys, int base);
-    int store(const Vector& v, int j);
+    int store(int v, int j);
     uint64_t free_window(int cell) const;
     void reserve(int64_t cell);
     // The index of `base` in used_base; every base is above minus base_offset.
@@ -146,7 +146,7 @@ private:
     int shape_floor(const std::vector<int>& keys);
 
     const Diagnostics& d;
-    const std::vector<Vector>& vectors;
+    const Vectors& vectors;
     const int first_column;
     // Every base is above minus the largest key: the search starts at the lowest free cell.
     int base_offset = 1;               // used_base index of base 0
@@ -172,9 +172,9 @@ private:
 void Packer::place(const std::vector<int>& order) {
     for (const int v : order) {
         const bool row = v < first_column;
-        const uint64_t hash = row ? entries_hash(vectors[v]) : 0;
+        const uint64_t hash = row ? entries_hash(vectors.keys(v), vectors.values(v)) : 0;
         const int j = row ? matching_vector(v, hash) : -1;
-        const int base = j >= 0 ? packed.base[j] : pack_vector(vectors[v]);
+        const int base = j >= 0 ? packed.base[j] : pack_vector(v);
         packed.base[v] = base;
         used_base[slot_of(base)] = 1;
         if (j < 0 && row) placed_rows.insert(hash, v);
@@ -184,10 +184,12 @@ void Packer::place(const std::vector<int>& order) {
 // An earlier row equal to row v, or -1; see note [vector placement]. Equal rows have equal
 // width and tally, so they are neighbours in the order and all share the base of the first.
 int Packer::matching_vector(int v, uint64_t hash) const {
-    const Vector& a = vectors[v];
+    const Vector& a = vectors.vectors[v];
     return placed_rows.find(hash, [&](int prev) {
-        const Vector& b = vectors[prev];
-        return b.width == a.width && b.tally == a.tally && b.froms == a.froms && b.tos == a.tos;
+        const Vector& b = vectors.vectors[prev];
+        return b.width == a.width && b.tally == a.tally &&
+               std::ranges::equal(vectors.keys(prev), vectors.keys(v)) &&
+               std::ranges::equal(vectors.values(prev), vectors.values(v));
     });
 }
 
@@ -220,8 +222,8 @@ void Packer::reserve(int64_t cell) {
 
 // The lowest base worth testing for v; see note [candidate floors]. Leaves v's keys, sorted
 // and without repeats, in `keys`.
-int Packer::first_candidate(const Vector& v, int low, std::vector<int>& keys) {
-    keys.assign(v.froms.begin(), v.froms.end());
+int Packer::first_candidate(std::span<const int> froms, int low, std::vector<int>& keys) {
+    keys.assign(froms.begin(), froms.end());
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     int j = lowzero - low;
@@ -271,20 +273,22 @@ void Packer::record_base(const std::vector<int>& keys, int base) {
 
 // The first admissible base for v, with its entries stored; see note [vector placement] and
 // note [candidate skips].
-int Packer::pack_vector(const Vector& v) {
-    assert(v.tally != 0);
-    const int low = *std::min_element(v.froms.begin(), v.froms.end());
-    const int high_key = *std::max_element(v.froms.begin(), v.froms.end());
-    const int first_key = v.froms[0];
+int Packer::pack_vector(int v) {
+    const std::span<const int> froms = vectors.keys(v);
+    assert(!froms.empty());
+    const int low = *std::min_element(froms.begin(), froms.end());
+    const int high_key = *std::max_element(froms.begin(), froms.end());
+    const int first_key = froms[0];
+    const int tally = static_cast<int>(froms.size());
     int hint = 0;  // the key that ruled out the last block of candidates
-    int j = first_candidate(v, low, keys);
+    int j = first_candidate(froms, low, keys);
     for (;;) {
         if (j + first_key < maxtable && packed.check[j + first_key] != -1)
             j = next_free(j + first_key) - first_key;
         reserve(int64_t{j} + block - 1 + high_key);
-        uint64_t candidates = free_window(j + v.froms[hint]);
-        for (int n = 0; n < v.tally && candidates != 0; ++n) {
-            candidates &= free_window(j + v.froms[n]);
+        uint64_t candidates = free_window(j + froms[hint]);
+        for (int n = 0; n < tally && candidates != 0; ++n) {
+            candidates &= free_window(j + froms[n]);
             if (candidates == 0) hint = n;
         }
         if (j <= 0 && 0 < j + block) candidates &= ~(uint64_t{1} << -j);  // never base 0
@@ -300,11 +304,13 @@ int Packer::pack_vector(const Vector& v) {
 }
 
 // Enters v's entries at base j.
-int Packer::store(const Vector& v, int j) {
-    for (int n = 0; n < v.tally; ++n) {
-        const int cell = j + v.froms[n];
-        packed.table[cell] = v.tos[n];
-        packed.check[cell] = v.froms[n];
+int Packer::store(int v, int j) {
+    const std::span<const int> froms = vectors.keys(v);
+    const std::span<const int> tos = vectors.values(v);
+    for (std::size_t n = 0; n < froms.size(); ++n) {
+        const int cell = j + froms[n];
+        packed.table[cell] = tos[n];
+        packed.check[cell] = froms[n];
         skip[cell] = cell + 1;
         free_cells[cell >> 6] &= ~(uint64_t{1} << (cell & 63));
         packed.high = std::max(packed.high, cell);
@@ -323,11 +329,29 @@ uint64_t Packer::free_window(int cell) const {
 
 }  // namespace
 
+void Vectors::add(std::span<const int> keys, std::span<const int> values) {
+    Vector v;
+    v.first = static_cast<int>(froms.size());
+    v.tally = static_cast<int>(keys.size());
+    if (!keys.empty()) {
+        const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+        v.width = *high - *low + 1;
+    }
+    froms.insert(froms.end(), keys.begin(), keys.end());
+    tos.insert(tos.end(), values.begin(), values.end());
+    vectors.push_back(v);
+}
+
+// The entries of the rows are at most the listed actions: the arrays are sized by them.
 void token_actions(const Grammar& g, const ParseActions& parse_actions, Vectors& v) {
     std::vector<std::pair<int, int>> shift_cells;   // (token, state), ascending token
     std::vector<std::pair<int, int>> reduce_cells;  // (token, rule), ascending token
+    std::size_t listed = 0;
+    for (int s = 0; s < v.nstates; ++s) listed += parse_actions.parser[s].size();
+    v.froms.reserve(v.froms.size() + listed);
+    v.tos.reserve(v.tos.size() + listed);
     for (int s = 0; s < v.nstates; ++s) {
-        const std::vector<action>& list = parse_actions.parser[s];
+        const std::span<const action> list = parse_actions.parser[s];
         if (list.empty()) continue;
         shift_cells.clear();
         reduce_cells.clear();
@@ -343,18 +367,16 @@ void token_actions(const Grammar& g, const ParseActions& parse_actions, Vectors&
                 ++nreduces;
             }
         }
-        Vector& shift_row = v.vectors[s];
-        Vector& reduce_row = v.vectors[v.nstates + s];
-        shift_row.tally = nshifts;
-        reduce_row.tally = nreduces;
-        if (nshifts > 0) save_row(g, shift_cells, 0, shift_row);
-        if (nreduces > 0) save_row(g, reduce_cells, 2, reduce_row);
+        if (nshifts > 0) save_row(g, shift_cells, 0, v, v.vectors[s]);
+        if (nreduces > 0) save_row(g, reduce_cells, 2, v, v.vectors[v.nstates + s]);
     }
 }
 
+// The default gotos are found first, which tells how many entries the columns have.
 void goto_actions(const Grammar& g, const Lalr& la, Vectors& v) {
     std::vector<int> state_count(v.nstates, 0);
     v.dgoto.clear();
+    int nentries = 0;
     for (int symbol = g.start_symbol + 1; symbol < g.nsyms; ++symbol) {
         const int first = la.goto_map[symbol];
         const int end = la.goto_map[symbol + 1];
@@ -372,16 +394,24 @@ void goto_actions(const Grammar& g, const Lalr& la, Vectors& v) {
         }
         for (int i = first; i < end; ++i) state_count[la.to_state[i]] = 0;
         v.dgoto.push_back(default_state);
-
+        nentries += end - first - max;
+    }
+    v.froms.reserve(v.froms.size() + nentries);
+    v.tos.reserve(v.tos.size() + nentries);
+    for (int symbol = g.start_symbol + 1; symbol < g.nsyms; ++symbol) {
+        const int first = la.goto_map[symbol];
+        const int end = la.goto_map[symbol + 1];
+        const int default_state = v.dgoto[symbol - g.start_symbol - 1];
         Vector& column = v.vectors[2 * v.nstates + g.symbol_value[symbol]];
+        column.first = static_cast<int>(v.froms.size());
         for (int i = first; i < end; ++i) {
             if (la.to_state[i] == default_state) continue;
-            column.froms.push_back(la.from_state[i]);
-            column.tos.push_back(la.to_state[i]);
+            v.froms.push_back(la.from_state[i]);
+            v.tos.push_back(la.to_state[i]);
         }
-        if (column.froms.empty()) continue;
-        column.tally = static_cast<int>(column.froms.size());
-        column.width = column.froms.back() - column.froms.front() + 1;
+        column.tally = static_cast<int>(v.froms.size()) - column.first;
+        if (column.tally == 0) continue;
+        column.width = v.froms.back() - v.froms[column.first] + 1;
     }
 }
 
@@ -405,8 +435,8 @@ std::vector<int> sort_actions(const std::vector<Vector>& vectors) {
     return order;
 }
 
-PackedTable pack_table(const Diagnostics& d, const std::vector<Vector>& vectors,
-                       const std::vector<int>& order, int first_column) {
+PackedTable pack_table(const Diagnostics& d, const Vectors& vectors, const std::vector<int>& order,
+                       int first_column) {
     Packer packer(d, vectors, first_column);
     packer.place(order);
     return std::move(packer.packed);
@@ -422,7 +452,7 @@ Tables compact(const Diagnostics& d, const Grammar& g, int nstates, const Lalr& 
     const std::vector<int> order = sort_actions(v.vectors);
     Tables result;
     result.nstates = nstates;
-    result.packed = pack_table(d, v.vectors, order, 2 * nstates);
+    result.packed = pack_table(d, v, order, 2 * nstates);
     result.dgoto = std::move(v.dgoto);
     return result;
 }

@@ -21,14 +21,6 @@ std::string_view constant_name(std::string_view name) {
     return name.substr(1, name.find('"', 1) - 1);
 }
 
-// By table rule, the number of its case among `actions` (1 up), 0 for a rule without one.
-std::vector<int> number_actions(const std::vector<SemanticAction>& actions, std::size_t nrules) {
-    std::vector<int> numbers(nrules, 0);
-    for (std::size_t k = 0; k < actions.size(); ++k)
-        numbers[static_cast<std::size_t>(actions[k].rule)] = static_cast<int>(k + 1);
-    return numbers;
-}
-
 // The wide C form numbers the actions in its records and its switch; see note [wide tables].
 void c_layout(ParserModel& m) {
     m.wide = wide_c_tables(m.arrays);
@@ -83,6 +75,13 @@ std::vector<SemanticAction> read_semantic_actions(const std::string& text,
         cases.push_back(std::move(c));
     }
     return cases;
+}
+
+std::vector<int> number_actions(const std::vector<SemanticAction>& actions, std::size_t nrules) {
+    std::vector<int> numbers(nrules, 0);
+    for (std::size_t k = 0; k < actions.size(); ++k)
+        numbers[static_cast<std::size_t>(actions[k].rule)] = static_cast<int>(k + 1);
+    return numbers;
 }
 
 bool is_C_identifier(std::string_view name) {

@@ -60,6 +60,10 @@ struct SemanticAction {
 std::vector<SemanticAction> read_semantic_actions(const std::string& text,
                                                   const std::vector<long>& offsets);
 
+// By table rule, the number of its case among `actions` (1 up, in rule order), 0 for a rule
+// without one: the numbers the switch of the wide C form runs on.
+std::vector<int> number_actions(const std::vector<SemanticAction>& actions, std::size_t nrules);
+
 struct ParserModel {
     ParserArrays arrays;
     std::vector<TokenConstant> tokens;

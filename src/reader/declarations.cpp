@@ -266,6 +266,7 @@ void Reader::copy_union() {
         conflicting_declarations(diag, lineno, "%union", "%define api.value.type");
     unionized = true;
     const Sink out{run.text_file.fp, options.dflag ? run.union_file.fp : nullptr};
+    g.union_begin = std::ftell(out.first);
     write_line_directive(out.first, lineno);
     out.put("typedef union");
     int depth = 0;
@@ -281,6 +282,7 @@ void Reader::copy_union() {
         case '}':
             if (--depth == 0) {
                 std::fputs(" YYSTYPE;\n", out.first);
+                g.union_end = std::ftell(out.first);
                 return;
             }
             break;

@@ -126,6 +126,10 @@ struct Grammar {
     // Where the text temporary holds a line directive in the C form, written before a %J
     // directive switched the target to Java: the output turns each into a Java comment.
     std::vector<long> c_directives;  // byte offsets, ascending
+    // Where the %union's typedef lies in the text temporary, from its line directive through
+    // its line end, so that the C output can guard it as the header does; -1 without one.
+    long union_begin = -1;
+    long union_end = -1;
     // Where each action's "case" line begins in the action temporary, in rule order, so that
     // the Java output can give groups of actions methods of their own.
     std::vector<long> action_cases;  // byte offsets, ascending

@@ -138,7 +138,7 @@ ExampleFinder::ExampleFinder(const Grammar& grammar, const Lr0& automaton)
 
 const std::vector<int>& ExampleFinder::closure_of(int state) {
     if (!closed[state]) {
-        const std::vector<int>& kernel = a.states[state].items;
+        const std::span<const int> kernel = a.states[state].items;
         items.closure(kernel.data(), static_cast<int>(kernel.size()));
         closures[state].assign(items.itemset.begin(), items.itemset.begin() + items.itemsetend);
         closed[state] = 1;

@@ -4,6 +4,7 @@
 #include "report/verbose.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "base/defs.h"
@@ -27,8 +28,8 @@ private:
     void print_core(int state);
     void print_nulls(int state);
     void print_actions(int state);
-    void print_shifts(const std::vector<action>& list);
-    void print_reductions(const std::vector<action>& list, int defred);
+    void print_shifts(std::span<const action> list);
+    void print_reductions(std::span<const action> list, int defred);
     void print_gotos(int state);
     void log_unused();
     void log_conflicts();
@@ -96,7 +97,7 @@ void Report::print_nulls(int state) {
     w.putc('\n');
 }
 
-void Report::print_shifts(const std::vector<action>& list) {
+void Report::print_shifts(std::span<const action> list) {
     const bool any = std::any_of(list.begin(), list.end(), [](const action& x) {
         return x.action_code == SHIFT && x.suppressed != REMOVED_BY_PREC;
     });
@@ -108,7 +109,7 @@ void Report::print_shifts(const std::vector<action>& list) {
     }
 }
 
-void Report::print_reductions(const std::vector<action>& list, int defred) {
+void Report::print_reductions(std::span<const action> list, int defred) {
     const bool any = std::any_of(list.begin(), list.end(), [](const action& x) {
         return x.action_code == REDUCE && x.suppressed != REMOVED_BY_PREC;
     });
@@ -136,7 +137,7 @@ void Report::print_gotos(int state) {
 
 void Report::print_actions(int state) {
     if (state == p.final_state) w.put("\t$end  accept\n");
-    const std::vector<action>& list = p.parser[state];
+    const std::span<const action> list = p.parser[state];
     if (!list.empty() || p.defred[state] > 0) {
         print_shifts(list);
         print_reductions(list, p.defred[state]);

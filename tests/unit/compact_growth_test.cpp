@@ -29,9 +29,8 @@ struct Random {
 
 // Packs the vectors as the program does into `packed`, which must hold exactly the placement
 // that the rules read literally give.
-void expect_literal_placement(const std::vector<Vector>& vectors, int first_column,
-                              PackedTable& packed) {
-    const std::vector<int> order = sort_actions(vectors);
+void expect_literal_placement(const Vectors& vectors, int first_column, PackedTable& packed) {
+    const std::vector<int> order = sort_actions(vectors.vectors);
     const PackedTable expected = literal_pack(vectors, order, first_column);
     Diagnostics d;
     packed = pack_table(d, vectors, order, first_column);
@@ -46,24 +45,25 @@ void expect_literal_placement(const std::vector<Vector>& vectors, int first_colu
 
 // Random rows and columns with wide keys, so that a few hundred vectors fill a table of tens
 // of thousands of cells and the last ones are placed while the table grows.
-std::vector<Vector> random_vectors(uint32_t seed, int count, int key_range) {
+Vectors random_vectors(uint32_t seed, int count, int key_range) {
     Random next{seed};
-    std::vector<Vector> vectors;
+    Vectors vectors;
     for (int v = 0; v < count; ++v) {
         if (v > 0 && next(7) == 0) {
-            vectors.push_back(vectors[next(v)]);  // a repeated vector
+            const int w = next(v);  // a repeated vector
+            const std::vector<int> froms(vectors.keys(w).begin(), vectors.keys(w).end());
+            const std::vector<int> tos(vectors.values(w).begin(), vectors.values(w).end());
+            vectors.add(froms, tos);
             continue;
         }
-        Vector vec;
-        for (int k = next(key_range / 4); k < key_range && vec.tally < 60; k += 1 + next(90)) {
-            vec.froms.push_back(k);
-            vec.tos.push_back(1 + next(5));
-            ++vec.tally;
+        std::vector<int> froms;
+        std::vector<int> tos;
+        for (int k = next(key_range / 4); k < key_range && froms.size() < 60; k += 1 + next(90)) {
+            froms.push_back(k);
+            tos.push_back(1 + next(5));
         }
-        if (v % 2 == 1) std::reverse(vec.froms.begin(), vec.froms.end());  // keys out of order
-        const auto [low, high] = std::minmax_element(vec.froms.begin(), vec.froms.end());
-        vec.width = *high - *low + 1;
-        vectors.push_back(vec);
+        if (v % 2 == 1) std::reverse(froms.begin(), froms.end());  // keys out of order
+        vectors.add(froms, tos);
     }
     return vectors;
 }
@@ -87,20 +87,20 @@ TEST(CompactionPastTheOldLimit, PlacesExactlyWhereTheLiteralRulesDo) {
 
 // Many vectors of two to five keys a few apart, after a few wide ones: the narrow vectors
 // come last in the order and are placed in a table whose lower part is nearly full.
-std::vector<Vector> narrow_vectors(uint32_t seed, int count, int key_range) {
+Vectors narrow_vectors(uint32_t seed, int count, int key_range) {
     Random next{seed};
-    std::vector<Vector> vectors;
+    Vectors vectors;
     for (int v = 0; v < count; ++v) {
         const bool wide = v < count / 20;
         const int tally = wide ? 30 + next(40) : 2 + next(4);
-        Vector vec;
-        for (int k = next(key_range - 400); vec.tally < tally; k += 1 + next(wide ? 12 : 3)) {
-            vec.froms.push_back(k);
-            vec.tos.push_back(1 + next(5));
-            ++vec.tally;
+        std::vector<int> froms;
+        std::vector<int> tos;
+        for (int k = next(key_range - 400); static_cast<int>(froms.size()) < tally;
+             k += 1 + next(wide ? 12 : 3)) {
+            froms.push_back(k);
+            tos.push_back(1 + next(5));
         }
-        vec.width = vec.froms.back() - vec.froms.front() + 1;
-        vectors.push_back(vec);
+        vectors.add(froms, tos);
     }
     return vectors;
 }
@@ -141,7 +141,7 @@ TEST(CompactionPastTheOldLimit, AGrammarsTablesLandWhereTheLiteralRulesPlaceThem
     token_actions(ph.g, ph.p, v);
     goto_actions(ph.g, ph.la, v);
     PackedTable p;
-    expect_literal_placement(v.vectors, 2 * v.nstates, p);
+    expect_literal_placement(v, 2 * v.nstates, p);
     ASSERT_GT(p.high, 32767);
 }
 

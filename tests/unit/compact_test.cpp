@@ -15,47 +15,53 @@
 namespace grelk {
 namespace {
 
-Vector make_vector(std::vector<int> froms, std::vector<int> tos) {
-    Vector v;
-    v.froms = froms;
-    v.tos = tos;
-    v.tally = static_cast<int>(froms.size());
-    int low = froms[0], high = froms[0];
-    for (int k : froms) {
-        low = std::min<int>(low, k);
-        high = std::max<int>(high, k);
-    }
-    v.width = high - low + 1;
-    return v;
+// The entries of one vector: keys and values.
+struct Entries {
+    std::vector<int> froms;
+    std::vector<int> tos;
+};
+
+Entries make_vector(std::vector<int> froms, std::vector<int> tos) { return {froms, tos}; }
+
+// The vectors of `list`, in order; empty entries make an empty vector.
+Vectors vectors_of(const std::vector<Entries>& list) {
+    Vectors vectors;
+    for (const Entries& e : list) vectors.add(e.froms, e.tos);
+    return vectors;
+}
+
+std::vector<int> keys_of(const Vectors& v, int n) { return {v.keys(n).begin(), v.keys(n).end()}; }
+std::vector<int> values_of(const Vectors& v, int n) {
+    return {v.values(n).begin(), v.values(n).end()};
 }
 
 // Packs `vectors` (rows below first_column, columns from it) in sorted order.
-PackedTable pack(const std::vector<Vector>& vectors, int first_column) {
+PackedTable pack(const Vectors& vectors, int first_column) {
     Diagnostics d;
-    return pack_table(d, vectors, sort_actions(vectors), first_column);
+    return pack_table(d, vectors, sort_actions(vectors.vectors), first_column);
 }
 
 // Every entry of every non-empty vector is found through its base.
-void expect_lookups(const std::vector<Vector>& vectors, const PackedTable& p) {
-    for (std::size_t v = 0; v < vectors.size(); ++v) {
-        if (vectors[v].tally == 0) {
+void expect_lookups(const Vectors& vectors, const PackedTable& p) {
+    for (int v = 0; v < static_cast<int>(vectors.vectors.size()); ++v) {
+        if (vectors.vectors[v].tally == 0) {
             EXPECT_EQ(p.base[v], 0) << "vector " << v;
             continue;
         }
         EXPECT_NE(p.base[v], 0) << "vector " << v;
-        for (int n = 0; n < vectors[v].tally; ++n) {
-            const int cell = p.base[v] + vectors[v].froms[n];
+        for (int n = 0; n < vectors.vectors[v].tally; ++n) {
+            const int cell = p.base[v] + vectors.keys(v)[n];
             ASSERT_GE(cell, 0);
             ASSERT_LE(cell, p.high);
-            EXPECT_EQ(p.check[cell], vectors[v].froms[n]);
-            EXPECT_EQ(p.table[cell], vectors[v].tos[n]);
+            EXPECT_EQ(p.check[cell], vectors.keys(v)[n]);
+            EXPECT_EQ(p.table[cell], vectors.values(v)[n]);
         }
     }
 }
 
 TEST(Compaction, NeverUsesBaseZero) {
     // The first candidate is lowzero - 0 = 0, so the vector moves up to base 1.
-    const std::vector<Vector> vectors = {make_vector({0, 2}, {5, 6})};
+    const Vectors vectors = vectors_of({make_vector({0, 2}, {5, 6})});
     const PackedTable p = pack(vectors, 1);
     EXPECT_EQ(p.base[0], 1);
     EXPECT_EQ(p.high, 3);
@@ -67,7 +73,7 @@ TEST(Compaction, NeverUsesBaseZero) {
 
 TEST(Compaction, IdenticalRowsShareABaseButColumnsDoNot) {
     // Vectors 0 and 1 are rows, 2 and 3 columns; all four have the same entries.
-    const std::vector<Vector> vectors(4, make_vector({1, 3}, {7, 8}));
+    const Vectors vectors = vectors_of(std::vector<Entries>(4, make_vector({1, 3}, {7, 8})));
     const PackedTable p = pack(vectors, 2);
     EXPECT_EQ(p.base[0], p.base[1]);
     EXPECT_NE(p.base[2], p.base[3]);
@@ -83,7 +89,7 @@ TEST(Compaction, ABaseTakenByAnotherVectorIsSkippedEvenWhenItsCellsAreFree) {
     // {0,3} goes first (wider) to base 1, filling cells 1 and 4. For {1,2}: base -1 hits cell 1,
     // base 0 is never used, base 1 has free cells 2 and 3 but belongs to the first vector,
     // bases 2 and 3 hit cell 4, so base 4 wins.
-    const std::vector<Vector> vectors = {make_vector({0, 3}, {1, 2}), make_vector({1, 2}, {3, 4})};
+    const Vectors vectors = vectors_of({make_vector({0, 3}, {1, 2}), make_vector({1, 2}, {3, 4})});
     const PackedTable p = pack(vectors, 2);
     EXPECT_EQ(p.base[0], 1);
     EXPECT_EQ(p.base[1], 4);
@@ -91,7 +97,7 @@ TEST(Compaction, ABaseTakenByAnotherVectorIsSkippedEvenWhenItsCellsAreFree) {
 }
 
 TEST(Compaction, LargeKeysGetNegativeBases) {
-    const std::vector<Vector> vectors = {make_vector({257, 258}, {3, 4}), {}};
+    const Vectors vectors = vectors_of({make_vector({257, 258}, {3, 4}), {}});
     const PackedTable p = pack(vectors, 2);
     EXPECT_EQ(p.base[0], -257);
     EXPECT_EQ(p.base[1], 0);
@@ -100,29 +106,30 @@ TEST(Compaction, LargeKeysGetNegativeBases) {
 }
 
 TEST(Compaction, NoVectorsLeaveOneFreeCell) {
-    const PackedTable p = pack(std::vector<Vector>(3), 2);
+    const PackedTable p = pack(vectors_of(std::vector<Entries>(3)), 2);
     EXPECT_EQ(p.high, 0);
     EXPECT_EQ(p.table[0], 0);
     EXPECT_EQ(p.check[0], -1);
 }
 
 TEST(Compaction, OrdersByWidthThenTallyThenNumber) {
-    const std::vector<Vector> vectors = {
+    const Vectors vectors = vectors_of({
         make_vector({0, 1}, {1, 1}),        // width 2, tally 2
         {},                                 // empty: not ordered
         make_vector({0, 4}, {1, 1}),        // width 5, tally 2
         make_vector({0, 1}, {2, 2}),        // width 2, tally 2, after vector 0
         make_vector({0, 2, 4}, {1, 1, 1}),  // width 5, tally 3
         make_vector({3}, {1}),              // width 1, tally 1
-    };
-    EXPECT_EQ(sort_actions(vectors), (std::vector<int>{4, 2, 0, 3, 5}));
+    });
+    EXPECT_EQ(sort_actions(vectors.vectors), (std::vector<int>{4, 2, 0, 3, 5}));
 }
 
 // Vectors {0, 40000} with distinct values land at bases 1, 2, ...: the table grows past every
 // 16-bit cell number, and its keys and bases do not fit 16 bits either.
 TEST(Compaction, GrowsAsFarAsTheVectorsNeed) {
-    std::vector<Vector> vectors;
-    for (int i = 0; i < 600; ++i) vectors.push_back(make_vector({0, 40000}, {i + 1, 1}));
+    std::vector<Entries> list;
+    for (int i = 0; i < 600; ++i) list.push_back(make_vector({0, 40000}, {i + 1, 1}));
+    const Vectors vectors = vectors_of(list);
     const PackedTable p = pack(vectors, 600);
     EXPECT_EQ(p.base[599], 600);
     EXPECT_EQ(p.high, 40600);
@@ -137,11 +144,11 @@ TEST(Compaction, PlacesExactlyWhereTheLiteralSearchDoes) {
         return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
     };
     for (int round = 0; round < 20; ++round) {
-        std::vector<Vector> vectors;
+        std::vector<Entries> list;
         const int nrows = 60 + next(60);
         for (int v = 0; v < nrows + 40; ++v) {
             if (v > 0 && v < nrows && next(4) == 0) {
-                vectors.push_back(vectors[next(v)]);  // a repeated row (or an empty one)
+                list.push_back(list[next(v)]);  // a repeated row (or an empty one)
                 continue;
             }
             std::vector<int> froms, tos;
@@ -150,9 +157,10 @@ TEST(Compaction, PlacesExactlyWhereTheLiteralSearchDoes) {
                 froms.push_back(k);
                 tos.push_back(1 + next(3));
             }
-            vectors.push_back(froms.empty() ? Vector{} : make_vector(froms, tos));
+            list.push_back(make_vector(froms, tos));
         }
-        const std::vector<int> order = sort_actions(vectors);
+        const Vectors vectors = vectors_of(list);
+        const std::vector<int> order = sort_actions(vectors.vectors);
         Diagnostics d;
         const PackedTable fast = pack_table(d, vectors, order, nrows);
         const PackedTable slow = test::literal_pack(vectors, order, nrows);
@@ -203,13 +211,13 @@ TEST(Compaction, RowsHoldTheActiveActionsButNotTheDefaultReduction) {
     v.nstates = 3;
     v.vectors.resize(2 * 3 + g.nvars);
     token_actions(g, actions, v);
-    EXPECT_EQ(v.vectors[0].froms, (std::vector<int>{257, 258}));
-    EXPECT_EQ(v.vectors[0].tos, (std::vector<int>{3, 4}));
+    EXPECT_EQ(keys_of(v, 0), (std::vector<int>{257, 258}));
+    EXPECT_EQ(values_of(v, 0), (std::vector<int>{3, 4}));
     EXPECT_EQ(v.vectors[0].width, 2);
     EXPECT_EQ(v.vectors[3].tally, 0);  // state 0 reduces nothing
     EXPECT_EQ(v.vectors[1].tally, 0);
-    EXPECT_EQ(v.vectors[4].froms, (std::vector<int>{0, 257}));
-    EXPECT_EQ(v.vectors[4].tos, (std::vector<int>{3, 3}));  // table rule = rule - 2
+    EXPECT_EQ(keys_of(v, 4), (std::vector<int>{0, 257}));
+    EXPECT_EQ(values_of(v, 4), (std::vector<int>{3, 3}));  // table rule = rule - 2
     EXPECT_EQ(v.vectors[4].width, 258);
     EXPECT_EQ(v.vectors[2].tally + v.vectors[5].tally, 0);
 }
@@ -226,12 +234,11 @@ TEST(Compaction, DefaultGotoIsTheMostFrequentTargetAndTheLowestOnATie) {
     goto_actions(g, la, v);
     // S enters 6 twice and 4 twice: 4 wins. T enters 8 and 5 once each: 5 wins.
     EXPECT_EQ(v.dgoto, (std::vector<int>{4, 5}));
-    const Vector& s = v.vectors[18];
-    EXPECT_EQ(s.froms, (std::vector<int>{0, 7}));
-    EXPECT_EQ(s.tos, (std::vector<int>{6, 6}));
-    EXPECT_EQ(s.width, 8);
-    EXPECT_EQ(v.vectors[19].froms, (std::vector<int>{1}));
-    EXPECT_EQ(v.vectors[19].tos, (std::vector<int>{8}));
+    EXPECT_EQ(keys_of(v, 18), (std::vector<int>{0, 7}));
+    EXPECT_EQ(values_of(v, 18), (std::vector<int>{6, 6}));
+    EXPECT_EQ(v.vectors[18].width, 8);
+    EXPECT_EQ(keys_of(v, 19), (std::vector<int>{1}));
+    EXPECT_EQ(values_of(v, 19), (std::vector<int>{8}));
 }
 
 TEST(Compaction, ASymbolWithOneTargetOrNoGotosHasAnEmptyColumn) {

@@ -54,7 +54,8 @@ TEST(PastTheOldLimits, StatesItemsAndCellsBeyond32767DecodeToTheirActions) {
     EXPECT_GT(a.nstates, 32767 + 1900);
     std::set<std::vector<int>> kernels;  // each state once
     for (const core& state : a.states)
-        ASSERT_TRUE(kernels.insert(state.items).second) << "state " << state.number;
+        ASSERT_TRUE(kernels.insert({state.items.begin(), state.items.end()}).second)
+            << "state " << state.number;
     EXPECT_GT(g.nitems, 32767);
     EXPECT_GT(c.packed.high, 32767);
     test::expect_tables_decode(g, la, p, c);

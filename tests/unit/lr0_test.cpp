@@ -18,6 +18,10 @@ using test::MemStream;
 
 Lr0 states_of(const Grammar& g) { return lr0(g); }
 
+std::vector<int> items_of(const Lr0& a, int state) {
+    return std::vector<int>(a.states[state].items.begin(), a.states[state].items.end());
+}
+
 std::vector<int> targets_of(const Lr0& a, int state) {
     for (const shifts& sp : a.shift_list) {
         if (sp.number == state) return std::vector<int>(sp.targets.begin(), sp.targets.end());
@@ -37,11 +41,11 @@ TEST(Lr0, SingleRuleGrammar) {
     const Grammar g = build_grammar("goal : x");
     const Lr0 a = states_of(g);
     ASSERT_EQ(a.nstates, 3);
-    EXPECT_EQ(a.states[0].items, (std::vector<int>{1}));
+    EXPECT_EQ(items_of(a, 0), (std::vector<int>{1}));
     EXPECT_EQ(a.states[1].accessing_symbol, 2);
-    EXPECT_EQ(a.states[1].items, (std::vector<int>{5}));
+    EXPECT_EQ(items_of(a, 1), (std::vector<int>{5}));
     EXPECT_EQ(a.states[2].accessing_symbol, 4);
-    EXPECT_EQ(a.states[2].items, (std::vector<int>{2}));
+    EXPECT_EQ(items_of(a, 2), (std::vector<int>{2}));
     ASSERT_EQ(a.shift_list.size(), 1u);  // the accept state has no successor on $end
     EXPECT_EQ(targets_of(a, 0), (std::vector<int>{1, 2}));
     ASSERT_EQ(a.reduction_list.size(), 1u);
@@ -74,8 +78,8 @@ TEST(Lr0, KernelsWithTheSameFirstItemStayDistinct) {
     const Lr0 a = states_of(g);
     EXPECT_EQ(targets_of(a, 1), (std::vector<int>{4, 5}));
     EXPECT_EQ(targets_of(a, 2), (std::vector<int>{6, 7, 8}));
-    EXPECT_EQ(a.states[4].items, (std::vector<int>{11}));
-    EXPECT_EQ(a.states[6].items, (std::vector<int>{11, 16}));
+    EXPECT_EQ(items_of(a, 4), (std::vector<int>{11}));
+    EXPECT_EQ(items_of(a, 6), (std::vector<int>{11, 16}));
     // y after either x state reaches the one state {t : x y .}.
     const std::vector<int> after4 = targets_of(a, 4);
     const std::vector<int> after6 = targets_of(a, 6);
@@ -110,7 +114,7 @@ TEST(Lr0, NumbersStatesPast32767) {
     std::set<std::vector<int>> kernels;
     for (int s = 0; s < a.nstates; ++s) {
         ASSERT_EQ(a.states[s].number, s);
-        ASSERT_TRUE(kernels.insert(a.states[s].items).second) << "state " << s;
+        ASSERT_TRUE(kernels.insert(items_of(a, s)).second) << "state " << s;
     }
     for (const shifts& sp : a.shift_list) {
         for (const int t : sp.targets) {

@@ -17,6 +17,7 @@
 #include "output/model.h"
 #include "output_fixture.h"
 #include "reader_fixture.h"
+#include "table_grammars.h"
 
 namespace grelk {
 namespace {
@@ -55,15 +56,22 @@ TEST(TokenConstants, OnlyIdentifierNamesBecomeConstants) {
 
 const char* const token_grammar = "%token NUM '+' \"while\" \"a b\"\n%%\nS : NUM ;\n";
 
+// The value type as the header and the code file declare it: once, whichever comes first, and
+// not where the program has its own.
+std::string declared_once(const std::string& type) {
+    return "#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)\n" + type +
+           "#define YYSTYPE_IS_DECLARED 1\n#endif\n";
+}
+
 TEST(TokenConstants, GoToTheCodeAndTheDefinitionsFileInC) {
     const test::Generated out = test::generate(token_grammar, {"-d"});
     const std::string defines = "#define NUM 257\n#define while 258\n";
     EXPECT_NE(out.code.find("\n" + defines + "#define YYERRCODE 256\n"), std::string::npos);
     EXPECT_EQ(out.defines, "#ifndef YYTAB_H\n#define YYTAB_H\n" + defines +
-                               "#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\n"
+                               declared_once("typedef int YYSTYPE;\n") +
                                "extern YYSTYPE yylval;\n#endif\n");
     EXPECT_EQ(out.code_lines, std::count(out.code.begin(), out.code.end(), '\n'));
-    EXPECT_EQ(out.defines_lines, 9);  // counted on its own stream only
+    EXPECT_EQ(out.defines_lines, 10);  // counted on its own stream only
 }
 
 // The header is guarded by the symbol prefix and declares yylval wherever the grammar fixes
@@ -82,17 +90,19 @@ TEST(TokenConstants, TheDefinitionsFileDeclaresTheValueTypeAndYylval) {
          u + "%type <i> S\n",
          {"-d"},
          "#ifndef YYTAB_H\n#define YYTAB_H\n" + tokens +
-             "typedef union { int i; } YYSTYPE;\nextern YYSTYPE yylval;\n#endif\n"},
+             declared_once("typedef union { int i; } YYSTYPE;\n") +
+             "extern YYSTYPE yylval;\n#endif\n"},
         {"union, -p",
          u,
          {"-d", "-p", "calc_"},
          "#ifndef CALC_TAB_H\n#define CALC_TAB_H\n" + tokens +
-             "typedef union { int i; } YYSTYPE;\nextern YYSTYPE calc_lval;\n#endif\n"},
+             declared_once("typedef union { int i; } YYSTYPE;\n") +
+             "extern YYSTYPE calc_lval;\n#endif\n"},
         {"no tags, -p",
          "",
          {"-d", "-p", "p"},
-         "#ifndef PTAB_H\n#define PTAB_H\n" + tokens +
-             "#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\nextern YYSTYPE plval;\n#endif\n"},
+         "#ifndef PTAB_H\n#define PTAB_H\n" + tokens + declared_once("typedef int YYSTYPE;\n") +
+             "extern YYSTYPE plval;\n#endif\n"},
         // the user's own YYSTYPE: the includer defines it and declares yylval
         {"tags without union",
          "%type <t> S\n",
@@ -160,22 +170,7 @@ TEST(RuleData, GivesEachTableRuleItsLeftSideValueAndLength) {
 }
 
 TEST(PackedTables, DecodeToExactlyTheResolvedActionsAndGotos) {
-    const std::vector<std::string> grammars = {
-        // the calculator: precedence, %prec, error recovery
-        "%token NUM\n%left '+' '-'\n%left '*' '/'\n%right UMINUS\n%%\n"
-        "lines : | lines line ;\nline : expr '\\n' | error '\\n' ;\n"
-        "expr : expr '+' expr | expr '-' expr | expr '*' expr | expr '/' expr\n"
-        "     | '-' expr %prec UMINUS | '(' expr ')' | NUM ;\n",
-        // a non-associative operator and a dangling else left as a conflict
-        "%token IF THEN ELSE X\n%nonassoc '<'\n%%\n"
-        "s : IF x THEN s | IF x THEN s ELSE s | x ;\nx : x '<' x | X ;\n",
-        // many tokens with high values, identical rows, empty rules and a reduce/reduce conflict
-        "%token A 300 B 301 C 302 D 1000\n%%\n"
-        "s : a A | b B | c C | D s D | ;\na : | A a ;\nb : | B b ;\nc : C | a C ;\n",
-        // token values past 16 bits, as keys of the rows and in the bases that reach them
-        "%token A 40000 B 70000\n%%\ns : A s B | A B | B ;\n",
-    };
-    for (const std::string& text : grammars) {
+    for (const std::string& text : test::table_grammars()) {
         SCOPED_TRACE(text);
         const Automaton m = build(text);
         const Grammar& g = m.g;

@@ -32,6 +32,17 @@ private:
     std::FILE* fp_;
 };
 
+// What a shell command writes on its standard output.
+inline std::string command_output(const std::string& command) {
+    std::string out;
+    if (std::FILE* p = popen(command.c_str(), "r")) {
+        char block[4096];
+        while (std::size_t n = std::fread(block, 1, sizeof block, p)) out.append(block, n);
+        pclose(p);
+    }
+    return out;
+}
+
 // The result of something that ended the run.
 struct Failure {
     int status = 0;

@@ -91,7 +91,9 @@ protected:
 };
 
 TEST_F(Values, CDefaultTypeOnlyForAnUntypedGrammar) {
-    const std::string stype = "\n#ifndef YYSTYPE\ntypedef int YYSTYPE;\n#endif\n";
+    const std::string stype =
+        "\n#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)\ntypedef int YYSTYPE;\n"
+        "#define YYSTYPE_IS_DECLARED 1\n#endif\n";
     const std::string rules = "%%\ns : 'x' ;\n";
     EXPECT_NE(test::generate(rules).code.find(stype), std::string::npos);
     for (const std::string declarations : {"%union { int i; }\n", "%type <t> s\n"}) {
@@ -172,13 +174,7 @@ std::string run_java(const std::string& cls, const std::string& imports, const s
     const std::string java = fs::path(javac).parent_path() / "java";
     const std::string cmd = "if " + javac + " -d . *.java >javac.log 2>&1; then " + java +
                             " -cp . " + cls + " 2>&1; else cat javac.log; fi";
-    std::string out;
-    if (std::FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
+    return test::command_output(cmd);
 }
 
 TEST_F(Values, ValueClassStackGrowsAndKeepsEveryValue) {

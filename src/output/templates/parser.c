@@ -1,7 +1,9 @@
 /* parser.c: the fixed text of every generated C parser, in the order the sections are written.
  * The token constants go to the code file, and with -d to the header that the defines_
  * sections open and close around them and the value type. With -r the tables, the record types
- * of the wide form and the YYDEBUG default go to a file of their own. Each section runs from
+ * of the wide form and the YYDEBUG default go to a file of their own. The value type stands
+ * between stype_open and stype_close in the code file and in the header, so that it is declared
+ * once whichever the compiler reads first. Each section runs from
  * its marker line to the next one; nothing above the first marker is written. See note
  * [templates] in src/output/template_engine.cpp for the markers. */
 /*@@ section banner */
@@ -129,9 +131,12 @@ const char *yyrule[] = {
 @@YYRULE@@
 };
 #endif
+/*@@ section stype_open */
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 /*@@ section stype */
-#ifndef YYSTYPE
 typedef int YYSTYPE;
+/*@@ section stype_close */
+#define YYSTYPE_IS_DECLARED 1
 #endif
 /*@@ section tables */
 /*@@ if wide */
@@ -158,6 +163,15 @@ extern const char *yyrule[];
 #include <stdlib.h>
 #if YYDEBUG
 #include <stdio.h>
+/* The trace goes to the standard error, so that it never mixes with the program's output. A
+   program that wants it elsewhere defines YYTRACEFILE (the stream) or YYFPRINTF (a function
+   called as fprintf is) before this point. */
+#ifndef YYFPRINTF
+#define YYFPRINTF fprintf
+#endif
+#ifndef YYTRACEFILE
+#define YYTRACEFILE stderr
+#endif
 #endif
 #define yyclearin (yychar=(-1))
 #define yyerrok (yyerrflag=0)
@@ -255,7 +269,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (@@STATE_TYPE@@) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -268,7 +282,7 @@ yyloop:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
-            printf("yydebug: state %d, reading %d (%s)\n", yystate,
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n", yystate,
                     yychar, yys);
         }
 #endif
@@ -283,7 +297,7 @@ yyloop:
     {
 #if YYDEBUG
         if (yydebug)
-            printf("yydebug: state %d, shifting to state %d\n",
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, shifting to state %d\n",
 /*@@ if wide */
                     yystate, yycells[yyn].table);
 /*@@ else */
@@ -295,9 +309,9 @@ yyloop:
             goto yyoverflow;
         }
 /*@@ if wide */
-        *++yyssp = yystate = yycells[yyn].table;
+        *++yyssp = (@@STATE_TYPE@@) (yystate = yycells[yyn].table);
 /*@@ else */
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
         *++yyvsp = yylval;
         yychar = (-1);
@@ -340,7 +354,7 @@ yyinrecovery:
             {
 #if YYDEBUG
                 if (yydebug)
-                    printf("yydebug: state %d, error recovery shifting\
+                    YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery shifting\
 /*@@ if wide */
  to state %d\n", *yyssp, yycells[yyn].table);
 /*@@ else */
@@ -352,9 +366,9 @@ yyinrecovery:
                     goto yyoverflow;
                 }
 /*@@ if wide */
-                *++yyssp = yystate = yycells[yyn].table;
+                *++yyssp = (@@STATE_TYPE@@) (yystate = yycells[yyn].table);
 /*@@ else */
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
                 *++yyvsp = yylval;
                 goto yyloop;
@@ -363,7 +377,7 @@ yyinrecovery:
             {
 #if YYDEBUG
                 if (yydebug)
-                    printf("yydebug: error recovery discarding state %d\n",
+                    YYFPRINTF(YYTRACEFILE, "yydebug: error recovery discarding state %d\n",
                             *yyssp);
 #endif
                 if (yyssp <= yyss) goto yyabort;
@@ -381,7 +395,7 @@ yyinrecovery:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
-            printf("yydebug: state %d, error recovery discards token %d (%s)\n",
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery discards token %d (%s)\n",
                     yystate, yychar, yys);
         }
 #endif
@@ -391,7 +405,7 @@ yyinrecovery:
 yyreduce:
 #if YYDEBUG
     if (yydebug)
-        printf("yydebug: state %d, reducing by rule %d (%s)\n",
+        YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reducing by rule %d (%s)\n",
                 yystate, yyn, yyrule[yyn]);
 #endif
 /*@@ if wide */
@@ -406,6 +420,8 @@ yyreduce:
     {
 /*@@ end */
 /*@@ section trailer */
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -419,7 +435,7 @@ yyreduce:
     {
 #if YYDEBUG
         if (yydebug)
-            printf("yydebug: after reduction, shifting from state 0 to\
+            YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state 0 to\
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
@@ -434,7 +450,7 @@ yyreduce:
                 yys = 0;
                 if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
                 if (!yys) yys = "illegal-symbol";
-                printf("yydebug: state %d, reading %d (%s)\n",
+                YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n",
                         YYFINAL, yychar, yys);
             }
 #endif
@@ -458,14 +474,14 @@ yyreduce:
 /*@@ end */
 #if YYDEBUG
     if (yydebug)
-        printf("yydebug: after reduction, shifting from state %d \
+        YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state %d \
 to state %d\n", *yyssp, yystate);
 #endif
     if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (@@STATE_TYPE@@) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

@@ -52,7 +52,7 @@ int yychar;             //the current working character
 void debug(String msg)
 {
   if (yydebug)
-    System.out.println(msg);
+    System.err.println(msg);
 }
 
 //########## STATE STACK ##########

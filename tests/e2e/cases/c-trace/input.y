@@ -3,6 +3,17 @@
 int yylex(void);
 int yyparse(void);
 void yyerror(const char *s) { printf("%s\n", s); }
+#ifdef COUNT_TRACE
+/* a trace function of the program's own, called as fprintf is */
+static int trace_lines;
+static int count_trace(FILE *f, const char *format, ...)
+{
+    (void) f;
+    (void) format;
+    return ++trace_lines;
+}
+#define YYFPRINTF count_trace
+#endif
 %}
 %token A B
 %%
@@ -21,4 +32,11 @@ int yylex(void)
     ++input;
     return c == 'a' ? A : B;
 }
-int main(void) { return yyparse(); }
+int main(void)
+{
+    int status = yyparse();
+#ifdef COUNT_TRACE
+    printf("%d trace lines\n", trace_lines);
+#endif
+    return status;
+}

@@ -7,9 +7,12 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 int yylex(void);
 int yyparse(void);
 void yyerror(const char *s) { printf("%s\n", s); }
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 7 "input.y"
 typedef union { int number; const char *word; } YYSTYPE;
-#line 13 "y.tab.c"
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 16 "y.tab.c"
 #define NUMBER 257
 #define WORD 258
 #define end 259
@@ -68,6 +71,15 @@ const char *yyrule[] = {
 #include <stdlib.h>
 #if YYDEBUG
 #include <stdio.h>
+/* The trace goes to the standard error, so that it never mixes with the program's output. A
+   program that wants it elsewhere defines YYTRACEFILE (the stream) or YYFPRINTF (a function
+   called as fprintf is) before this point. */
+#ifndef YYFPRINTF
+#define YYFPRINTF fprintf
+#endif
+#ifndef YYTRACEFILE
+#define YYTRACEFILE stderr
+#endif
 #endif
 #define yyclearin (yychar=(-1))
 #define yyerrok (yyerrflag=0)
@@ -138,7 +150,7 @@ static int yygrowstack(void)
 }
 #line 20 "input.y"
 int main(void) { return yyparse(); }
-#line 142 "y.tab.c"
+#line 154 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -167,7 +179,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -180,7 +192,7 @@ yyloop:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
-            printf("yydebug: state %d, reading %d (%s)\n", yystate,
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n", yystate,
                     yychar, yys);
         }
 #endif
@@ -190,14 +202,14 @@ yyloop:
     {
 #if YYDEBUG
         if (yydebug)
-            printf("yydebug: state %d, shifting to state %d\n",
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, shifting to state %d\n",
                     yystate, yytable[yyn]);
 #endif
         if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -227,14 +239,14 @@ yyinrecovery:
             {
 #if YYDEBUG
                 if (yydebug)
-                    printf("yydebug: state %d, error recovery shifting\
+                    YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery shifting\
  to state %d\n", *yyssp, yytable[yyn]);
 #endif
                 if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -242,7 +254,7 @@ yyinrecovery:
             {
 #if YYDEBUG
                 if (yydebug)
-                    printf("yydebug: error recovery discarding state %d\n",
+                    YYFPRINTF(YYTRACEFILE, "yydebug: error recovery discarding state %d\n",
                             *yyssp);
 #endif
                 if (yyssp <= yyss) goto yyabort;
@@ -260,7 +272,7 @@ yyinrecovery:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
-            printf("yydebug: state %d, error recovery discards token %d (%s)\n",
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery discards token %d (%s)\n",
                     yystate, yychar, yys);
         }
 #endif
@@ -270,7 +282,7 @@ yyinrecovery:
 yyreduce:
 #if YYDEBUG
     if (yydebug)
-        printf("yydebug: state %d, reducing by rule %d (%s)\n",
+        YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reducing by rule %d (%s)\n",
                 yystate, yyn, yyrule[yyn]);
 #endif
     yym = yylen[yyn];
@@ -293,7 +305,9 @@ case 4:
 #line 17 "input.y"
 { printf("word %s\n", yyvsp[0].word); yyval.number = yyvsp[-1].number; }
 break;
-#line 297 "y.tab.c"
+#line 309 "y.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -303,7 +317,7 @@ break;
     {
 #if YYDEBUG
         if (yydebug)
-            printf("yydebug: after reduction, shifting from state 0 to\
+            YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state 0 to\
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
@@ -318,7 +332,7 @@ break;
                 yys = 0;
                 if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
                 if (!yys) yys = "illegal-symbol";
-                printf("yydebug: state %d, reading %d (%s)\n",
+                YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n",
                         YYFINAL, yychar, yys);
             }
 #endif
@@ -333,14 +347,14 @@ break;
         yystate = yydgoto[yym];
 #if YYDEBUG
     if (yydebug)
-        printf("yydebug: after reduction, shifting from state %d \
+        YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state %d \
 to state %d\n", *yyssp, yystate);
 #endif
     if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

@@ -60,12 +60,22 @@ const char *yyrule[] = {
 "words : words WORD",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
 #include <stdio.h>
+/* The trace goes to the standard error, so that it never mixes with the program's output. A
+   program that wants it elsewhere defines YYTRACEFILE (the stream) or YYFPRINTF (a function
+   called as fprintf is) before this point. */
+#ifndef YYFPRINTF
+#define YYFPRINTF fprintf
+#endif
+#ifndef YYTRACEFILE
+#define YYTRACEFILE stderr
+#endif
 #endif
 #define yyclearin (yychar=(-1))
 #define yyerrok (yyerrflag=0)
@@ -136,7 +146,7 @@ static int yygrowstack(void)
 }
 #line 17 "input.y"
 int main(void) { return yyparse(); }
-#line 140 "awkgram.tab.c"
+#line 150 "awkgram.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -165,7 +175,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -178,7 +188,7 @@ yyloop:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
-            printf("yydebug: state %d, reading %d (%s)\n", yystate,
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n", yystate,
                     yychar, yys);
         }
 #endif
@@ -188,14 +198,14 @@ yyloop:
     {
 #if YYDEBUG
         if (yydebug)
-            printf("yydebug: state %d, shifting to state %d\n",
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, shifting to state %d\n",
                     yystate, yytable[yyn]);
 #endif
         if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -225,14 +235,14 @@ yyinrecovery:
             {
 #if YYDEBUG
                 if (yydebug)
-                    printf("yydebug: state %d, error recovery shifting\
+                    YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery shifting\
  to state %d\n", *yyssp, yytable[yyn]);
 #endif
                 if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -240,7 +250,7 @@ yyinrecovery:
             {
 #if YYDEBUG
                 if (yydebug)
-                    printf("yydebug: error recovery discarding state %d\n",
+                    YYFPRINTF(YYTRACEFILE, "yydebug: error recovery discarding state %d\n",
                             *yyssp);
 #endif
                 if (yyssp <= yyss) goto yyabort;
@@ -258,7 +268,7 @@ yyinrecovery:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
-            printf("yydebug: state %d, error recovery discards token %d (%s)\n",
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery discards token %d (%s)\n",
                     yystate, yychar, yys);
         }
 #endif
@@ -268,7 +278,7 @@ yyinrecovery:
 yyreduce:
 #if YYDEBUG
     if (yydebug)
-        printf("yydebug: state %d, reducing by rule %d (%s)\n",
+        YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reducing by rule %d (%s)\n",
                 yystate, yyn, yyrule[yyn]);
 #endif
     yym = yylen[yyn];
@@ -287,7 +297,9 @@ case 3:
 #line 14 "input.y"
 { yyval = yyvsp[-1] + 1; }
 break;
-#line 291 "awkgram.tab.c"
+#line 301 "awkgram.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -297,7 +309,7 @@ break;
     {
 #if YYDEBUG
         if (yydebug)
-            printf("yydebug: after reduction, shifting from state 0 to\
+            YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state 0 to\
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
@@ -312,7 +324,7 @@ break;
                 yys = 0;
                 if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
                 if (!yys) yys = "illegal-symbol";
-                printf("yydebug: state %d, reading %d (%s)\n",
+                YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n",
                         YYFINAL, yychar, yys);
             }
 #endif
@@ -327,14 +339,14 @@ break;
         yystate = yydgoto[yym];
 #if YYDEBUG
     if (yydebug)
-        printf("yydebug: after reduction, shifting from state %d \
+        YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state %d \
 to state %d\n", *yyssp, yystate);
 #endif
     if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

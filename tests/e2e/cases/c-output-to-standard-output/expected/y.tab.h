@@ -2,8 +2,9 @@
 #define YYTAB_H
 #define NUMBER 257
 #define UMINUS 258
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;
 #endif

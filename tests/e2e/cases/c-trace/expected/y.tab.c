@@ -7,7 +7,18 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 int yylex(void);
 int yyparse(void);
 void yyerror(const char *s) { printf("%s\n", s); }
-#line 11 "y.tab.c"
+#ifdef COUNT_TRACE
+/* a trace function of the program's own, called as fprintf is */
+static int trace_lines;
+static int count_trace(FILE *f, const char *format, ...)
+{
+    (void) f;
+    (void) format;
+    return ++trace_lines;
+}
+#define YYFPRINTF count_trace
+#endif
+#line 22 "y.tab.c"
 #define A 257
 #define B 258
 #define YYERRCODE 256
@@ -61,12 +72,22 @@ const char *yyrule[] = {
 "pairs : pairs A B",
 };
 #endif
-#ifndef YYSTYPE
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
 #endif
 #include <stdlib.h>
 #if YYDEBUG
 #include <stdio.h>
+/* The trace goes to the standard error, so that it never mixes with the program's output. A
+   program that wants it elsewhere defines YYTRACEFILE (the stream) or YYFPRINTF (a function
+   called as fprintf is) before this point. */
+#ifndef YYFPRINTF
+#define YYFPRINTF fprintf
+#endif
+#ifndef YYTRACEFILE
+#define YYTRACEFILE stderr
+#endif
 #endif
 #define yyclearin (yychar=(-1))
 #define yyerrok (yyerrflag=0)
@@ -135,7 +156,7 @@ static int yygrowstack(void)
     yystackcap = yynewcap;
     return 0;
 }
-#line 15 "input.y"
+#line 26 "input.y"
 static const char *input = "ababab";
 int yylex(void)
 {
@@ -145,8 +166,15 @@ int yylex(void)
     ++input;
     return c == 'a' ? A : B;
 }
-int main(void) { return yyparse(); }
-#line 150 "y.tab.c"
+int main(void)
+{
+    int status = yyparse();
+#ifdef COUNT_TRACE
+    printf("%d trace lines\n", trace_lines);
+#endif
+    return status;
+}
+#line 178 "y.tab.c"
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
@@ -175,7 +203,7 @@ yyparse(void)
     if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
     yyssp = yyss;
     yyvsp = yyvs;
-    *yyssp = yystate = 0;
+    *yyssp = (short) (yystate = 0);
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -188,7 +216,7 @@ yyloop:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
-            printf("yydebug: state %d, reading %d (%s)\n", yystate,
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n", yystate,
                     yychar, yys);
         }
 #endif
@@ -198,14 +226,14 @@ yyloop:
     {
 #if YYDEBUG
         if (yydebug)
-            printf("yydebug: state %d, shifting to state %d\n",
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, shifting to state %d\n",
                     yystate, yytable[yyn]);
 #endif
         if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
         {
             goto yyoverflow;
         }
-        *++yyssp = yystate = yytable[yyn];
+        *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
@@ -235,14 +263,14 @@ yyinrecovery:
             {
 #if YYDEBUG
                 if (yydebug)
-                    printf("yydebug: state %d, error recovery shifting\
+                    YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery shifting\
  to state %d\n", *yyssp, yytable[yyn]);
 #endif
                 if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
                 {
                     goto yyoverflow;
                 }
-                *++yyssp = yystate = yytable[yyn];
+                *++yyssp = (short) (yystate = yytable[yyn]);
                 *++yyvsp = yylval;
                 goto yyloop;
             }
@@ -250,7 +278,7 @@ yyinrecovery:
             {
 #if YYDEBUG
                 if (yydebug)
-                    printf("yydebug: error recovery discarding state %d\n",
+                    YYFPRINTF(YYTRACEFILE, "yydebug: error recovery discarding state %d\n",
                             *yyssp);
 #endif
                 if (yyssp <= yyss) goto yyabort;
@@ -268,7 +296,7 @@ yyinrecovery:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
-            printf("yydebug: state %d, error recovery discards token %d (%s)\n",
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery discards token %d (%s)\n",
                     yystate, yychar, yys);
         }
 #endif
@@ -278,7 +306,7 @@ yyinrecovery:
 yyreduce:
 #if YYDEBUG
     if (yydebug)
-        printf("yydebug: state %d, reducing by rule %d (%s)\n",
+        YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reducing by rule %d (%s)\n",
                 yystate, yyn, yyrule[yyn]);
 #endif
     yym = yylen[yyn];
@@ -286,18 +314,20 @@ yyreduce:
     switch (yyn)
     {
 case 1:
-#line 9 "input.y"
+#line 20 "input.y"
 { printf("pairs %d\n", yyvsp[0]); }
 break;
 case 2:
-#line 11 "input.y"
+#line 22 "input.y"
 { yyval = 0; }
 break;
 case 3:
-#line 12 "input.y"
+#line 23 "input.y"
 { yyval = yyvsp[-2] + 1; }
 break;
-#line 301 "y.tab.c"
+#line 329 "y.tab.c"
+    default:
+        break;
     }
     yyssp -= yym;
     yystate = *yyssp;
@@ -307,7 +337,7 @@ break;
     {
 #if YYDEBUG
         if (yydebug)
-            printf("yydebug: after reduction, shifting from state 0 to\
+            YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state 0 to\
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
@@ -322,7 +352,7 @@ break;
                 yys = 0;
                 if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
                 if (!yys) yys = "illegal-symbol";
-                printf("yydebug: state %d, reading %d (%s)\n",
+                YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n",
                         YYFINAL, yychar, yys);
             }
 #endif
@@ -337,14 +367,14 @@ break;
         yystate = yydgoto[yym];
 #if YYDEBUG
     if (yydebug)
-        printf("yydebug: after reduction, shifting from state %d \
+        YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state %d \
 to state %d\n", *yyssp, yystate);
 #endif
     if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
     {
         goto yyoverflow;
     }
-    *++yyssp = yystate;
+    *++yyssp = (short) yystate;
     *++yyvsp = yyval;
     goto yyloop;
 yyoverflow:

@@ -1,0 +1,393 @@
+#ifndef lint
+static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
+#endif
+#define YYGRELK 1
+#line 5 "input.y"
+#include <stdio.h>
+#ifdef OWN_VALUE
+struct value { int n; const char *s; double unused; };
+#define YYSTYPE struct value
+#endif
+#ifdef HEADER_FIRST
+#include "y.tab.h"
+static const int tokens[] = {NUMBER, WORD, NUMBER, 0};
+#endif
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#line 15 "input.y"
+typedef union { int n; const char *s; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 17 "input.y"
+int yylex(void);
+int yyparse(void);
+void yyerror(const char *s) { printf("%s\n", s); }
+#line 25 "y.tab.c"
+#define NUMBER 257
+#define WORD 258
+#define YYERRCODE 256
+short yylhs[] = {                                        -1,
+    0,    1,    1,    1,
+};
+short yylen[] = {                                         2,
+    1,    0,    2,    2,
+};
+short yydefred[] = {                                      2,
+    0,    0,    3,    4,
+};
+short yydgoto[] = {                                       1,
+    2,
+};
+short yysindex[] = {                                      0,
+    0, -257,    0,    0,
+};
+short yyrindex[] = {                                      0,
+    0,    2,    0,    0,
+};
+short yygindex[] = {                                      0,
+    0,
+};
+#define YYTABLESIZE 2
+short yytable[] = {                                       3,
+    4,    1,
+};
+short yycheck[] = {                                     257,
+  258,    0,
+};
+#define YYFINAL 1
+#ifndef YYDEBUG
+#define YYDEBUG 0
+#endif
+#define YYMAXTOKEN 258
+#if YYDEBUG
+const char *yyname[] = {
+"end-of-file",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"NUMBER","WORD",
+};
+const char *yyrule[] = {
+"$accept : top",
+"top : list",
+"list :",
+"list : list NUMBER",
+"list : list WORD",
+};
+#endif
+#include <stdlib.h>
+#if YYDEBUG
+#include <stdio.h>
+/* The trace goes to the standard error, so that it never mixes with the program's output. A
+   program that wants it elsewhere defines YYTRACEFILE (the stream) or YYFPRINTF (a function
+   called as fprintf is) before this point. */
+#ifndef YYFPRINTF
+#define YYFPRINTF fprintf
+#endif
+#ifndef YYTRACEFILE
+#define YYTRACEFILE stderr
+#endif
+#endif
+#define yyclearin (yychar=(-1))
+#define yyerrok (yyerrflag=0)
+#define YYRECOVERING() (yyerrflag!=0)
+#ifdef YYSTACKSIZE
+#ifndef YYMAXDEPTH
+#define YYMAXDEPTH YYSTACKSIZE
+#endif
+#else
+#ifdef YYMAXDEPTH
+#define YYSTACKSIZE YYMAXDEPTH
+#else
+#define YYSTACKSIZE 10000
+#define YYMAXDEPTH 10000
+#endif
+#endif
+#ifndef YYINITSTACK
+#define YYINITSTACK 200
+#endif
+int yydebug;
+int yynerrs;
+int yyerrflag;
+int yychar;
+short *yyssp;
+YYSTYPE *yyvsp;
+YYSTYPE yyval;
+YYSTYPE yylval;
+short *yyss;
+YYSTYPE *yyvs;
+#define yystacksize YYSTACKSIZE
+static int yystackcap;
+int yyparse(void);
+/* Moves the stacks to arrays about twice as long, at most yystacksize states (the first ones
+   YYINITSTACK, at least one); yyvs keeps one value more, the slot an empty rule reads above the
+   top. Nonzero when they cannot grow. */
+static int yygrowstack(void)
+{
+    int yynewcap, yydepth, yyi;
+    short *yynewss;
+    YYSTYPE *yynewvs;
+
+    if (yystackcap >= yystacksize) return 1;
+    yynewcap = yystackcap == 0 ? YYINITSTACK : yystackcap * 2;
+    if (yynewcap < 1) yynewcap = 1;
+    if (yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
+    yynewss = (short *) calloc((size_t) yynewcap, sizeof *yynewss);
+    yynewvs = (YYSTYPE *) calloc((size_t) yynewcap + 1, sizeof *yynewvs);
+    if (yynewss == 0 || yynewvs == 0)
+    {
+        free(yynewss);
+        free(yynewvs);
+        return 1;
+    }
+    yydepth = yystackcap == 0 ? 0 : (int) (yyssp - yyss);
+    for (yyi = 0; yyi < yystackcap; ++yyi)
+    {
+        yynewss[yyi] = yyss[yyi];
+        yynewvs[yyi] = yyvs[yyi];
+    }
+    free(yyss);
+    free(yyvs);
+    yyss = yynewss;
+    yyvs = yynewvs;
+    yyssp = yyss + yydepth;
+    yyvsp = yyvs + yydepth;
+    yystackcap = yynewcap;
+    return 0;
+}
+#line 32 "input.y"
+#include "y.tab.h"
+#ifndef HEADER_FIRST
+static const int tokens[] = {NUMBER, WORD, NUMBER, 0};
+#endif
+static int next;
+int yylex(void)
+{
+    int t = tokens[next++];
+    if (t == NUMBER)
+        yylval.n = next;
+    if (t == WORD)
+        yylval.s = "w";
+    return t;
+}
+int main(void)
+{
+    printf("%s value type\n", sizeof yylval == sizeof(union { int n; const char *s; })
+                                  ? "the %union's" : "the program's");
+    return yyparse();
+}
+#line 181 "y.tab.c"
+#define YYABORT goto yyabort
+#define YYACCEPT goto yyaccept
+#define YYERROR goto yyerrlab
+int
+yyparse(void)
+{
+    int yym, yyn, yystate;
+#if YYDEBUG
+    const char *yys;
+
+    if ((yys = getenv("YYDEBUG")) != 0)
+    {
+        yyn = *yys;
+        if (yyn >= '0' && yyn <= '9')
+            yydebug = yyn - '0';
+    }
+#endif
+#ifndef lint
+    (void) yysccsid;
+#endif
+
+    yynerrs = 0;
+    yyerrflag = 0;
+    yychar = (-1);
+
+    if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
+    yyssp = yyss;
+    yyvsp = yyvs;
+    *yyssp = (short) (yystate = 0);
+
+yyloop:
+    if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
+    if (yychar < 0)
+    {
+        if ((yychar = yylex()) < 0) yychar = 0;
+#if YYDEBUG
+        if (yydebug)
+        {
+            yys = 0;
+            if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
+            if (!yys) yys = "illegal-symbol";
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n", yystate,
+                    yychar, yys);
+        }
+#endif
+    }
+    if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
+            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
+    {
+#if YYDEBUG
+        if (yydebug)
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, shifting to state %d\n",
+                    yystate, yytable[yyn]);
+#endif
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
+        {
+            goto yyoverflow;
+        }
+        *++yyssp = (short) (yystate = yytable[yyn]);
+        *++yyvsp = yylval;
+        yychar = (-1);
+        if (yyerrflag > 0)  --yyerrflag;
+        goto yyloop;
+    }
+    if (yychar <= YYMAXTOKEN && (yyn = yyrindex[yystate]) &&
+            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
+    {
+        yyn = yytable[yyn];
+        goto yyreduce;
+    }
+    if (yyerrflag) goto yyinrecovery;
+    goto yynewerror;
+yynewerror:
+    yyerror("syntax error");
+    goto yyerrlab;
+yyerrlab:
+    ++yynerrs;
+yyinrecovery:
+    if (yyerrflag < 3)
+    {
+        yyerrflag = 3;
+        for (;;)
+        {
+            if ((yyn = yysindex[*yyssp]) && (yyn += YYERRCODE) >= 0 &&
+                    yyn <= YYTABLESIZE && yycheck[yyn] == YYERRCODE)
+            {
+#if YYDEBUG
+                if (yydebug)
+                    YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery shifting\
+ to state %d\n", *yyssp, yytable[yyn]);
+#endif
+                if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
+                {
+                    goto yyoverflow;
+                }
+                *++yyssp = (short) (yystate = yytable[yyn]);
+                *++yyvsp = yylval;
+                goto yyloop;
+            }
+            else
+            {
+#if YYDEBUG
+                if (yydebug)
+                    YYFPRINTF(YYTRACEFILE, "yydebug: error recovery discarding state %d\n",
+                            *yyssp);
+#endif
+                if (yyssp <= yyss) goto yyabort;
+                --yyssp;
+                --yyvsp;
+            }
+        }
+    }
+    else
+    {
+        if (yychar == 0) goto yyabort;
+#if YYDEBUG
+        if (yydebug)
+        {
+            yys = 0;
+            if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
+            if (!yys) yys = "illegal-symbol";
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery discards token %d (%s)\n",
+                    yystate, yychar, yys);
+        }
+#endif
+        yychar = (-1);
+        goto yyloop;
+    }
+yyreduce:
+#if YYDEBUG
+    if (yydebug)
+        YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reducing by rule %d (%s)\n",
+                yystate, yyn, yyrule[yyn]);
+#endif
+    yym = yylen[yyn];
+    yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];
+    switch (yyn)
+    {
+case 1:
+#line 25 "input.y"
+{ printf("sum %d\n", yyvsp[0].n); }
+break;
+case 2:
+#line 27 "input.y"
+{ yyval.n = 0; }
+break;
+case 3:
+#line 28 "input.y"
+{ yyval.n = yyvsp[-1].n + yyvsp[0].n; }
+break;
+case 4:
+#line 29 "input.y"
+{ printf("word %s\n", yyvsp[0].s); yyval.n = yyvsp[-1].n; }
+break;
+#line 336 "y.tab.c"
+    default:
+        break;
+    }
+    yyssp -= yym;
+    yystate = *yyssp;
+    yyvsp -= yym;
+    yym = yylhs[yyn];
+    if (yystate == 0 && yym == 0)
+    {
+#if YYDEBUG
+        if (yydebug)
+            YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state 0 to\
+ state %d\n", YYFINAL);
+#endif
+        yystate = YYFINAL;
+        *++yyssp = YYFINAL;
+        *++yyvsp = yyval;
+        if (yychar < 0)
+        {
+            if ((yychar = yylex()) < 0) yychar = 0;
+#if YYDEBUG
+            if (yydebug)
+            {
+                yys = 0;
+                if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
+                if (!yys) yys = "illegal-symbol";
+                YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n",
+                        YYFINAL, yychar, yys);
+            }
+#endif
+        }
+        if (yychar == 0) goto yyaccept;
+        goto yyloop;
+    }
+    if ((yyn = yygindex[yym]) && (yyn += yystate) >= 0 &&
+            yyn <= YYTABLESIZE && yycheck[yyn] == yystate)
+        yystate = yytable[yyn];
+    else
+        yystate = yydgoto[yym];
+#if YYDEBUG
+    if (yydebug)
+        YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state %d \
+to state %d\n", *yyssp, yystate);
+#endif
+    if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
+    {
+        goto yyoverflow;
+    }
+    *++yyssp = (short) yystate;
+    *++yyvsp = yyval;
+    goto yyloop;
+yyoverflow:
+    yyerror("yacc stack overflow");
+yyabort:
+    return (1);
+yyaccept:
+    return (0);
+}

@@ -1,0 +1,10 @@
+#ifndef YYTAB_H
+#define YYTAB_H
+#define NUMBER 257
+#define WORD 258
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+typedef union { int n; const char *s; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+extern YYSTYPE yylval;
+#endif
