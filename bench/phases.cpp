@@ -134,7 +134,7 @@ void output_phase(benchmark::State& state, const std::string& path, const Phases
         name_outputs(*open->run, open->options);
         state.ResumeTiming();
         const ParserModel model =
-            parser_model(*open->run, open->options, grammar, p.actions, tables);
+            parser_model(*open->run, open->options, grammar, p.lookaheads, p.actions, tables);
         write_c_parser(*open->run, open->options, grammar, model);
         state.PauseTiming();
         open.reset();
@@ -165,7 +165,8 @@ void whole_run(benchmark::State& state, const std::string& path) {
         const Lalr lookaheads = lalr(grammar, automaton);
         const ParseActions actions = make_parser(run.diag, grammar, automaton, lookaheads);
         const Tables tables = compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
-        const ParserModel model = parser_model(run, open.options, grammar, actions, tables);
+        const ParserModel model =
+            parser_model(run, open.options, grammar, lookaheads, actions, tables);
         write_c_parser(run, open.options, grammar, model);
     }
 }

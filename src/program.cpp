@@ -47,7 +47,7 @@ int run_phases(Run& run, int argc, char** argv) {
             const Tables tables =                                  // table packing
                 compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
             const ParserModel model =  // arrays, names, action cases, layout of the target
-                parser_model(run, options, grammar, actions, tables);
+                parser_model(run, options, grammar, lookaheads, actions, tables);
             if (options.vflag) {
                 verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
             }

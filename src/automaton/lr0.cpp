@@ -121,7 +121,9 @@ void StateBuilder::new_itemsets() {
     for (int i = 0; i < items.itemsetend; ++i) {
         const int item = items.itemset[i];
         const int s = g.ritem[item];
-        if (s > 0) {
+        // The end of input is shifted where a rule writes it (YYEOF), never after the start
+        // symbol in the accept rule (item 2): the parser accepts there without a shift.
+        if (s > 0 || (s == 0 && item != 2)) {
             if (kernel_end[s] < 0) {
                 shift_symbol[nshifts++] = s;
                 kernel_end[s] = kernel_base[s];

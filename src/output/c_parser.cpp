@@ -5,9 +5,13 @@
 
 #include "output/c_parser.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "output/elements.h"
+#include "output/trace_tables.h"
 #include "output/user_text.h"
 #include "output/value_type.h"
 #include "output/wide_records.h"
@@ -42,6 +46,56 @@ std::string numbered_actions(const ParserModel& m) {
     return text;
 }
 
+// A symbol's name as a comment of the generated code shows it: "*/" cannot end the comment.
+std::string comment_text(std::string_view name) {
+    std::string text;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        text += name[i];
+        if (name[i] == '*' && i + 1 < name.size() && name[i + 1] == '/') text += ' ';
+    }
+    return text;
+}
+
+// The entries of a table of strings: each in quotes and followed by a comma, a line break
+// before the first and before each one that would pass 80 columns.
+std::string string_entries(const std::vector<std::string>& texts) {
+    std::string out;
+    std::size_t width = 80;
+    for (const std::string& t : texts) {
+        const std::size_t w = t.size() + 3;
+        width += w;
+        if (width > 80) {
+            out += '\n';
+            width = w;
+        }
+        out += '"' + t + "\",";
+    }
+    return out;
+}
+
+// The longest message of a syntax error: its head, the longest token name unexpected (or
+// "invalid token"), and the four longest expected, each after its separator.
+std::size_t message_size(const std::vector<std::string>& names) {
+    std::vector<std::size_t> lengths{std::string_view("invalid token").size()};
+    for (const std::string& n : names) lengths.push_back(n.size());
+    std::sort(lengths.rbegin(), lengths.rend());
+    std::size_t size = std::string_view("syntax error, unexpected ").size() + lengths[0] +
+                       std::string_view(", expecting ").size() + 1;
+    for (std::size_t k = 0; k < 4 && k < lengths.size(); ++k)
+        size += lengths[k] + std::string_view(" or ").size();
+    return size;
+}
+
+// The yytname entries: every symbol's name as the trace table writes it.
+std::string symbol_names(const Grammar& g) {
+    std::vector<std::string> names;
+    for (const std::string& name : g.symbol_name) {
+        const std::string entry = name_entry(name);
+        names.push_back(entry.substr(1, entry.size() - 3));
+    }
+    return string_entries(names);
+}
+
 std::string action_text(const ParserModel& m) {
     if (m.wide) return numbered_actions(m);
     std::string text;
@@ -54,31 +108,46 @@ public:
     CParserWriter(Run& run, const Options& o, const Grammar& g, const ParserModel& m)
         : run(run), options(o), grammar(g), model(m), fill(c_fill(o, g, m)) {}
 
+    // see note [the extended parser] for what a grammar of the extended language adds
     void write() {
+        code_blocks(*run.code, CodeKind::TOP);
         banner();
+        code_blocks(*run.code, CodeKind::REQUIRES);
         stored_text();
         token_constants();
+        if (extended && default_value_type(grammar)) default_stype();
+        code_blocks(*run.code, CodeKind::PROVIDES);
+        code_blocks(*run.code, CodeKind::PLAIN);
         if (options.dflag) definitions_file();
         tables();
         write(*run.code, "trace_constants");
         write(*run.output, "trace_tables");
-        if (default_value_type(grammar)) {
-            write(*run.code, "stype_open");
-            write(*run.code, "stype");
-            write(*run.code, "stype_close");
-        }
+        if (!extended && default_value_type(grammar)) default_stype();
         if (options.rflag) write(*run.code, "tables");
         write(*run.code, "header");
+        if (extended) driver_support();
         output_trailing_text(run, options, Directives::c, grammar);
         write(*run.code, "body");
+        if (grammar.interface.has_initial_action)
+            user_code(*run.code, grammar.interface.initial_action, true);
+        write(*run.code, "body_loop");
         output_user_text(run, options, Directives::c, action_text(model));
         write(*run.code, "trailer");
     }
 
 private:
     void write(Writer& to, std::string_view section) { parser_c.write(to, section, fill); }
+    void code_blocks(Writer& to, CodeKind kind);
+    void user_code(Writer& to, const CodeBlock& code, bool braced);
+    void driver_support();
+    void symbol_codes(const std::vector<SymbolCode>& codes, bool printers);
     void banner();
     void stored_text();
+    void default_stype() {
+        write(*run.code, "stype_open");
+        write(*run.code, "stype");
+        write(*run.code, "stype_close");
+    }
     void append_tokens(std::string& text);
     void token_constants();
     void definitions_file();
@@ -90,7 +159,66 @@ private:
     const ParserModel& model;
     const Template parser_c{parser_c_template};
     Fill fill;
+    const bool extended = grammar.extended;
 };
+
+// note [the extended parser]
+//
+// A grammar of the extended language gets more than the classic parser: its %code blocks where
+// their kinds go (top before everything, requires before the value type, provides after it and
+// the token constants, the others after what the header also holds; requires and provides in
+// the header too), the names YYEOF, YYerror, YYUNDEF and YYEMPTY, the value type before the
+// provides, the tables its syntax errors name the tokens from (verbose messages, chosen by the
+// grammar or by YYERROR_VERBOSE in its prologue), its destructors and printers, its initial
+// action, and the driver's exits of that language: YYERROR, YYABORT and YYACCEPT leave the
+// values their rule used, "memory exhausted" returns 2, and every exit discards what is left
+// on the stacks. A classic grammar has none of it, and its parser stays as it was.
+
+// The %code blocks of one kind, each after a directive to its line in the grammar and followed
+// by one back into the file it is written to.
+void CParserWriter::code_blocks(Writer& to, CodeKind kind) {
+    for (const CodeBlock& code : grammar.code[static_cast<std::size_t>(kind)])
+        user_code(to, code, false);
+}
+
+void CParserWriter::user_code(Writer& to, const CodeBlock& code, bool braced) {
+    const std::string& file = &to == run.defines ? run.defines_file_name : run.code_file_name;
+    output_code_block(options, Directives::c, to, file, code, braced);
+}
+
+// The cases of yydestruct or (`printers`) yyprint_value: each group's case labels, its code
+// (a printer's after the blank before the value), and the break.
+void CParserWriter::symbol_codes(const std::vector<SymbolCode>& codes, bool printers) {
+    for (const SymbolCode& c : codes) {
+        for (const int sym : c.symbols) {
+            fill.values["SYMBOL"] = std::to_string(sym);
+            fill.values["SYMBOL_NAME"] = comment_text(grammar.symbol_name[sym]);
+            write(*run.code, printers ? "print_case" : "destruct_case");
+        }
+        if (printers) write(*run.code, "print_code");
+        user_code(*run.code, c.code, true);
+        write(*run.code, printers ? "print_break" : "destruct_break");
+    }
+}
+
+// The tables and functions the driver of the extended language uses; see note [the extended
+// parser].
+void CParserWriter::driver_support() {
+    if (grammar.interface.token_table) write(*run.code, "token_table");
+    write(*run.code, "symbols");
+    const ParserInterface& i = grammar.interface;
+    if (!i.destructors.empty()) {
+        write(*run.code, "states");
+        write(*run.code, "destruct_head");
+        symbol_codes(i.destructors, false);
+        write(*run.code, "destruct_tail");
+    }
+    if (!i.printers.empty()) {
+        write(*run.code, "print_head");
+        symbol_codes(i.printers, true);
+        write(*run.code, "print_tail");
+    }
+}
 
 // The banner, the grammar's #ident lines and, with -p, the renaming of the external names
 // before any user text can use them, in both files of -r.
@@ -132,6 +260,7 @@ void CParserWriter::token_constants() {
     std::string text;
     append_tokens(text);
     parser_c.append(text, "errcode", fill);
+    if (extended) parser_c.append(text, "token_names", fill);
     run.code->put(text);
 }
 
@@ -139,21 +268,26 @@ void CParserWriter::token_constants() {
 // grammar fixes the type (a %union, or the default int when no value has a tag); with tags and
 // no %union the type is the user's, and the includer declares it and yylval.
 void CParserWriter::definitions_file() {
+    Writer& defines = *run.defines;
+    write(defines, "defines_open");
+    code_blocks(defines, CodeKind::REQUIRES);
     std::string text;
-    parser_c.append(text, "defines_open", fill);
     append_tokens(text);
+    if (extended) parser_c.append(text, "token_names", fill);
     if (grammar.unionized || default_value_type(grammar)) {
         parser_c.append(text, "stype_open", fill);
         if (grammar.unionized) {
-            fill.values["UNION"] = read_temp(run, run.union_file);
+            fill.values["UNION"] = grammar.union_text;
             parser_c.append(text, "defines_union", fill);
         } else {
             parser_c.append(text, "stype", fill);
         }
         parser_c.append(text, "stype_close", fill);
     }
-    parser_c.append(text, "defines_close", fill);
-    run.defines->put(text);
+    defines.put(text);
+    write(defines, "defines_yylval");
+    code_blocks(defines, CodeKind::PROVIDES);
+    write(defines, "defines_close");
 }
 
 // The arrays or the records, YYTABLESIZE to the code file, then the cells; see note [wide
@@ -197,7 +331,22 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"split", o.rflag},
         // the header declares yylval where the grammar fixes the value type
         {"yylval", g.unionized || default_value_type(g)},
+        // see note [the extended parser]
+        {"extended", g.extended},
+        {"verbose", g.interface.parse_error != ErrorMessages::SIMPLE},
+        {"token_table", g.interface.token_table},
+        {"destructors", !g.interface.destructors.empty()},
+        {"printers", !g.interface.printers.empty()},
     };
+    if (g.extended) {
+        f.values["YYUNDEF"] = std::to_string(m.undefined_token);
+        f.values["YYNTOKENS"] = std::to_string(m.token_codes.size());
+        f.values["YYTOKNAME"] = string_entries(m.token_messages);
+        f.values["YYMSGSIZE"] = std::to_string(message_size(m.token_messages));
+        f.numbers["YYTOKCODE"] = m.token_codes;
+        f.numbers["YYSTOS"] = m.accessing_symbols;
+    }
+    if (g.interface.token_table) f.values["YYTNAME"] = symbol_names(g);
     return f;
 }
 

@@ -41,13 +41,20 @@ public:
     JavaParserWriter(Run& run, const Options& o, const Grammar& g, const ParserModel& m)
         : run(run), options(o), grammar(g), model(m), code(*run.code), fill(java_fill(o, g, m)) {}
 
+    // The %code blocks of the extended language go: top after the banner and its package line,
+    // requires and provides around the user's declarations before the class, and the others
+    // into the class after its token constants.
     void write() {
         write(code, "jbanner");
+        code_blocks(CodeKind::TOP);
         run.output->put(grammar.ident_text);
+        code_blocks(CodeKind::REQUIRES);
         stored_text();
+        code_blocks(CodeKind::PROVIDES);
         write(code, "jheader");
         output_java_values(run, options, fill);
         token_constants();
+        code_blocks(CodeKind::PLAIN);
         tables();
         write(code, "jtrace_constants");
         write(*run.output, "jtrace_tables");
@@ -57,6 +64,10 @@ public:
 
 private:
     void write(Writer& to, std::string_view section) { parser_java.write(to, section, fill); }
+    void code_blocks(CodeKind kind) {
+        for (const CodeBlock& c : grammar.code[static_cast<std::size_t>(kind)])
+            output_code_block(options, Directives::java, code, run.code_file_name, c, false);
+    }
     void stored_text();
     void token_constants();
     void tables();
@@ -98,12 +109,13 @@ void JavaParserWriter::token_constants() {
         fill.values["TYPE"] = constant_type(t.value);
         parser_java.append(text, "jtoken", fill);
     }
+    if (grammar.extended) parser_java.append(text, "jtoken_names", fill);
     if (!options.dflag) {
         parser_java.append(text, "jerrcode", fill);
         code.put(text);
         return;
     }
-    if (grammar.unionized) fill.values["UNION"] = read_temp(run, run.union_file);
+    if (grammar.unionized) fill.values["UNION"] = grammar.union_text;
     parser_java.append(text, "jtokens_close", fill);
     run.defines->put(text);
     write(code, "jerrcode");
@@ -157,6 +169,7 @@ Fill java_fill(const Options& o, const Grammar& g, const ParserModel& m) {
     add_constant(f, "ERRCODE", m.errcode);
     add_constant(f, "YYFINAL", m.final_state);
     add_constant(f, "YYMAXTOKEN", m.trace.maxtoken);
+    if (g.extended) add_constant(f, "YYUNDEF", m.undefined_token);
     add_arrays(f, a);
     f.conditions = {
         {"package", !o.jpackage_name.empty()},

@@ -100,15 +100,50 @@ bool is_C_identifier(std::string_view name) {
 
 std::vector<TokenConstant> token_constants(const Grammar& g) {
     std::vector<TokenConstant> tokens;
+    // see note [the end of input and aliases] in pack.cpp
+    const std::vector<std::string>& own = g.alias_token_name;
+    if (!own.empty() && !own[0].empty()) tokens.push_back({own[0], 0});
     for (int t = 2; t < g.ntokens; ++t) {
-        if (!is_C_identifier(g.symbol_name[t])) continue;
+        if (!own.empty() && !own[static_cast<std::size_t>(t)].empty()) {
+            tokens.push_back({own[static_cast<std::size_t>(t)], g.symbol_value[t]});
+            continue;
+        }
+        if (!is_C_identifier(g.symbol_name[t]) || (g.extended && g.symbol_name[t][0] == '"'))
+            continue;
         tokens.push_back({std::string(constant_name(g.symbol_name[t])), g.symbol_value[t]});
     }
     return tokens;
 }
 
-ParserModel parser_model(Run& run, const Options& o, const Grammar& g, const ParseActions& p,
-                         const Tables& t) {
+namespace {
+
+// The name a syntax error gives token t, as the text of a C string literal: an alias without its
+// quotes, a character literal as written, the end of input as "end of file" unless the grammar
+// names it.
+std::string token_message(const Grammar& g, int t) {
+    const std::string& name = g.symbol_name[static_cast<std::size_t>(t)];
+    if (t == 0 && name == "$end") return "end of file";
+    if (name.front() == '"') return name.substr(1, name.size() - 2);
+    if (name.front() != '\'') return name;
+    std::string text;
+    for (const char c : name) text += c == '"' ? "\\\"" : std::string(1, c);
+    return text;
+}
+
+// see the extended part of ParserModel
+void extended_model(const Grammar& g, const Lalr& la, ParserModel& m) {
+    m.undefined_token = m.trace.maxtoken + 1;
+    for (int t = 0; t < g.ntokens; ++t) {
+        m.token_codes.push_back(g.symbol_value[t]);
+        m.token_messages.push_back(token_message(g, t));
+    }
+    if (!g.interface.destructors.empty()) m.accessing_symbols = la.accessing_symbol;
+}
+
+}  // namespace
+
+ParserModel parser_model(Run& run, const Options& o, const Grammar& g, const Lalr& la,
+                         const ParseActions& p, const Tables& t) {
     ParserModel m;
     m.arrays = parser_arrays(g, p, t);
     m.tokens = token_constants(g);
@@ -116,6 +151,7 @@ ParserModel parser_model(Run& run, const Options& o, const Grammar& g, const Par
     m.final_state = p.final_state;
     m.trace = trace_tables(g);
     m.semantic_actions = read_semantic_actions(read_temp(run, run.action_file), g.action_cases);
+    if (g.extended) extended_model(g, la, m);
     if (o.jflag)
         java_layout(o, g, m);
     else

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "automaton/lalr.h"
 #include "automaton/mkpar.h"
 #include "output/compact.h"
 #include "output/trace_tables.h"
@@ -46,7 +47,8 @@ struct TokenConstant {
 // Whether a token name can become a constant: an identifier, bare or between double quotes.
 bool is_C_identifier(std::string_view name);
 
-// The tokens after error whose names are identifiers, in symbol order.
+// The tokens after error whose names are identifiers, in symbol order. With aliases (the
+// extended language) a token is defined by its own name, and a string of no token's has none.
 std::vector<TokenConstant> token_constants(const Grammar& grammar);
 
 // One case of the switch of semantic actions (the user's code of a rule), as the reader wrote
@@ -82,12 +84,21 @@ struct ParserModel {
     bool packed = false;
     bool split = false;
     std::vector<std::size_t> groups;
+
+    // The extended grammar language: YYUNDEF, a code that is no token; the tokens in the order
+    // of their symbol numbers, each one's code and the name its syntax errors give it (the
+    // text of a C string literal); and with destructors each state's accessing symbol.
+    int undefined_token = 0;
+    std::vector<int> token_codes;
+    std::vector<std::string> token_messages;
+    std::vector<int> accessing_symbols;
 };
 
 // The model of the parser that `options` choose, from the grammar, the resolved parse
 // actions, the packed tables and the semantic actions the reader left in the run's action
 // file. The model's arrays view `tables`.
 ParserModel parser_model(Run& run, const Options& options, const Grammar& grammar,
-                         const ParseActions& parse_actions, const Tables& tables);
+                         const Lalr& lookaheads, const ParseActions& parse_actions,
+                         const Tables& tables);
 
 }  // namespace grelk

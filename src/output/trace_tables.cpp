@@ -81,7 +81,10 @@ TraceTables trace_tables(const Grammar& g) {
     t.names[0] = "end-of-file";
     for (int r = 2; r < g.nrules; ++r) {
         std::string rule = g.symbol_name[g.rlhs[r]] + " :";
-        for (int i = g.rrhs[r]; g.ritem[i] > 0; ++i) rule += rule_symbol(g.symbol_name[g.ritem[i]]);
+        // the accept rule is shown without its $end; another rule may hold the end of input
+        const int last = r == 2 ? 1 : 0;
+        for (int i = g.rrhs[r]; g.ritem[i] >= last; ++i)
+            rule += rule_symbol(g.symbol_name[g.ritem[i]]);
         t.rules.push_back(std::move(rule));
     }
     return t;

@@ -74,6 +74,16 @@ void output_stored_text(Run& run, const Options& o, Directives form) {
     directive_to_code(run, o, form);
 }
 
+void output_code_block(const Options& o, Directives form, Writer& to, const std::string& to_name,
+                       const CodeBlock& code, bool braced) {
+    line_directive(to, o, form, code.lineno, o.input_file_name);
+    if (braced) to.putc('{');
+    to.put(code.text);
+    if (braced) to.putc('}');
+    if (braced || code.text.empty() || code.text.back() != '\n') to.putc('\n');
+    line_directive(to, o, form, to.outline + 2, to_name);
+}
+
 void output_trailing_text(Run& run, const Options& o, Directives form, const Grammar& g) {
     if (!g.has_trailer) return;
     Writer& code = *run.code;

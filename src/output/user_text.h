@@ -33,6 +33,12 @@ void output_user_text(Run& run, const Options& options, Directives form, std::st
 // directive back into the code file.
 void output_stored_text(Run& run, const Options& options, Directives form);
 
+// A block of user code (a %code block; braced: a destructor's, a printer's or the initial
+// action's) to `to`, the file `to_name`: after a directive to its line in the grammar, and
+// followed by one back into the file.
+void output_code_block(const Options& options, Directives form, Writer& to,
+                       const std::string& to_name, const CodeBlock& code, bool braced);
+
 // The code after the second "%%", after a directive into the grammar file.
 void output_trailing_text(Run& run, const Options& options, Directives form,
                           const Grammar& grammar);

@@ -256,7 +256,8 @@ void Reader::copy_text() {
 }
 
 // The text up to the brace that closes the first one, after "typedef union"; the text
-// temporary gets the type name too, the union temporary only the union itself.
+// temporary gets the type name too, the grammar's union_text (for the header) only the union
+// itself.
 void Reader::copy_union() {
     const int u_lineno = lineno;
     const LineCopy u_line = line;
@@ -265,7 +266,7 @@ void Reader::copy_union() {
     if (!g.interface.value_type.empty())
         conflicting_declarations(diag, lineno, "%union", "%define api.value.type");
     unionized = true;
-    const Sink out{run.text_file.fp, options.dflag ? run.union_file.fp : nullptr};
+    const Sink out{run.text_file.fp, nullptr, &g.union_text};
     g.union_begin = std::ftell(out.first);
     write_line_directive(out.first, lineno);
     out.put("typedef union");

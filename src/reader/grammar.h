@@ -116,6 +116,7 @@ struct Grammar {
 
     // What the output phase needs from the reading.
     bool unionized = false;  // a %union was read
+    std::string union_text;  // "typedef union" and its braces, as the header holds them
     int ntags = 0;           // distinct tags seen anywhere (declarations or $<tag> references)
     std::string ident_text;  // the #ident lines, which head the output file after the banner
 

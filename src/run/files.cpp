@@ -560,7 +560,6 @@ void open_files(Run& run, const Options& o) {
         run.verbose_file_name = report_beside_output(o, ".output");
         run.verbose = open_output(run, run.verbose_file_name);
     }
-    if (o.dflag) open_temp(run, run.union_file, 'u');
     run.explaining = o.xflag;
 }
 
@@ -583,7 +582,6 @@ void name_outputs(Run& run, const Options& o) {
 int done(Run& run, int status) {
     bool removed = remove_temp(run, run.action_file);
     removed = remove_temp(run, run.text_file) && removed;
-    removed = remove_temp(run, run.union_file) && removed;
     if (!removed && status == 0) status = 2;
     try {
         if (status == 0 && run.explaining &&

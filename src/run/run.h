@@ -46,7 +46,6 @@ struct Run {
 
     TempFile action_file;  // semantic actions as switch cases (kind letter a)
     TempFile text_file;    // code blocks and the union (t)
-    TempFile union_file;   // the union alone, for the definitions file with -d (u)
 
     // The streams of generated text. `output` receives the arrays and name tables and `code`
     // the parser code; they are one writer unless -r is given. Each writer owns its stream.

@@ -47,6 +47,8 @@ PROGRAMS = {
                   (["-p", "second_", "-o", "second.c", "second.y"], ["second.c"])],
                  ["prefixes.c"], None, "prefixes.expected"),
     "nest": ([(["nest.y"], ["y.tab.c"])], [], None, "nest.expected"),
+    # the extended grammar language: verbose errors, destructors, printers, %code, yytname
+    "extended": ([(["extended.y"], ["y.tab.c"])], [], None, "extended.expected"),
     # calc.y with NUM numbered 40000: the tables of the wide form, in records
     "wide": ([(["-d", "-o", "calc.c", "wide.y"], ["calc.c"])], ["lex.c"], "calc.input",
              "calc.expected"),

@@ -539,9 +539,9 @@ class Signals(unittest.TestCase, CleanEnding):
         # (options, grammar, calls made over earlier outputs: files created (temporaries,
         # pending outputs, backups of the earlier ones), renames (the earlier outputs aside,
         # the new ones into place), files removed (temporaries, backups))
-        runs = [(["-d", "-v"], WRITE_GRAMMAR, {"mkstemp": 9, "rename": 6, "unlink": 6}),
+        runs = [(["-d", "-v"], WRITE_GRAMMAR, {"mkstemp": 8, "rename": 6, "unlink": 5}),
                 (["-J", "-d", "-v"], WRITE_GRAMMAR + JAVA_TRAILER,
-                 {"mkstemp": 11, "rename": 8, "unlink": 7})]
+                 {"mkstemp": 10, "rename": 8, "unlink": 6})]
         for args, grammar, calls in runs:
             with Scratch() as s:
                 s.write("g.y", grammar)
@@ -778,9 +778,9 @@ class OutputFiles(unittest.TestCase, CleanEnding):
 
     # (options, grammar, earlier outputs, the calls of a run over them)
     COMMITS = [
-        (["-d", "-v"], WRITE_GRAMMAR, True, {"mkstemp": 9, "rename": 6}),
-        (["-d", "-v"], WRITE_GRAMMAR, False, {"mkstemp": 6, "rename": 3}),
-        (["-J", "-d", "-v"], WRITE_GRAMMAR + JAVA_TRAILER, True, {"mkstemp": 11, "rename": 8}),
+        (["-d", "-v"], WRITE_GRAMMAR, True, {"mkstemp": 8, "rename": 6}),
+        (["-d", "-v"], WRITE_GRAMMAR, False, {"mkstemp": 5, "rename": 3}),
+        (["-J", "-d", "-v"], WRITE_GRAMMAR + JAVA_TRAILER, True, {"mkstemp": 10, "rename": 8}),
     ]
 
     def test_a_failed_rename_or_create_keeps_every_earlier_file(self):
@@ -809,13 +809,13 @@ class OutputFiles(unittest.TestCase, CleanEnding):
                         self.assertTmpdirEmpty(s)
 
     def test_what_cannot_be_removed_is_said(self):
-        # The three temporaries go first, while the earlier outputs are still in place; the
+        # The two temporaries go first, while the earlier outputs are still in place; the
         # backups of the earlier outputs go after the new ones took their names.
         with Scratch() as s:
             s.write("g.y", WRITE_GRAMMAR)
             self.assertEqual(s.grelk(["-d", "-v", "g.y"]).returncode, 0)
             new = E2E.snapshot(s.work)
-        for n in range(1, 7):
+        for n in range(1, 6):
             with self.subTest(n=n), Scratch() as s:
                 s.write("g.y", WRITE_GRAMMAR)
                 s.seed_earlier_outputs()
@@ -826,7 +826,7 @@ class OutputFiles(unittest.TestCase, CleanEnding):
                 m = re.fullmatch(r'grelk: f - cannot remove "([^"\n]+)"\n', proc.stderr.decode())
                 self.assertIsNotNone(m, proc.stderr)
                 stays = os.path.join(s.work, m.group(1))
-                if n <= 3:
+                if n <= 2:
                     self.assertEqual(os.path.dirname(stays), s.tmp)
                     self.assertEqual(E2E.snapshot(s.work), before)
                 else:

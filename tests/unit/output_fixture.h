@@ -156,7 +156,6 @@ inline Generated generate(std::string_view grammar, const std::vector<std::strin
     std::rewind(run.input_file);
     run.action_file.fp = std::tmpfile();
     run.text_file.fp = std::tmpfile();
-    if (command_line.dflag) run.union_file.fp = std::tmpfile();
     Writer code_writer, tables_writer, defines_writer;
     code_writer.fp = code.fp();
     tables_writer.fp = tables.fp();
@@ -174,7 +173,7 @@ inline Generated generate(std::string_view grammar, const std::vector<std::strin
         const Lalr la = lalr(g, a);
         const ParseActions p = make_parser(run.diag, g, a, la);
         const Tables t = compact(run.diag, g, a.nstates, la, p);
-        const ParserModel m = parser_model(run, o, g, p, t);
+        const ParserModel m = parser_model(run, o, g, la, p, t);
         if (o.jflag)
             write_java_parser(run, o, g, m);
         else

@@ -307,6 +307,13 @@ std::vector<test::Generated> runs_of_every_form() {
     }
     big_actions += " ;\n";
     // tables too large for the class initialiser, and actions split over them
+    // the extended language: verbose messages, destructors, printers, the token table
+    const std::string extended =
+        "%union { char *s; }\n%token <s> WORD \"word\"\n%type <s> w\n%define parse.error verbose\n"
+        "%token-table\n%initial-action { n = 0; }\n%destructor { free($$); } <s>\n"
+        "%printer { fprintf(yyo, \"%s\", $$); } <s>\n%%\ns : %empty | s w ';' ;\nw : WORD ;\n";
+    const std::string extended_wide =
+        "%token A 70000 \"a\"\n%token-table\n%%\ns : A s | A { f(); } ;\n";
     std::string large = "%%\ns :";
     for (int r = 0; r < 6000; ++r) large += (r ? " | T" : " T") + std::to_string(r) + " { n++; }";
     large += " ;\n";
@@ -327,6 +334,9 @@ std::vector<test::Generated> runs_of_every_form() {
         {calc, {"-Jsemantic=String"}},
         {big_actions, {"-J"}},
         {large, {"-J"}},
+        {extended, {"-d"}},
+        {extended_wide, {"-r", "-p", "e_"}},
+        {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {"-J", "-d"}},
     };
     std::vector<test::Generated> outputs;
     for (const auto& [grammar, args] : runs) {

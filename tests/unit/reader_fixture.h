@@ -25,7 +25,7 @@ struct ReadResult {
     std::string err;         // the messages
     std::string actions;     // the action temporary
     std::string text;        // the text temporary (code blocks, union)
-    std::string union_text;  // the union temporary (-d)
+    std::string union_text;  // the union as the header holds it
     std::string verbose;     // the grammar listing of the report (-v)
 };
 
@@ -58,7 +58,6 @@ inline ReadResult read_text(std::string_view grammar, const std::vector<std::str
     std::rewind(run.input_file);
     run.action_file.fp = std::tmpfile();
     run.text_file.fp = std::tmpfile();
-    if (res.options.dflag) run.union_file.fp = std::tmpfile();
     if (res.options.vflag) {
         Writer& v = run.writers.emplace_back();
         v.fp = std::tmpfile();
@@ -75,7 +74,7 @@ inline ReadResult read_text(std::string_view grammar, const std::vector<std::str
     res.err = err.text();
     res.actions = contents(run.action_file.fp);
     res.text = contents(run.text_file.fp);
-    res.union_text = contents(run.union_file.fp);
+    res.union_text = res.g.union_text;
     if (run.verbose != nullptr) res.verbose = contents(run.verbose->fp);
     return res;
 }

@@ -36,19 +36,28 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #define yycheck @@PREFIX@@check
 #define yyname @@PREFIX@@name
 #define yyrule @@PREFIX@@rule
+/*@@ if token_table */
+#define yytname @@PREFIX@@tname
+/*@@ end */
 /*@@ section token */
 #define @@NAME@@ @@VALUE@@
 /*@@ section errcode */
 #define YYERRCODE @@ERRCODE@@
+/*@@ section token_names */
+#define YYEOF 0
+#define YYerror @@ERRCODE@@
+#define YYUNDEF @@YYUNDEF@@
+#define YYEMPTY (-1)
 /*@@ section defines_open */
 #ifndef @@HEADER_GUARD@@
 #define @@HEADER_GUARD@@
 /*@@ section defines_union */
 @@UNION@@ YYSTYPE;
-/*@@ section defines_close */
+/*@@ section defines_yylval */
 /*@@ if yylval */
 extern YYSTYPE @@PREFIX@@lval;
 /*@@ end */
+/*@@ section defines_close */
 #endif
 /*@@ section wide_types */
 /*@@ if prefixed */
@@ -240,14 +249,154 @@ static int yygrowstack(void)
     yystackcap = yynewcap;
     return 0;
 }
+/*@@ section token_table */
+/* The name of every symbol, the tokens first, as the grammar writes it. */
+const char *const yytname[] = {@@YYTNAME@@
+0
+};
+/*@@ section symbols */
+/*@@ if verbose */
+#define YYVERBOSE 1
+/*@@ else */
+#ifdef YYERROR_VERBOSE
+#define YYVERBOSE 1
+#else
+#define YYVERBOSE 0
+#endif
+/*@@ end */
+/* The tokens in the order of their symbol numbers: each one's code, and its name as the
+   messages of syntax errors show it. */
+#define YYNTOKENS @@YYNTOKENS@@
+static const int yytokcode[] = {@@YYTOKCODE:60@@
+};
+static const char *const yytokname[] = {@@YYTOKNAME@@
+};
+/* The symbol number of the token code yytoken, -1 for a code that is no token. */
+static int yysymbol(int yytoken)
+{
+    int yyi;
+    for (yyi = 0; yyi < YYNTOKENS; ++yyi)
+        if (yytokcode[yyi] == yytoken) return yyi;
+    return -1;
+}
+/* Whether state yystate has an action other than error on the token of code yytoken; the
+   final state accepts the end of input. */
+static int yyhasaction(int yystate, int yytoken)
+{
+    int yyn;
+    if (yystate == YYFINAL && yytoken == 0) return 1;
+/*@@ if wide */
+    if ((yyn = yyindex[yystate].sindex) && (yyn += yytoken) >= 0 && yyn <= YYTABLESIZE &&
+            yycells[yyn].check == yytoken)
+        return 1;
+    return (yyn = yyindex[yystate].rindex) && (yyn += yytoken) >= 0 && yyn <= YYTABLESIZE &&
+            yycells[yyn].check == yytoken;
+/*@@ else */
+    if ((yyn = yysindex[yystate]) && (yyn += yytoken) >= 0 && yyn <= YYTABLESIZE &&
+            yycheck[yyn] == yytoken)
+        return 1;
+    return (yyn = yyrindex[yystate]) && (yyn += yytoken) >= 0 && yyn <= YYTABLESIZE &&
+            yycheck[yyn] == yytoken;
+/*@@ end */
+}
+/* The message of a syntax error in state yystate on the token of code yytoken, into yymsg of
+   YYMSGSIZE bytes: the token, and the tokens the state takes when there are at most four,
+   the error token never among them. */
+#define YYMSGSIZE @@YYMSGSIZE@@
+static void yysyntax_error(char *yymsg, int yystate, int yytoken)
+{
+    const char *yyexpected[4] = {0, 0, 0, 0};
+    int yycount = 0, yyi;
+    const int yysym = yysymbol(yytoken);
+    char *yyp = yymsg;
+    const char *yys = "syntax error, unexpected ";
+
+    for (yyi = 0; yyi < YYNTOKENS && yycount <= 4; ++yyi)
+    {
+        if (yyi == 1 || !yyhasaction(yystate, yytokcode[yyi])) continue;
+        if (yycount < 4) yyexpected[yycount] = yytokname[yyi];
+        ++yycount;
+    }
+    while (*yys) *yyp++ = *yys++;
+    yys = yysym < 0 ? "invalid token" : yytokname[yysym];
+    while (*yys) *yyp++ = *yys++;
+    if (yycount > 0 && yycount <= 4)
+    {
+        for (yyi = 0; yyi < yycount; ++yyi)
+        {
+            yys = yyi == 0 ? ", expecting " : " or ";
+            while (*yys) *yyp++ = *yys++;
+            yys = yyexpected[yyi];
+            while (*yys) *yyp++ = *yys++;
+        }
+    }
+    *yyp = 0;
+}
+/*@@ section states */
+/* The symbol of each state, the one shifted to enter it, whose value the state holds. */
+static const int yystos[] = {@@YYSTOS:60@@
+};
+/*@@ section destruct_head */
+/* Runs the %destructor of symbol yytype on the value that yyvaluep points to, which the
+   parser discards (yymsg says why). */
+static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep)
+{
+    (void) yymsg;
+    (void) yyvaluep;
+    switch (yytype)
+    {
+/*@@ section destruct_case */
+    case @@SYMBOL@@: /* @@SYMBOL_NAME@@ */
+/*@@ section destruct_break */
+        break;
+/*@@ section destruct_tail */
+    default:
+        break;
+    }
+}
+/*@@ section print_head */
+#if YYDEBUG
+/* Prints the value of symbol yytype that yyvaluep points to on yyo with its %printer, after a
+   blank; nothing for a symbol without one. */
+static void yyprint_value(FILE *yyo, int yytype, YYSTYPE *yyvaluep)
+{
+    (void) yyo;
+    (void) yyvaluep;
+    switch (yytype)
+    {
+/*@@ section print_case */
+    case @@SYMBOL@@: /* @@SYMBOL_NAME@@ */
+/*@@ section print_code */
+        fputc(' ', yyo);
+/*@@ section print_break */
+        break;
+/*@@ section print_tail */
+    default:
+        break;
+    }
+}
+#endif
 /*@@ section body */
+/*@@ if extended */
+/* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
+   the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
+   recovers from the state below them. */
+#define YYABORT do { yyused = yym; goto yyabort; } while (0)
+#define YYACCEPT do { yyused = yym; goto yyaccept; } while (0)
+#define YYERROR do { yyssp -= yym; yyvsp -= yym; yystate = *yyssp; yyerrflag = 0; \
+    goto yyinrecovery; } while (0)
+/*@@ else */
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
+/*@@ end */
 int
 yyparse(void)
 {
     int yym, yyn, yystate;
+/*@@ if extended */
+    int yyused = 0, yyresult;
+/*@@ end */
 #if YYDEBUG
     const char *yys;
 
@@ -261,6 +410,10 @@ yyparse(void)
 #ifndef lint
     (void) yysccsid;
 #endif
+/*@@ if extended */
+    (void) yysymbol;
+    (void) yysyntax_error;
+/*@@ end */
 
     yynerrs = 0;
     yyerrflag = 0;
@@ -270,6 +423,7 @@ yyparse(void)
     yyssp = yyss;
     yyvsp = yyvs;
     *yyssp = (@@STATE_TYPE@@) (yystate = 0);
+/*@@ section body_loop */
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
@@ -282,8 +436,15 @@ yyloop:
             yys = 0;
             if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
             if (!yys) yys = "illegal-symbol";
+/*@@ if printers */
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s", yystate,
+                    yychar, yys);
+            yyprint_value(YYTRACEFILE, yysymbol(yychar), &yylval);
+            YYFPRINTF(YYTRACEFILE, ")\n");
+/*@@ else */
             YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n", yystate,
                     yychar, yys);
+/*@@ end */
         }
 #endif
     }
@@ -334,8 +495,21 @@ yyloop:
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
 yynewerror:
+/*@@ if extended */
+#if YYVERBOSE
+    {
+        char yymsg[YYMSGSIZE];
+        yysyntax_error(yymsg, yystate, yychar);
+        yyerror(yymsg);
+    }
+#else
+    yyerror("syntax error");
+#endif
+    goto yyerrlab;
+/*@@ else */
     yyerror("syntax error");
     goto yyerrlab;
+/*@@ end */
 yyerrlab:
     ++yynerrs;
 yyinrecovery:
@@ -381,6 +555,9 @@ yyinrecovery:
                             *yyssp);
 #endif
                 if (yyssp <= yyss) goto yyabort;
+/*@@ if destructors */
+                yydestruct("Error: popping", yystos[*yyssp], yyvsp);
+/*@@ end */
                 --yyssp;
                 --yyvsp;
             }
@@ -399,6 +576,9 @@ yyinrecovery:
                     yystate, yychar, yys);
         }
 #endif
+/*@@ if destructors */
+        yydestruct("Error: discarding", yysymbol(yychar), &yylval);
+/*@@ end */
         yychar = (-1);
         goto yyloop;
     }
@@ -450,8 +630,15 @@ yyreduce:
                 yys = 0;
                 if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
                 if (!yys) yys = "illegal-symbol";
+/*@@ if printers */
+                YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s",
+                        YYFINAL, yychar, yys);
+                yyprint_value(YYTRACEFILE, yysymbol(yychar), &yylval);
+                YYFPRINTF(YYTRACEFILE, ")\n");
+/*@@ else */
                 YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n",
                         YYFINAL, yychar, yys);
+/*@@ end */
             }
 #endif
         }
@@ -484,10 +671,41 @@ to state %d\n", *yyssp, yystate);
     *++yyssp = (@@STATE_TYPE@@) yystate;
     *++yyvsp = yyval;
     goto yyloop;
+/*@@ if extended */
+yyoverflow:
+    yyerror("memory exhausted");
+    yyresult = 2;
+    goto yyreturn;
+yyabort:
+    yyresult = 1;
+    goto yyreturn;
+yyaccept:
+    yyresult = 0;
+yyreturn:
+    /* the values an action has used leave the stacks; the others are discarded */
+    if (yyssp != 0)
+    {
+        yyssp -= yyused;
+        yyvsp -= yyused;
+    }
+/*@@ end */
+/*@@ if destructors */
+    if (yychar > 0) yydestruct("Cleanup: discarding lookahead", yysymbol(yychar), &yylval);
+    while (yyssp != 0 && yyssp > yyss)
+    {
+        yydestruct("Cleanup: popping", yystos[*yyssp], yyvsp);
+        --yyssp;
+        --yyvsp;
+    }
+/*@@ end */
+/*@@ if extended */
+    return yyresult;
+/*@@ else */
 yyoverflow:
     yyerror("yacc stack overflow");
 yyabort:
     return (1);
 yyaccept:
     return (0);
+/*@@ end */
 }

@@ -118,6 +118,11 @@ package @@PACKAGE@@;
 public interface @@CLASS@@Tokens {
 /*@@ section jtoken */
 public final static @@TYPE@@ @@NAME@@=@@VALUE@@;
+/*@@ section jtoken_names */
+public final static short YYEOF=0;
+public final static @@ERRCODE_TYPE@@ YYerror=@@ERRCODE@@;
+public final static @@YYUNDEF_TYPE@@ YYUNDEF=@@YYUNDEF@@;
+public final static short YYEMPTY=-1;
 /*@@ section jtokens_close */
 /*@@ if union */
 @@UNION@@ YYSTYPE;

@@ -1,0 +1,12 @@
+#ifndef YYTAB_H
+#define YYTAB_H
+#define YYEOF 0
+#define YYerror 256
+#define YYUNDEF 121
+#define YYEMPTY (-1)
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+typedef int YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+extern YYSTYPE yylval;
+#endif

@@ -1,0 +1,4 @@
+%file-prefix "calc"
+%defines
+%%
+s : 'x' ;

@@ -1,0 +1,3 @@
+%%
+s : a %dprec 1 | a %dprec 2 ;
+a : ;

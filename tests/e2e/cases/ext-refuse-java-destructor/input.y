@@ -1,0 +1,5 @@
+%union { char *s; }
+%token <s> WORD
+%destructor { free($$); } <s>
+%%
+s : WORD ;

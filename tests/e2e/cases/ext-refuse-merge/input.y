@@ -1,0 +1,3 @@
+%%
+s : a %merge <pick> ;
+a : ;

@@ -1,0 +1,3 @@
+%define parse.error custom
+%%
+s : ;

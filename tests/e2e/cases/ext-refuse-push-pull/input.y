@@ -1,0 +1,3 @@
+%define api.push-pull push
+%%
+s : ;

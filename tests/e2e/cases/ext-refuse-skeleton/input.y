@@ -1,0 +1,3 @@
+%skeleton "lalr1.cc"
+%%
+s : ;
