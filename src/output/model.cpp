@@ -112,6 +112,8 @@ std::vector<TokenConstant> token_constants(const Grammar& g) {
             continue;
         tokens.push_back({std::string(constant_name(g.symbol_name[t])), g.symbol_value[t]});
     }
+    // api.token.prefix comes before every name; the grammar itself writes them without it
+    for (TokenConstant& t : tokens) t.name.insert(0, g.interface.token_prefix);
     return tokens;
 }
 

@@ -9,8 +9,9 @@
 
 namespace grelk {
 
-// Whether the C value type is the default, int: the grammar has no %union and no tags.
-bool default_value_type(const Grammar& grammar);
+// Whether the C parser declares its value type itself: int when the grammar has no %union and
+// no tags, or the type that %define api.value.type gives.
+bool declares_value_type(const Grammar& grammar);
 
 // The Java value stack members to run.code, of the -Jsemantic= type or of a value class that
 // goes to <class>Val.java of its own; adds the placeholders they use to `fill`.
