@@ -42,7 +42,9 @@ int run_phases(Run& run, int argc, char** argv) {
             const ParseActions actions =                              // resolved actions, conflicts
                 make_parser(run.diag, grammar, automaton, lookaheads);
             const Explanations explanations =  // -x: after the summary
-                options.xflag ? explain(run.diag, grammar, automaton, actions) : Explanations{};
+                options.xflag ? explain(run.diag, grammar, automaton, actions,
+                                        options.vflag ? KeepBlocks::TEXT : KeepBlocks::NONE)
+                              : Explanations{};
             check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
             const Tables tables =                                  // table packing
                 compact(run.diag, grammar, automaton.nstates, lookaheads, actions);

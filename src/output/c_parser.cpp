@@ -426,6 +426,7 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"token_table", g.interface.token_table},
         {"destructors", !g.interface.destructors.empty()},
         {"printers", !g.interface.printers.empty()},
+        {"shifts_end", m.shifts_end},
         // see note [the parser's interface]
         {"interface", pure || i.locations || !i.parse_params.empty() || !i.lex_params.empty()},
         {"pure", pure},

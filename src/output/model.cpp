@@ -1,5 +1,16 @@
 // model.cpp: the parser model, the one step between table packing and the writers. The layout
 // decisions are taken here, once per run, for the target the options choose.
+//
+// note [shifting the end of input]
+//
+// A rule may end in the end of input (`e : error YYEOF`, or a token declared with the code 0).
+// Shifting it consumes nothing: the lexer keeps returning 0. Error recovery counts each token
+// shifted towards its end, so inside a list that still needs another token (`input : input e
+// ';'`) the parser would shift error and the end of input, reduce, meet the same error and
+// start again, forever. In a parser of such a grammar the shift of the end of input does not
+// count: the second error at the end of input then finds the recovery where it began and ends
+// the parse as an unrecovered syntax error. Other grammars never shift code 0, and their
+// parsers are written as they were.
 
 #include "output/model.h"
 
@@ -142,6 +153,14 @@ void extended_model(const Grammar& g, const Lalr& la, ParserModel& m) {
     if (!g.interface.destructors.empty()) m.accessing_symbols = la.accessing_symbol;
 }
 
+// Whether some rule shifts the end of input; see note [shifting the end of input].
+bool shifts_end_of_input(const Grammar& g) {
+    for (int r = 3; r < g.nrules; ++r)  // past the accept rule, which only accepts it
+        for (int i = g.rrhs[r]; g.ritem[i] >= 0; ++i)
+            if (g.ritem[i] < g.ntokens && g.symbol_value[g.ritem[i]] == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 ParserModel parser_model(Run& run, const Options& o, const Grammar& g, const Lalr& la,
@@ -152,6 +171,7 @@ ParserModel parser_model(Run& run, const Options& o, const Grammar& g, const Lal
     m.errcode = g.symbol_value[1];
     m.final_state = p.final_state;
     m.trace = trace_tables(g);
+    m.shifts_end = shifts_end_of_input(g);
     m.semantic_actions = read_semantic_actions(read_temp(run, run.action_file), g.action_cases);
     if (g.extended) extended_model(g, la, m);
     if (o.jflag)

@@ -75,6 +75,10 @@ struct ParserModel {
     TraceTables trace;                             // yyname and yyrule
     std::vector<SemanticAction> semantic_actions;  // the cases of the action switch, by rule
 
+    // Some rule holds a token of code 0 and shifts the end of input, which stays the lookahead
+    // once shifted; see note [shifting the end of input] in model.cpp.
+    bool shifts_end = false;
+
     // The layout of the C target: the wide records of note [wide tables] (wide_records.h),
     // whose switch runs on the action numbers, by table rule 1 up in rule order, 0 for none.
     bool wide = false;

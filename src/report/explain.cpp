@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "base/defs.h"
 #include "report/fixes.h"
@@ -41,37 +42,33 @@ namespace {
 
 constexpr std::size_t description_column = 36;  // characters before "rule R ..."
 
-// The blocks' conflicts: the consecutive records of one state, token and kind make one.
-std::vector<ConflictExplanation> blocks(const Grammar& g, const ParseActions& p) {
-    std::vector<ConflictExplanation> out;
-    for (std::size_t k = 0; k < p.conflicts.size();) {
-        const Conflict& first = p.conflicts[k];
-        ConflictExplanation c;
-        c.state = first.state;
-        c.token = first.token;
-        c.shift_reduce = first.shift_reduce;
-        const KeptInstead instead = first.shift_reduce ? kept_instead(g, p, first) : KeptInstead{};
-        if (!instead.action.empty()) {
-            if (instead.rule != 0) c.actions.push_back({false, instead.rule});
-            c.notes.push_back(instead.note);
-        } else if (first.state == p.final_state && first.token == 0) {
-            c.actions.push_back({true, 0});  // the acceptance
-        } else {
-            c.actions.push_back({first.shift_reduce, first.against});
-        }
-        for (; k < p.conflicts.size(); ++k) {
-            const Conflict& x = p.conflicts[k];
-            if (x.state != c.state || x.token != c.token || x.shift_reduce != c.shift_reduce) break;
-            c.actions.push_back({false, x.rule});
-        }
-        if (!instead.action.empty()) {
-            std::sort(
-                c.actions.begin(), c.actions.end(),
-                [](const ConflictAction& a, const ConflictAction& b) { return a.rule < b.rule; });
-        }
-        out.push_back(std::move(c));
+// The conflict of the block that begins at record k of the conflicts, and k past its records:
+// the consecutive records of one state, token and kind make one block.
+ConflictExplanation next_block(const Grammar& g, const ParseActions& p, std::size_t& k) {
+    const Conflict& first = p.conflicts[k];
+    ConflictExplanation c;
+    c.state = first.state;
+    c.token = first.token;
+    c.shift_reduce = first.shift_reduce;
+    const KeptInstead instead = first.shift_reduce ? kept_instead(g, p, first) : KeptInstead{};
+    if (!instead.action.empty()) {
+        if (instead.rule != 0) c.actions.push_back({false, instead.rule});
+        c.notes.push_back(instead.note);
+    } else if (first.state == p.final_state && first.token == 0) {
+        c.actions.push_back({true, 0});  // the acceptance
+    } else {
+        c.actions.push_back({first.shift_reduce, first.against});
     }
-    return out;
+    for (; k < p.conflicts.size(); ++k) {
+        const Conflict& x = p.conflicts[k];
+        if (x.state != c.state || x.token != c.token || x.shift_reduce != c.shift_reduce) break;
+        c.actions.push_back({false, x.rule});
+    }
+    if (!instead.action.empty()) {
+        std::sort(c.actions.begin(), c.actions.end(),
+                  [](const ConflictAction& a, const ConflictAction& b) { return a.rule < b.rule; });
+    }
+    return c;
 }
 
 class BlockWriter {
@@ -158,6 +155,14 @@ std::string BlockWriter::run() {
         text +=
             "  note: the search for one example of every action stopped at its bound; "
             "one example per rule\n";
+    } else if (c.examples.coverage == Coverage::NEXT_TOKEN) {
+        text += "  note: no one input completes every action: the token after " + name(c.token) +
+                " tells them apart, so one more token of lookahead would decide here; one "
+                "example per action\n";
+    } else if (c.examples.coverage == Coverage::UNJOINED) {
+        text +=
+            "  note: no one input that completes every action was found (the search for one "
+            "is bounded); one example per action\n";
     }
     for (const std::string& note : c.notes) text += "  note: " + note + "\n";
     return text;
@@ -191,13 +196,13 @@ KeptInstead kept_instead(const Grammar& g, const ParseActions& p, const Conflict
 }
 
 Explanations explain(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
-                     const ParseActions& actions) {
+                     const ParseActions& actions, KeepBlocks keep) {
     Explanations result;
-    result.conflicts = blocks(grammar, actions);
-    if (result.conflicts.empty()) return result;
-    ExampleFinder finder(grammar, automaton);
-    for (ConflictExplanation& c : result.conflicts) {
-        c.examples = finder.find(c.state, c.token, c.actions);
+    std::optional<ExampleFinder> finder;  // built at the first conflict
+    for (std::size_t k = 0; k < actions.conflicts.size();) {
+        ConflictExplanation c = next_block(grammar, actions, k);
+        if (!finder) finder.emplace(grammar, automaton);
+        c.examples = finder->find(c.state, c.token, c.actions);
         int shift_dot = 0;
         if (c.actions[0].shift) {
             const Derivation& first = c.examples.derivations[0];
@@ -210,6 +215,14 @@ Explanations explain(const Diagnostics& d, const Grammar& grammar, const Lr0& au
         c.notes.insert(c.notes.end(), advice.notes.begin(), advice.notes.end());
         c.text = BlockWriter(grammar, c).run();
         std::fprintf(d.err, "%s: %s", d.myname, c.text.c_str());
+        if (keep == KeepBlocks::ALL) {
+            result.conflicts.push_back(std::move(c));
+        } else if (keep == KeepBlocks::TEXT) {
+            ConflictExplanation& kept = result.conflicts.emplace_back();
+            kept.state = c.state;
+            kept.token = c.token;
+            kept.text = std::move(c.text);
+        }
     }
     return result;
 }

@@ -29,7 +29,7 @@ struct ConflictExplanation {
 };
 
 struct Explanations {
-    std::vector<ConflictExplanation> conflicts;  // by state, then token
+    std::vector<ConflictExplanation> conflicts;  // by state, then token; what explain kept
 };
 
 // What the token of a shift/reduce conflict keeps when the shift it was counted against did
@@ -42,8 +42,12 @@ struct KeptInstead {
 KeptInstead kept_instead(const Grammar& grammar, const ParseActions& actions,
                          const Conflict& conflict);
 
-// Explains every conflict and writes the blocks to d.err.
+// What explain keeps of a block once it is written: all of it, only the text that the
+// report repeats, or nothing, so that a run holds no more than it needs.
+enum class KeepBlocks { ALL, TEXT, NONE };
+
+// Explains every conflict, block by block, and writes each block to d.err as it is made.
 Explanations explain(const Diagnostics& d, const Grammar& grammar, const Lr0& automaton,
-                     const ParseActions& actions);
+                     const ParseActions& actions, KeepBlocks keep = KeepBlocks::ALL);
 
 }  // namespace grelk

@@ -336,6 +336,7 @@ std::vector<test::Generated> runs_of_every_form() {
         {large, {"-J"}},
         {extended, {"-d"}},
         {extended_wide, {"-r", "-p", "e_"}},
+        {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {}},
         {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {"-J", "-d"}},
     };
     std::vector<test::Generated> outputs;

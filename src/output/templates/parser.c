@@ -690,8 +690,14 @@ yyloop:
 /*@@ if locations */
         *++yylsp = yylloc;
 /*@@ end */
+/*@@ if shifts_end */
+        /* the end of input stays the lookahead once shifted: it is no progress of recovery */
+        if (yyerrflag > 0 && yychar != 0) --yyerrflag;
+        yychar = (-1);
+/*@@ else */
         yychar = (-1);
         if (yyerrflag > 0)  --yyerrflag;
+/*@@ end */
         goto yyloop;
     }
 /*@@ if wide */

@@ -3,10 +3,7 @@
 #define NUMBER 257
 #define WORD 258
 #if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-typedef union {
-    int n;
-    const char* s;
-} YYSTYPE;
+typedef union { int n; const char *s; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;

@@ -9,9 +9,7 @@
 #define YYUNDEF 261
 #define YYEMPTY (-1)
 #if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-typedef union {
-    int n;
-} YYSTYPE;
+typedef union { int n; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;

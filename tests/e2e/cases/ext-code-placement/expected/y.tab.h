@@ -2,9 +2,7 @@
 #define YYTAB_H
 #line 6 "input.y"
 /* requires: before the value type, in the code file and the header */
-typedef struct point {
-    int x, y;
-} point;
+typedef struct point { int x, y; } point;
 #line 7 "y.tab.h"
 #line 22 "input.y"
 /* a second requires block, after the first */
@@ -16,15 +14,12 @@ enum { ORIGIN = 0 };
 #define YYUNDEF 258
 #define YYEMPTY (-1)
 #if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-typedef union {
-    point p;
-    int n;
-} YYSTYPE;
+typedef union { point p; int n; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;
 #line 11 "input.y"
 /* provides: after the value type and the token numbers, in both */
-int parse_points(const char* text, point* last);
+int parse_points(const char *text, point *last);
 #line 25 "y.tab.h"
 #endif

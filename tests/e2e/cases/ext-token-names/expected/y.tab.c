@@ -352,8 +352,9 @@ yyloop:
         }
         *++yyssp = (short) (yystate = yytable[yyn]);
         *++yyvsp = yylval;
+        /* the end of input stays the lookahead once shifted: it is no progress of recovery */
+        if (yyerrflag > 0 && yychar != 0) --yyerrflag;
         yychar = (-1);
-        if (yyerrflag > 0)  --yyerrflag;
         goto yyloop;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yyrindex[yystate]) &&
@@ -446,7 +447,7 @@ case 2:
 #line 10 "input.y"
 { printf("recovered\n"); }
 break;
-#line 450 "y.tab.c"
+#line 451 "y.tab.c"
     default:
         break;
     }
