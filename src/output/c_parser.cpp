@@ -212,9 +212,15 @@ private:
 
 // The %code blocks of one kind, each after a directive to its line in the grammar and followed
 // by one back into the file it is written to.
+// The blocks that the header holds too stand in a guard of their own, so that a code file
+// that includes its header (in its prologue, say) reads each of them once.
 void CParserWriter::code_blocks(Writer& to, CodeKind kind) {
-    for (const CodeBlock& code : grammar.code[static_cast<std::size_t>(kind)])
-        user_code(to, code, false);
+    const std::vector<CodeBlock>& blocks = grammar.code[static_cast<std::size_t>(kind)];
+    const bool guarded = kind == CodeKind::REQUIRES || kind == CodeKind::PROVIDES;
+    if (blocks.empty()) return;
+    if (guarded) write(to, kind == CodeKind::REQUIRES ? "requires_open" : "provides_open");
+    for (const CodeBlock& code : blocks) user_code(to, code, false);
+    if (guarded) write(to, "code_close");
 }
 
 void CParserWriter::user_code(Writer& to, const CodeBlock& code, bool braced) {
@@ -298,7 +304,10 @@ void CParserWriter::stored_text() {
     run.code->put(std::string_view(text).substr(begin, end - begin));
     write(*run.code, "stype_close");
     // the location type with the value type, for the declarations that follow
-    if (locations) write(*run.code, "ltype");
+    if (locations) {
+        directive_to_code(run, options, Directives::c);
+        write(*run.code, "ltype");
+    }
     run.code->put(std::string_view(text).substr(end));
     directive_to_code(run, options, Directives::c);
 }

@@ -139,7 +139,9 @@ std::string token_message(const Grammar& g, int t) {
     if (name.front() == '"') return name.substr(1, name.size() - 2);
     if (name.front() != '\'') return name;
     std::string text;
-    for (const char c : name) text += c == '"' ? "\\\"" : std::string(1, c);
+    // as written: an escape in the literal is shown, not taken
+    for (const char c : name)
+        text += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     return text;
 }
 

@@ -64,6 +64,14 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #define @@API_PREFIX@@error @@ERRCODE@@
 #define @@API_PREFIX@@UNDEF @@YYUNDEF@@
 #define YYEMPTY (-1)
+/*@@ section requires_open */
+#ifndef @@HEADER_GUARD@@_REQUIRES
+#define @@HEADER_GUARD@@_REQUIRES
+/*@@ section provides_open */
+#ifndef @@HEADER_GUARD@@_PROVIDES
+#define @@HEADER_GUARD@@_PROVIDES
+/*@@ section code_close */
+#endif
 /*@@ section defines_open */
 #ifndef @@HEADER_GUARD@@
 #define @@HEADER_GUARD@@
@@ -578,7 +586,7 @@ yyparse(void)
 /*@@ if pure */
     /* the state of this parse: its own, so that parses may run at once */
     static YYSTYPE yyvalzero;
-    int yynerrs, yyerrflag, yychar, yystackcap = 0;
+    int yynerrs = 0, yyerrflag = 0, yychar = (-1), yystackcap = 0;
     @@STATE_TYPE@@ *yyss = 0, *yyssp = 0;
     YYSTYPE *yyvs = 0, *yyvsp = 0;
     YYSTYPE yyval = yyvalzero, yylval = yyvalzero;
@@ -607,6 +615,9 @@ yyparse(void)
 /*@@ if extended */
     (void) yysymbol;
     (void) yysyntax_error;
+/*@@ if pure */
+    (void) yynerrs;  /* for the actions, which may read it */
+/*@@ end */
 /*@@ end */
 
     yynerrs = 0;

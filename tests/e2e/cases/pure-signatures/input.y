@@ -2,8 +2,9 @@
  * top and compiles the parser with the yylex and yyerror of that interface: LOCATIONS (the
  * parser keeps them), PURE (yylex is given the value, and the location when kept), PARAM (the
  * parameter count goes to yyparse, yylex and yyerror) and ERROR_AT (yyerror is given the
- * location). Each argument of the program is one input. */
-%{
+ * location). Each argument of the program is one input. The declarations go in %code, which
+ * comes after the value and location types. */
+%code {
 #include <stdio.h>
 #ifdef PARAM
 #define COUNT_ARG int *count,
@@ -31,7 +32,7 @@ static int *count = &counter;
 int yylex(LEX_PARAMS);
 void yyerror(ERROR_PARAMS);
 static const char *start, *text;
-%}
+}
 %token WORD
 %%
 list : %empty | list WORD ';' { ++*count; } ;
@@ -73,6 +74,9 @@ int main(int argc, char **argv)
 {
     int i;
     for (i = 1; i < argc; ++i) {
+#ifdef PARAM
+        int counter, *count = &counter;
+#endif
         int result;
         start = text = argv[i];
         *count = 0;

@@ -1,6 +1,7 @@
-/* Two pure parsers at once: two threads parse different texts, and their yylex calls take
- * turns, token by token, so that each parse is in the middle of its work whenever the other
- * one runs. Any state the two shared would mix their values, locations or stacks. */
+/* Two pure parsers at once: two threads parse different texts and take turns at each token
+ * and at some reductions (while the lookahead waits), so that each parse is in the middle of
+ * its work whenever the other one runs. Any state the two shared would mix their values,
+ * lookaheads, locations or stacks. */
 %code top {
 #define _POSIX_C_SOURCE 200112L
 }
@@ -25,6 +26,7 @@ struct job {
 #include <string.h>
 int yylex(YYSTYPE *lvalp, YYLTYPE *llocp, struct job *job);
 void yyerror(YYLTYPE *llocp, struct job *job, const char *msg);
+static void pass_turn(int me);
 }
 
 %token NUM
@@ -38,9 +40,9 @@ stmts : %empty
       ;
 
 exp : NUM
-    | exp '+' exp      { $$ = $1 + $3; }
+    | exp '+' exp      { $$ = $1 + $3; pass_turn(job->me); }
     | exp '-' exp      { $$ = $1 - $3; }
-    | exp '*' exp      { $$ = $1 * $3; }
+    | exp '*' exp      { $$ = $1 * $3; pass_turn(job->me); }
     | '(' exp ')'      { $$ = $2; }
     ;
 
@@ -62,10 +64,11 @@ static void pass_turn(int me)
     pthread_mutex_unlock(&lock);
 }
 
+/* Reads a token, its value and its location, then lets the other job run before the parser
+ * takes them in. */
 int yylex(YYSTYPE *lvalp, YYLTYPE *llocp, struct job *job)
 {
     int c;
-    pass_turn(job->me);
     while (*job->text == '\n') {
         ++job->text;
         ++llocp->last_line;
@@ -74,14 +77,15 @@ int yylex(YYSTYPE *lvalp, YYLTYPE *llocp, struct job *job)
     llocp->first_line = llocp->last_line;
     llocp->first_column = llocp->last_column;
     c = *job->text;
-    if (c == 0)
-        return 0;
-    ++job->text;
-    ++llocp->last_column;
+    if (c != 0) {
+        ++job->text;
+        ++llocp->last_column;
+    }
     if (c >= '0' && c <= '9') {
         *lvalp = c - '0';
-        return NUM;
+        c = NUM;
     }
+    pass_turn(job->me);
     return c;
 }
 
