@@ -135,7 +135,7 @@ public:
         write(*run.code, "header");
         if (locations) write(*run.code, "locations");
         write(*run.code, "globals");
-        write(*run.code, pure || locations ? "growstacks" : "growstack");
+        write(*run.code, pure || locations ? "growstacks" : "growstack");  // see the template
         if (extended) driver_support();
         output_trailing_text(run, options, Directives::c, grammar);
         write(*run.code, "body");
@@ -442,6 +442,7 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"impure", !pure},
         {"locations", i.locations},
         {"global_locations", !pure && i.locations},
+        {"growstacks", pure || i.locations},
         {"parse_params", !i.parse_params.empty()},
         {"error_location", i.locations && (i.pure == Purity::FULL ||
                                            (i.pure == Purity::PURE && !i.parse_params.empty()))},

@@ -354,46 +354,61 @@ static void *yymove(void *yyold, size_t yysize, int yycount, int yycap)
     free(yyold);
     return yynew;
 }
-/* Moves the stacks *yyss, *yyvs (and *yyls) of *yystackcap states, whose tops *yyssp, *yyvsp
-   (and *yylsp) point to, to arrays about twice as long, at most yystacksize states (the first
-   ones YYINITSTACK, at least one); the values keep one slot more, the slot an empty rule reads
-   above the top. Nonzero when they cannot grow: each stack is then where it was or moved
-   whole, and holds at least *yystackcap states. */
+/* The stacks of a parse while they grow: their capacity in states, and each one's array and
+   top. */
+struct yystacks
+{
+    int cap;
+    @@STATE_TYPE@@ *ss, *ssp;
+    YYSTYPE *vs, *vsp;
 /*@@ if locations */
-static int yygrowstacks(int *yystackcap, @@STATE_TYPE@@ **yyss, @@STATE_TYPE@@ **yyssp,
-                        YYSTYPE **yyvs, YYSTYPE **yyvsp, YYLTYPE **yyls, YYLTYPE **yylsp)
-/*@@ else */
-static int yygrowstacks(int *yystackcap, @@STATE_TYPE@@ **yyss, @@STATE_TYPE@@ **yyssp,
-                        YYSTYPE **yyvs, YYSTYPE **yyvsp)
+    YYLTYPE *ls, *lsp;
 /*@@ end */
+};
+/* Moves the stacks of *yyst to arrays about twice as long, at most yystacksize states (the
+   first ones YYINITSTACK, at least one), their tops kept; the values keep one slot more, the
+   slot an empty rule reads above the top. Nonzero when they cannot grow: each stack is then
+   where it was or moved whole, and holds at least yyst->cap states. */
+static int yygrowstacks(struct yystacks *yyst)
 {
     int yynewcap, yydepth;
     void *yynew;
 
-    if (*yystackcap >= yystacksize) return 1;
-    yynewcap = *yystackcap == 0 ? YYINITSTACK : *yystackcap * 2;
+    if (yyst->cap >= yystacksize) return 1;
+    yynewcap = yyst->cap == 0 ? YYINITSTACK : yyst->cap * 2;
     if (yynewcap < 1) yynewcap = 1;
-    if (*yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
-    yydepth = *yystackcap == 0 ? 0 : (int) (*yyssp - *yyss);
-    if ((yynew = yymove(*yyss, sizeof **yyss, *yystackcap, yynewcap)) == 0) return 1;
-    *yyss = (@@STATE_TYPE@@ *) yynew;
-    *yyssp = *yyss + yydepth;
-    if ((yynew = yymove(*yyvs, sizeof **yyvs, *yystackcap, yynewcap + 1)) == 0) return 1;
-    *yyvs = (YYSTYPE *) yynew;
-    *yyvsp = *yyvs + yydepth;
+    if (yyst->cap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
+    yydepth = yyst->cap == 0 ? 0 : (int) (yyst->ssp - yyst->ss);
+    if ((yynew = yymove(yyst->ss, sizeof *yyst->ss, yyst->cap, yynewcap)) == 0) return 1;
+    yyst->ss = (@@STATE_TYPE@@ *) yynew;
+    yyst->ssp = yyst->ss + yydepth;
+    if ((yynew = yymove(yyst->vs, sizeof *yyst->vs, yyst->cap, yynewcap + 1)) == 0) return 1;
+    yyst->vs = (YYSTYPE *) yynew;
+    yyst->vsp = yyst->vs + yydepth;
 /*@@ if locations */
-    if ((yynew = yymove(*yyls, sizeof **yyls, *yystackcap, yynewcap)) == 0) return 1;
-    *yyls = (YYLTYPE *) yynew;
-    *yylsp = *yyls + yydepth;
+    if ((yynew = yymove(yyst->ls, sizeof *yyst->ls, yyst->cap, yynewcap)) == 0) return 1;
+    yyst->ls = (YYLTYPE *) yynew;
+    yyst->lsp = yyst->ls + yydepth;
 /*@@ end */
-    *yystackcap = yynewcap;
+    yyst->cap = yynewcap;
     return 0;
 }
-/* The stacks of the parse grow in place, wherever they are kept. */
+/* The stacks grow through yystack, a variable of yyparse, from the variables that hold them
+   and back: a pure parse then never takes the address of its own, which the compiler may keep
+   in registers. */
 /*@@ if locations */
-#define yygrowstack() yygrowstacks(&yystackcap, &yyss, &yyssp, &yyvs, &yyvsp, &yyls, &yylsp)
+#define yygrowstack() \
+    (yystack.cap = yystackcap, yystack.ss = yyss, yystack.ssp = yyssp, yystack.vs = yyvs, \
+     yystack.vsp = yyvsp, yystack.ls = yyls, yystack.lsp = yylsp, \
+     yygrowfailed = yygrowstacks(&yystack), \
+     yystackcap = yystack.cap, yyss = yystack.ss, yyssp = yystack.ssp, yyvs = yystack.vs, \
+     yyvsp = yystack.vsp, yyls = yystack.ls, yylsp = yystack.lsp, yygrowfailed)
 /*@@ else */
-#define yygrowstack() yygrowstacks(&yystackcap, &yyss, &yyssp, &yyvs, &yyvsp)
+#define yygrowstack() \
+    (yystack.cap = yystackcap, yystack.ss = yyss, yystack.ssp = yyssp, yystack.vs = yyvs, \
+     yystack.vsp = yyvsp, yygrowfailed = yygrowstacks(&yystack), \
+     yystackcap = yystack.cap, yyss = yystack.ss, yyssp = yystack.ssp, yyvs = yystack.vs, \
+     yyvsp = yystack.vsp, yygrowfailed)
 /*@@ end */
 /*@@ section token_table */
 /* The name of every symbol, the tokens first, as the grammar writes it. */
@@ -595,6 +610,10 @@ yyparse(void)
     YYLTYPE *yyls = 0, *yylsp = 0;
     YYLTYPE yyloc = yyloczero, yylloc = yyloczero;
 /*@@ end */
+/*@@ end */
+/*@@ if growstacks */
+    struct yystacks yystack;
+    int yygrowfailed;
 /*@@ end */
 /*@@ if locations */
     YYLTYPE yyerror_range[3];  /* [1] to [2]: what the error token stands for */
@@ -888,6 +907,10 @@ yyreduce:
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+/*@@ if growstacks */
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
+/*@@ end */
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
 /*@@ if locations */

@@ -213,36 +213,50 @@ static void *yymove(void *yyold, size_t yysize, int yycount, int yycap)
     free(yyold);
     return yynew;
 }
-/* Moves the stacks *yyss, *yyvs (and *yyls) of *yystackcap states, whose tops *yyssp, *yyvsp
-   (and *yylsp) point to, to arrays about twice as long, at most yystacksize states (the first
-   ones YYINITSTACK, at least one); the values keep one slot more, the slot an empty rule reads
-   above the top. Nonzero when they cannot grow: each stack is then where it was or moved
-   whole, and holds at least *yystackcap states. */
-static int yygrowstacks(int *yystackcap, short **yyss, short **yyssp,
-                        YYSTYPE **yyvs, YYSTYPE **yyvsp, YYLTYPE **yyls, YYLTYPE **yylsp)
+/* The stacks of a parse while they grow: their capacity in states, and each one's array and
+   top. */
+struct yystacks
+{
+    int cap;
+    short *ss, *ssp;
+    YYSTYPE *vs, *vsp;
+    YYLTYPE *ls, *lsp;
+};
+/* Moves the stacks of *yyst to arrays about twice as long, at most yystacksize states (the
+   first ones YYINITSTACK, at least one), their tops kept; the values keep one slot more, the
+   slot an empty rule reads above the top. Nonzero when they cannot grow: each stack is then
+   where it was or moved whole, and holds at least yyst->cap states. */
+static int yygrowstacks(struct yystacks *yyst)
 {
     int yynewcap, yydepth;
     void *yynew;
 
-    if (*yystackcap >= yystacksize) return 1;
-    yynewcap = *yystackcap == 0 ? YYINITSTACK : *yystackcap * 2;
+    if (yyst->cap >= yystacksize) return 1;
+    yynewcap = yyst->cap == 0 ? YYINITSTACK : yyst->cap * 2;
     if (yynewcap < 1) yynewcap = 1;
-    if (*yystackcap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
-    yydepth = *yystackcap == 0 ? 0 : (int) (*yyssp - *yyss);
-    if ((yynew = yymove(*yyss, sizeof **yyss, *yystackcap, yynewcap)) == 0) return 1;
-    *yyss = (short *) yynew;
-    *yyssp = *yyss + yydepth;
-    if ((yynew = yymove(*yyvs, sizeof **yyvs, *yystackcap, yynewcap + 1)) == 0) return 1;
-    *yyvs = (YYSTYPE *) yynew;
-    *yyvsp = *yyvs + yydepth;
-    if ((yynew = yymove(*yyls, sizeof **yyls, *yystackcap, yynewcap)) == 0) return 1;
-    *yyls = (YYLTYPE *) yynew;
-    *yylsp = *yyls + yydepth;
-    *yystackcap = yynewcap;
+    if (yyst->cap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
+    yydepth = yyst->cap == 0 ? 0 : (int) (yyst->ssp - yyst->ss);
+    if ((yynew = yymove(yyst->ss, sizeof *yyst->ss, yyst->cap, yynewcap)) == 0) return 1;
+    yyst->ss = (short *) yynew;
+    yyst->ssp = yyst->ss + yydepth;
+    if ((yynew = yymove(yyst->vs, sizeof *yyst->vs, yyst->cap, yynewcap + 1)) == 0) return 1;
+    yyst->vs = (YYSTYPE *) yynew;
+    yyst->vsp = yyst->vs + yydepth;
+    if ((yynew = yymove(yyst->ls, sizeof *yyst->ls, yyst->cap, yynewcap)) == 0) return 1;
+    yyst->ls = (YYLTYPE *) yynew;
+    yyst->lsp = yyst->ls + yydepth;
+    yyst->cap = yynewcap;
     return 0;
 }
-/* The stacks of the parse grow in place, wherever they are kept. */
-#define yygrowstack() yygrowstacks(&yystackcap, &yyss, &yyssp, &yyvs, &yyvsp, &yyls, &yylsp)
+/* The stacks grow through yystack, a variable of yyparse, from the variables that hold them
+   and back: a pure parse then never takes the address of its own, which the compiler may keep
+   in registers. */
+#define yygrowstack() \
+    (yystack.cap = yystackcap, yystack.ss = yyss, yystack.ssp = yyssp, yystack.vs = yyvs, \
+     yystack.vsp = yyvsp, yystack.ls = yyls, yystack.lsp = yylsp, \
+     yygrowfailed = yygrowstacks(&yystack), \
+     yystackcap = yystack.cap, yyss = yystack.ss, yyssp = yystack.ssp, yyvs = yystack.vs, \
+     yyvsp = yystack.vsp, yyls = yystack.ls, yylsp = yystack.lsp, yygrowfailed)
 #ifdef YYERROR_VERBOSE
 #define YYVERBOSE 1
 #else
@@ -325,6 +339,8 @@ yyparse(void)
 {
     int yym, yyn, yystate;
     int yyused = 0, yyresult;
+    struct yystacks yystack;
+    int yygrowfailed;
     YYLTYPE yyerror_range[3];  /* [1] to [2]: what the error token stands for */
 #if YYDEBUG
     const char *yys;
@@ -502,7 +518,7 @@ case 7:
 #line 27 "input.y"
 { yyval = yyvsp[-2] * yyvsp[0]; }
 break;
-#line 506 "y.tab.c"
+#line 522 "y.tab.c"
     default:
         break;
     }
@@ -519,6 +535,8 @@ break;
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         *++yylsp = yyloc;
