@@ -3,7 +3,8 @@
  * name that error recovery discards is freed. Each line holds an expression or an assignment. */
 %define api.pure full
 %locations
-%param {struct calc *calc}
+%parse-param {struct calc *calc}
+%lex-param {struct calc *calc}
 %define parse.error verbose
 
 %code requires {
@@ -59,7 +60,11 @@ exp : NUM
     | exp[l] '+' exp[r]      { $$ = $l + $r; }
     | exp[l] '-' exp[r]      { $$ = $l - $r; }
     | exp[l] '*' exp[r]      { $$ = $l * $r; }
-    | exp[l] '/' exp[r]      { $$ = $r == 0 ? 0 : $l / $r; }
+    | exp[l] '/' exp[r]      { if ($r == 0) {
+                                   yyerror(&@r, calc, "division by zero");
+                                   YYERROR;
+                               }
+                               $$ = $l / $r; }
     | '(' exp ')'            { $$ = $2; }
     | '(' error ')'          { $$ = 0; printf("bad group %d.%d-%d.%d\n", SPAN(@2)); }
     ;

@@ -4,7 +4,7 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #define YYGRELK 1
 #ifndef YYTAB_H_REQUIRES
 #define YYTAB_H_REQUIRES
-#line 10 "input.y"
+#line 11 "input.y"
 /* The calculator: the text left to read, its variables, how many names were freed. */
 struct calc {
     const char *text;
@@ -15,7 +15,7 @@ struct calc {
 #line 16 "y.tab.c"
 #endif
 #if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-#line 29 "input.y"
+#line 30 "input.y"
 typedef union { double num; char *name; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
@@ -40,7 +40,7 @@ struct YYLTYPE
 #define YYerror 256
 #define YYUNDEF 259
 #define YYEMPTY (-1)
-#line 20 "input.y"
+#line 21 "input.y"
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -360,7 +360,7 @@ static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep, YYLTYPE
     switch (yytype)
     {
     case 3: /* "name" */
-#line 36 "input.y"
+#line 37 "input.y"
 { printf("free %s at %d.%d-%d.%d\n", (*yyvaluep).name, SPAN((*yylocationp))); free((*yyvaluep).name); ++calc->frees; }
 #line 366 "y.tab.c"
         break;
@@ -368,7 +368,7 @@ static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep, YYLTYPE
         break;
     }
 }
-#line 68 "input.y"
+#line 73 "input.y"
 
 /* Takes one character, moving the end of the location past it. */
 static int step(YYLTYPE *llocp, struct calc *calc)
@@ -498,7 +498,7 @@ yyparse(struct calc *calc)
     yylloc.first_line = yylloc.last_line = 1;
     yylloc.first_column = yylloc.last_column = 1;
 #endif
-#line 38 "input.y"
+#line 39 "input.y"
 {    if (calc->first_line != 0)
         yylloc.first_line = yylloc.last_line = calc->first_line;
 }
@@ -632,52 +632,56 @@ yyreduce:
     switch (yyn)
     {
 case 1:
-#line 44 "input.y"
+#line 45 "input.y"
 { printf("start %d.%d-%d.%d\n", SPAN(yyloc)); }
 break;
 case 4:
-#line 49 "input.y"
+#line 50 "input.y"
 { printf("%g at %d.%d-%d.%d\n", yyvsp[-1].num, SPAN(yylsp[-1])); }
 break;
 case 5:
-#line 51 "input.y"
+#line 52 "input.y"
 { calc->vars[yyvsp[-3].name[0] - 'a'] = yyvsp[-1].num;
                                printf("%s = %g, line %d.%d-%d.%d\n", yyvsp[-3].name, yyvsp[-1].num, SPAN(yyloc));
                                free(yyvsp[-3].name); }
 break;
 case 6:
-#line 54 "input.y"
+#line 55 "input.y"
 { printf("skipped %d.%d-%d.%d\n", SPAN(yylsp[-1])); yyerrok; }
 break;
 case 8:
-#line 58 "input.y"
+#line 59 "input.y"
 { yyval.num = calc->vars[yyvsp[0].name[0] - 'a']; free(yyvsp[0].name); }
 break;
 case 9:
-#line 59 "input.y"
+#line 60 "input.y"
 { yyval.num = yyvsp[-2].num + yyvsp[0].num; }
 break;
 case 10:
-#line 60 "input.y"
+#line 61 "input.y"
 { yyval.num = yyvsp[-2].num - yyvsp[0].num; }
 break;
 case 11:
-#line 61 "input.y"
+#line 62 "input.y"
 { yyval.num = yyvsp[-2].num * yyvsp[0].num; }
 break;
 case 12:
-#line 62 "input.y"
-{ yyval.num = yyvsp[0].num == 0 ? 0 : yyvsp[-2].num / yyvsp[0].num; }
+#line 63 "input.y"
+{ if (yyvsp[0].num == 0) {
+                                   yyerror(&yylsp[0], calc, "division by zero");
+                                   YYERROR;
+                               }
+                               yyval.num = yyvsp[-2].num / yyvsp[0].num; }
 break;
 case 13:
-#line 63 "input.y"
+#line 68 "input.y"
 { yyval.num = yyvsp[-1].num; }
 break;
 case 14:
-#line 64 "input.y"
+#line 69 "input.y"
 { yyval.num = 0; printf("bad group %d.%d-%d.%d\n", SPAN(yylsp[-1])); }
 break;
-#line 681 "y.tab.c"
+#line 685 "y.tab.c"
     default:
         break;
     }
