@@ -135,6 +135,8 @@ SERIES = {
     "spread": ("s{}.y", [], SPREAD_SIZES, "grelk", True, "spread"),
     "keywords": ("k{}.y", [], KEYWORD_SIZES, "grelk", False, "keywords"),
     "first": ("g{}.y", [], RELEASE_SIZES, "first_release", False, "c"),
+    "d": ("g{}.y", ["-d"], RELEASE_SIZES, "grelk", False, "c"),
+    "first-d": ("g{}.y", ["-d"], RELEASE_SIZES, "first_release", False, "c"),
 }
 
 
@@ -409,24 +411,32 @@ def run_targets(rows, label):
     return lines + growth_targets(rows, label)
 
 
+# The runs compared with the first release: (label, this build's series, the release's).
+RELEASE_RUNS = [("`grelk gN.y`", "c", "first"), ("`grelk -d gN.y`", "d", "first-d")]
+
+
 def release_table(rows):
     """The first release against this build, on the same grammars in the same rounds."""
-    lines = ["| rules | first release ms | this build ms | first release peak RSS KiB "
+    lines = ["| run | rules | first release ms | this build ms | first release peak RSS KiB "
              "| this build peak RSS KiB | memory, this build / first release |",
-             "|---:|---:|---:|---:|---:|---:|"]
-    for size in RELEASE_SIZES:
-        first, now = rows["first"][size], rows["c"][size]
-        lines.append(f"| {size} | {first['time'] * 1e3:.2f} | {now['time'] * 1e3:.2f} "
-                     f"| {first['rss']:.0f} | {now['rss']:.0f} "
-                     f"| {now['rss'] / first['rss']:.3f} |")
+             "|---|---:|---:|---:|---:|---:|---:|"]
+    for label, now_series, first_series in RELEASE_RUNS:
+        for size in RELEASE_SIZES:
+            first, now = rows[first_series][size], rows[now_series][size]
+            lines.append(f"| {label} | {size} | {first['time'] * 1e3:.2f} "
+                         f"| {now['time'] * 1e3:.2f} | {first['rss']:.0f} | {now['rss']:.0f} "
+                         f"| {now['rss'] / first['rss']:.3f} |")
     return lines
 
 
 def release_targets(rows):
-    return [target_line("C", f"peak RSS on {size} rules, KiB, at most the first release's",
-                        rows["c"][size]["rss"], rows["first"][size]["rss"],
-                        rows["c"][size]["rss"] <= rows["first"][size]["rss"], ".0f")
-            for size in RELEASE_SIZES]
+    lines = []
+    for label, now_series, first_series in RELEASE_RUNS:
+        for size in RELEASE_SIZES:
+            now, first = rows[now_series][size]["rss"], rows[first_series][size]["rss"]
+            lines.append(target_line(label, f"peak RSS on {size} rules, KiB, at most the first "
+                                     "release's", now, first, now <= first, ".0f"))
+    return lines
 
 
 def keyword_table(rows):
@@ -458,8 +468,8 @@ def report(rows, phases, parsers, runs):
               "not closed by ';'.", ""] + run_table(rows["spread"])
     lines += ["", "Statement keywords, `grelk kN.y`: N keywords, a state each.", ""]
     lines += keyword_table(rows["keywords"])
-    lines += ["", "The first release (" + FIRST_RELEASE[:7] + ") and this build, `grelk gN.y`:",
-              ""] + release_table(rows)
+    lines += ["", "The first release (" + FIRST_RELEASE[:7] + ") and this build:", ""]
+    lines += release_table(rows)
     lines += ["", "## Targets", "", "| target | measured | limit | |", "|---|---:|---:|---|"]
     lines += run_targets(rows["c"], "C") + run_targets(rows["java"], "Java")
     lines += growth_targets(rows["spread"], "second family") + keyword_targets(rows["keywords"])

@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include <new>
+#include <utility>
 
 #include "automaton/cycles.h"
 #include "automaton/lalr.h"
@@ -25,6 +26,39 @@ namespace grelk {
 
 namespace {
 
+// What the packing and the model read of the automaton.
+struct Resolved {
+    Lalr lookaheads;
+    ParseActions actions;
+};
+
+// The automaton, its lookaheads and its resolved actions, with the conflict messages and the
+// reports that read the states. The states end here, before the tables are packed.
+Resolved resolve(Run& run, const Options& options, const Grammar& grammar) {
+    const Lr0 automaton = lr0(grammar);          // LR(0) states
+    warn_cycles(run.diag, grammar, automaton);   // A derives A alone
+    Lalr lookaheads = lalr(grammar, automaton);  // LALR(1) lookaheads
+    ParseActions actions =                       // resolved actions, conflicts
+        make_parser(run.diag, grammar, automaton, lookaheads);
+    const Explanations explanations =  // -x: after the summary
+        options.xflag ? explain(run.diag, grammar, automaton, actions,
+                                options.vflag ? KeepBlocks::TEXT : KeepBlocks::NONE)
+                      : Explanations{};
+    check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
+    if (options.vflag) verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
+    if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
+    return {std::move(lookaheads), std::move(actions)};
+}
+
+// From the grammar to the packed tables and the model of the parser that views them. Each
+// step's tables end with it: the writers read the model alone, so what they build is never
+// held beside the automaton.
+ParserModel analyse(Run& run, const Options& options, const Grammar& grammar, Tables& tables) {
+    const Resolved r = resolve(run, options, grammar);
+    tables = compact(run.diag, grammar, r.actions.parser.size(), r.lookaheads, r.actions);
+    return parser_model(run, options, grammar, r.lookaheads, r.actions, tables);
+}
+
 int run_phases(Run& run, int argc, char** argv) {
     try {
         try {
@@ -36,24 +70,8 @@ int run_phases(Run& run, int argc, char** argv) {
                 complete_options(run.diag, command_line, grammar.run_options);
             name_outputs(run, options);                               // every name final
             if (options.vflag) print_grammar(*run.verbose, grammar);  // the report's listing
-            const Lr0 automaton = lr0(grammar);                       // LR(0) states
-            warn_cycles(run.diag, grammar, automaton);                // A derives A alone
-            const Lalr lookaheads = lalr(grammar, automaton);         // LALR(1) lookaheads
-            const ParseActions actions =                              // resolved actions, conflicts
-                make_parser(run.diag, grammar, automaton, lookaheads);
-            const Explanations explanations =  // -x: after the summary
-                options.xflag ? explain(run.diag, grammar, automaton, actions,
-                                        options.vflag ? KeepBlocks::TEXT : KeepBlocks::NONE)
-                              : Explanations{};
-            check_expected_conflicts(run.diag, grammar, actions);  // %expect, %expect-rr
-            const Tables tables =                                  // table packing
-                compact(run.diag, grammar, automaton.nstates, lookaheads, actions);
-            const ParserModel model =  // arrays, names, action cases, layout of the target
-                parser_model(run, options, grammar, lookaheads, actions, tables);
-            if (options.vflag) {
-                verbose(*run.verbose, grammar, automaton, lookaheads, actions, explanations);
-            }
-            if (options.gflag) graph(run, options, grammar, automaton, actions);  // y.dot
+            Tables tables;                                            // the model views them
+            const ParserModel model = analyse(run, options, grammar, tables);  // states to model
             if (options.jflag)  // the one choice of the writer: below it the target is known
                 write_java_parser(run, options, grammar, model);
             else

@@ -263,7 +263,13 @@ Relation relation_of(int n, const std::vector<std::pair<int, int>>& pairs) {
 }
 
 void LookaheadBuilder::build_relations() {
-    std::vector<std::pair<int, int>> lookbacks;  // (lookahead row, goto)
+    std::vector<std::pair<int, int>> lookbacks;  // (lookahead row, goto): one per goto and rule
+    std::size_t nlookbacks = 0;
+    for (int A = g.start_symbol; A < g.nsyms; ++A) {
+        const std::size_t ngotos = la.goto_map[A + 1] - la.goto_map[A];
+        for (int k = a.derives[A]; a.derives_pool[k] >= 0; ++k) nlookbacks += ngotos;
+    }
+    lookbacks.reserve(nlookbacks);
     std::vector<std::pair<int, int>> includers;  // (goto j, goto i): goto i includes goto j
     std::vector<int> path(maxrhs + 1);
     std::vector<PathWalk> walks;

@@ -66,7 +66,8 @@ public:
 private:
     std::size_t count_actions() const;
     void parse_actions(int state);
-    int unlisted_reduction(int state) const;
+    int unlisted_reduction(int state) const { return unlisted[state]; }
+    void find_unlisted();
     void find_final_state();
     void remove_conflicts();
     void unused_rules();
@@ -81,6 +82,7 @@ private:
     const Lalr& la;
     ParseActions& p;
     std::vector<uint8_t> nonassoc_error;  // per state; see note [nonassoc errors]
+    std::vector<int> unlisted;            // per state; see note [lists left out]
 };
 
 // The list in its order: ascending token, and for one token the shift before the reductions
@@ -152,17 +154,20 @@ std::size_t ActionBuilder::count_actions() const {
     return n;
 }
 
-// The rule of a state whose list is left out, else 0; see note [lists left out].
-int ActionBuilder::unlisted_reduction(int state) const {
-    const int row = la.first_row[state];
-    if (la.first_row[state + 1] - row != 1 || state == p.final_state) return 0;
-    const int shift = la.shift_table[state];
-    if (shift >= 0 && la.accessing_symbol[a.shift_list[shift].targets[0]] < g.start_symbol)
-        return 0;  // it shifts a token
-    const int tokens = la.LA[row];
-    const int count = la.LAsets.count(tokens);
-    if (count == 0 || (count == 1 && la.LAsets.first_member(tokens) == 1)) return 0;
-    return la.LAruleno[row];
+// Per state, the rule of a state whose list is left out, else 0; see note [lists left out].
+void ActionBuilder::find_unlisted() {
+    unlisted.assign(a.nstates, 0);
+    for (int s = 0; s < a.nstates; ++s) {
+        const int row = la.first_row[s];
+        if (la.first_row[s + 1] - row != 1 || s == p.final_state) continue;
+        const int shift = la.shift_table[s];
+        if (shift >= 0 && la.accessing_symbol[a.shift_list[shift].targets[0]] < g.start_symbol)
+            continue;  // it shifts a token
+        const int tokens = la.LA[row];
+        const int count = la.LAsets.count(tokens);
+        if (count == 0 || (count == 1 && la.LAsets.first_member(tokens) == 1)) continue;
+        unlisted[s] = la.LAruleno[row];
+    }
 }
 
 void ActionBuilder::find_final_state() {
@@ -288,6 +293,7 @@ void ActionBuilder::defreds() {
 
 void ActionBuilder::run() {
     find_final_state();
+    find_unlisted();
     p.parser.reserve(count_actions(), a.nstates);
     for (int s = 0; s < a.nstates; ++s) {
         parse_actions(s);

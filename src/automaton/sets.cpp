@@ -15,6 +15,13 @@ uint32_t hash_of(std::span<const uint32_t> form, int count) {
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
+// The members of a word of a bit row.
+int ones(uint32_t word) {
+    word = word - ((word >> 1) & 0x55555555u);
+    word = (word & 0x33333333u) + ((word >> 2) & 0x33333333u);
+    return static_cast<int>((((word + (word >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
 std::size_t slot_of(uint64_t h, std::size_t nslots) {
     h *= 0x9E3779B97F4A7C15ull;
     return static_cast<std::size_t>(h ^ (h >> 29)) & (nslots - 1);
@@ -62,31 +69,38 @@ int SharedSets::unite(int a, int b) {
     if (a == empty) return b;
     const uint64_t key = (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
     if (const int known = remembered(key); known >= 0) return known;
-    const Entry& ea = entries[static_cast<std::size_t>(a)];
-    const Entry& eb = entries[static_cast<std::size_t>(b)];
-    const int result = ea.count + eb.count <= words ? unite_lists(a, b) : unite_rows(a, b);
+    const bool dense_a = dense(entries[static_cast<std::size_t>(a)]);
+    const bool dense_b = dense(entries[static_cast<std::size_t>(b)]);
+    int result = 0;
+    if (dense_a && dense_b) {
+        result = unite_rows(a, b);
+    } else if (dense_a || dense_b) {
+        result = dense_a ? add_list(a, b) : add_list(b, a);
+    } else {
+        result = unite_lists(a, b);
+    }
     remember(key, result);
     return result;
 }
 
-// Both sets are lists, and so is their union.
+// Both sets are lists; their union is one too unless it is longer than a bit row.
 int SharedSets::unite_lists(int a, int b) {
     const std::span<const uint32_t> x = data_of(entries[static_cast<std::size_t>(a)]);
     const std::span<const uint32_t> y = data_of(entries[static_cast<std::size_t>(b)]);
-    scratch.clear();
+    other.clear();
     bool from_a = false;  // a member of a that b lacks
     bool from_b = false;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < x.size() && j < y.size()) {
         if (x[i] < y[j]) {
-            scratch.push_back(x[i++]);
+            other.push_back(x[i++]);
             from_a = true;
         } else if (y[j] < x[i]) {
-            scratch.push_back(y[j++]);
+            other.push_back(y[j++]);
             from_b = true;
         } else {
-            scratch.push_back(x[i++]);
+            other.push_back(x[i++]);
             ++j;
         }
     }
@@ -94,43 +108,42 @@ int SharedSets::unite_lists(int a, int b) {
     from_b = from_b || j < y.size();
     if (!from_b) return a;
     if (!from_a) return b;
-    scratch.insert(scratch.end(), x.begin() + static_cast<std::ptrdiff_t>(i), x.end());
-    scratch.insert(scratch.end(), y.begin() + static_cast<std::ptrdiff_t>(j), y.end());
-    return store(scratch, static_cast<int>(scratch.size()));
+    other.insert(other.end(), x.begin() + static_cast<std::ptrdiff_t>(i), x.end());
+    other.insert(other.end(), y.begin() + static_cast<std::ptrdiff_t>(j), y.end());
+    return find(other);
 }
 
-// The union may be a bit row: both sets are read as bit rows and united word by word.
+// Row `row` and list `list`: the members of the list the row lacks decide. The union has more
+// members than the list, as the row has.
+int SharedSets::add_list(int row, int list) {
+    const Entry& r = entries[static_cast<std::size_t>(row)];
+    const std::span<const uint32_t> bits = data_of(r);
+    const std::span<const uint32_t> members = data_of(entries[static_cast<std::size_t>(list)]);
+    int added = 0;
+    for (const uint32_t m : members) added += ((bits[m >> 5] >> (m & 31)) & 1u) == 0;
+    if (added == 0) return row;
+    const int count = r.count + added;
+    scratch.assign(bits.begin(), bits.end());
+    for (const uint32_t m : members) scratch[m >> 5] |= 1u << (m & 31);
+    return store(scratch, count);
+}
+
+// Two rows, word by word; only the words where one has what the other lacks are counted.
 int SharedSets::unite_rows(int a, int b) {
-    const auto row = [&](int s, std::vector<uint32_t>& out) {
-        const Entry& e = entries[static_cast<std::size_t>(s)];
-        if (dense(e)) {
-            out.assign(data_of(e).begin(), data_of(e).end());
-            return;
-        }
-        out.assign(static_cast<std::size_t>(words), 0);
-        for (const uint32_t m : data_of(e)) out[m >> 5] |= 1u << (m & 31);
-    };
-    std::vector<uint32_t>& y = other;
-    row(a, scratch);
-    row(b, y);
+    const Entry& ea = entries[static_cast<std::size_t>(a)];
+    const std::span<const uint32_t> x = data_of(ea);
+    const std::span<const uint32_t> y = data_of(entries[static_cast<std::size_t>(b)]);
     bool from_a = false;
-    bool from_b = false;
-    int count = 0;
+    int added = 0;  // members of b that a lacks
     for (int w = 0; w < words; ++w) {
-        from_a = from_a || (scratch[w] & ~y[w]) != 0;
-        from_b = from_b || (y[w] & ~scratch[w]) != 0;
-        scratch[w] |= y[w];
-        count += __builtin_popcount(scratch[w]);
+        from_a = from_a || (x[w] & ~y[w]) != 0;
+        if (const uint32_t more = y[w] & ~x[w]; more != 0) added += ones(more);
     }
-    if (!from_b) return a;
+    if (added == 0) return a;
     if (!from_a) return b;
-    if (count > words) return store(scratch, count);
-    y.clear();
-    for (int w = 0; w < words; ++w) {
-        for (uint32_t word = scratch[w]; word != 0; word &= word - 1)
-            y.push_back(static_cast<uint32_t>(w * 32 + __builtin_ctz(word)));
-    }
-    return store(y, count);
+    scratch.resize(static_cast<std::size_t>(words));
+    for (int w = 0; w < words; ++w) scratch[w] = x[w] | y[w];
+    return store(scratch, ea.count + added);
 }
 
 int SharedSets::remembered(uint64_t key) const {

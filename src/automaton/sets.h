@@ -67,6 +67,7 @@ private:
     int store(std::span<const uint32_t> form, int count);
     void grow_slots();
     int unite_lists(int a, int b);
+    int add_list(int row, int list);
     int unite_rows(int a, int b);
     int remembered(uint64_t key) const;
     void remember(uint64_t key, int result);
@@ -78,8 +79,8 @@ private:
     std::vector<uint64_t> keys;  // the unions remembered: the pair of operands, smaller first
     std::vector<int> results;    // beside keys; -1: free
     int nremembered = 0;
-    std::vector<uint32_t> scratch;
-    std::vector<uint32_t> other;  // the second row of a union
+    std::vector<uint32_t> scratch;  // a set's data before it is stored
+    std::vector<uint32_t> other;    // the merge of two lists, which find() may turn into a row
 };
 
 }  // namespace grelk

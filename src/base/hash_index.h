@@ -21,41 +21,47 @@ public:
     template <typename Matches>
     int find(uint64_t h, Matches&& matches) const {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t at = h & mask; slots[at].number >= 0; at = (at + 1) & mask)
-            if (slots[at].hash == h && matches(slots[at].number)) return slots[at].number;
+        const uint32_t check = check_of(h);
+        for (std::size_t at = check & mask; slots[at].number >= 0; at = (at + 1) & mask)
+            if (slots[at].check == check && matches(slots[at].number)) return slots[at].number;
         return -1;
     }
 
     void insert(uint64_t h, int number) {
         if (2 * (used + 1) > slots.size()) grow();
-        place(h, number);
+        place(check_of(h), number);
         ++used;
     }
 
 private:
+    // Only 32 bits of a hash are kept, and they pick the slot too, so that the entries can be
+    // placed again when the slots double: a slot is 8 bytes.
     struct Entry {
-        uint64_t hash;
-        int number;  // -1: empty
+        uint32_t check;  // check_of the hash
+        int number;      // -1: empty
     };
-    void place(uint64_t h, int number) {
+    // The product's high half depends on every bit of the hash.
+    static uint32_t check_of(uint64_t h) {
+        return static_cast<uint32_t>((h * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    void place(uint32_t check, int number) {
         const std::size_t mask = slots.size() - 1;
-        std::size_t at = h & mask;
+        std::size_t at = check & mask;
         while (slots[at].number >= 0) at = (at + 1) & mask;
-        slots[at] = Entry{h, number};
+        slots[at] = Entry{check, number};
     }
     void grow() {
         std::vector<Entry> old(2 * slots.size(), Entry{0, -1});
         old.swap(slots);
         for (const Entry& e : old)
-            if (e.number >= 0) place(e.hash, e.number);
+            if (e.number >= 0) place(e.check, e.number);
     }
 
     std::vector<Entry> slots;  // a power of two of them, at most half in use
     std::size_t used = 0;
 };
 
-// A hash of a list of ints, in order, after `seed`. The index takes the low bits, so the last
-// steps mix the high bits into them.
+// A hash of a list of ints, in order, after `seed`; the last steps mix its bits.
 inline uint64_t ints_hash(const int* first, std::size_t count, uint64_t seed = 0) {
     uint64_t h = (seed + count) * 0x9E3779B97F4A7C15ull;
     for (std::size_t k = 0; k < count; ++k)

@@ -123,6 +123,8 @@ std::vector<TokenConstant> token_constants(const Grammar& g) {
             continue;
         tokens.push_back({std::string(constant_name(g.symbol_name[t])), g.symbol_value[t]});
     }
+    // api.token.prefix comes before every name; the grammar itself writes them without it
+    for (TokenConstant& t : tokens) t.name.insert(0, g.interface.token_prefix);
     return tokens;
 }
 
@@ -137,7 +139,9 @@ std::string token_message(const Grammar& g, int t) {
     if (name.front() == '"') return name.substr(1, name.size() - 2);
     if (name.front() != '\'') return name;
     std::string text;
-    for (const char c : name) text += c == '"' ? "\\\"" : std::string(1, c);
+    // as written: an escape in the literal is shown, not taken
+    for (const char c : name)
+        text += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     return text;
 }
 

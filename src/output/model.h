@@ -48,7 +48,8 @@ struct TokenConstant {
 bool is_C_identifier(std::string_view name);
 
 // The tokens after error whose names are identifiers, in symbol order. With aliases (the
-// extended language) a token is defined by its own name, and a string of no token's has none.
+// extended language) a token is defined by its own name, and a string of no token's has none;
+// each name after the grammar's api.token.prefix.
 std::vector<TokenConstant> token_constants(const Grammar& grammar);
 
 // One case of the switch of semantic actions (the user's code of a rule), as the reader wrote

@@ -26,7 +26,9 @@ std::string new_array_type(const std::string& type) {
 
 }  // namespace
 
-bool default_value_type(const Grammar& g) { return !g.unionized && g.ntags == 0; }
+bool declares_value_type(const Grammar& g) {
+    return !g.unionized && (g.ntags == 0 || !g.interface.value_type.empty());
+}
 
 std::string java_value_type(const Options& o) {
     return o.jsemantic_type.empty() ? o.jclass_name + "Val" : o.jsemantic_type;

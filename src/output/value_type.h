@@ -11,8 +11,9 @@
 
 namespace grelk {
 
-// Whether the C value type is the default, int: the grammar has no %union and no tags.
-bool default_value_type(const Grammar& grammar);
+// Whether the C parser declares its value type itself: int when the grammar has no %union and
+// no tags, or the type that %define api.value.type gives.
+bool declares_value_type(const Grammar& grammar);
 
 // The type of a Java semantic value: the -Jsemantic= type, or the generated value class.
 std::string java_value_type(const Options& options);

@@ -23,23 +23,29 @@ namespace grelk {
 // lookaheads merge these contexts over all prefixes of the state, so the prefix must be
 // chosen.
 //
-// The search runs backwards from the conflict state over nodes (state, sets): one set for
-// each reduction still waiting for a context that puts t after it, holding every item the
-// reduction may have come to in that state. A node moves back to each predecessor state over
-// the accessing symbol, cost 1, and every item of its sets moves its dot back. Then an item at
-// the start of its rule takes the items of the same state with the rule's left side after the
-// dot: when t can begin what follows that left side, the reduction has its context and its set
-// leaves the node; when what follows derives the empty string, the new item joins the set;
-// otherwise that context cannot give t. A set left empty ends the node. Holding the choices of
-// a reduction in one set, rather than a node per choice, keeps the nodes few however many
-// reductions a conflict has. The sets are numbered for the whole run and a node holds each
-// distinct set once, so reductions that come to the same items go on as one, and the step of
-// a set to a predecessor is computed once per token, for every conflict that meets it. A node
-// without sets is reached from state 0 by the state's shortest access path, so the search is
-// A* with that path's length as the estimate, which never overestimates and is consistent:
-// the first node without sets is the end of a shortest prefix. The nodes are finite, so a
-// search that runs out of nodes proves that no prefix suits all the reductions at once: their
-// lookaheads come from contexts that only the merging of states brought together.
+// The search runs backwards from the conflict state, A* over nodes that hold a state and
+// what still waits in it, the reductions that have no context yet that puts t after them. A
+// node moves back to each predecessor state over the accessing symbol, cost 1, every dot one
+// symbol back. An item at the start of its rule takes the items of the same state with the
+// rule's left side after the dot (cost 0): when t can begin what follows that left side, the
+// reduction has its context and leaves the node; when what follows derives the empty string,
+// the new item waits in its place; otherwise that context cannot give t. A node with nothing
+// waiting is reached from state 0 by the state's shortest access path, and that path's length
+// is the estimate, which never overestimates and is consistent: the first such node is the end
+// of a shortest prefix. The nodes are finite, so a search that runs out of nodes proves that
+// no prefix suits all the reductions at once: their lookaheads come from contexts that only
+// the merging of states brought together.
+//
+// The search first holds the items themselves, one choice per reduction, the first item at
+// the start of its rule giving way to each of its contexts in turn: the order in which the
+// examples have always been found. With many reductions its nodes grow as the subsets of their
+// items, so it runs under a bound on its work; past it the search starts again by sets, one
+// per reduction, holding every item the reduction may have come to in the state (the items at
+// the start of their rule replaced at once by the contexts that wait). A set left empty ends
+// the node. The sets are numbered for the whole run and a node holds each distinct set once,
+// so reductions that come to the same items go on as one, and the step of a set to a
+// predecessor is computed once per token. Its prefix is as short, though where several are,
+// it may be another.
 //
 // Once the prefix is known, each action is derived along it: backwards from its item over the
 // fixed states of the prefix, taking contexts as above, to the accept item. The part below
@@ -56,10 +62,16 @@ namespace grelk {
 // of the closure there with that symbol after the dot) and the rest of that item, up to the
 // accept item, whose rest is $end. Otherwise a side whose first symbol the others cannot all
 // begin with is replaced by one of its right sides; when another side begins with a terminal,
-// only right sides that can begin with it or derive the empty string. The search is
-// breadth-first over distinct tuples of sides, and what it finds, ending on $end, is a
-// sentential form that every action derives. It stops at a bound: whether such a form exists
-// cannot be decided in general.
+// only right sides that can begin with it or derive the empty string. A left-recursive rule
+// A : A beta is not taken there: a right side of A that is not left-recursive is followed by a
+// tail of A, which later gives way to nothing or to beta and the tail again, once what comes
+// next shows which. Sides that come to the same place with the same rest derive the same from
+// there on, and that ends the search; sides that hold all they have left to produce must end
+// with the same terminals, and none may need more terminals than a side of terminals alone
+// holds. The search is breadth-first over distinct tuples of sides, first along the contexts
+// the derivations took (each side all it has to produce, down to $end), then taking contexts
+// as it goes; what it finds is a sentential form that every action derives. It stops at a
+// bound: whether such a form exists cannot be decided in general.
 //
 // Before it, a run of the LR(0) automaton from the stack of the prefix, reducing wherever a
 // rule is complete, gives for each action the tokens that can come after t. When no token

@@ -338,6 +338,20 @@ std::vector<test::Generated> runs_of_every_form() {
         "%printer { fprintf(yyo, \"%s\", $$); } <s>\n%%\ns : %empty | s w ';' ;\nw : WORD ;\n";
     const std::string extended_wide =
         "%token A 70000 \"a\"\n%token-table\n%%\ns : A s | A { f(); } ;\n";
+    // the parser's interface: pure or not, parameters, locations, prefixed and given types
+    const std::string pure =
+        "%define api.pure full\n%locations\n%param {int *n}\n%union { char *s; }\n"
+        "%token <s> WORD\n%define parse.error verbose\n%destructor { free($$); } <s>\n"
+        "%printer { fprintf(yyo, \"%s\", $$); } <s>\n%code requires { int r; }\n"
+        "%code provides { int p; }\n%%\ns : %empty | s WORD ';' { @$ = @2; YYERROR; } ;\n";
+    const std::string pure_unlocated =
+        "%pure-parser\n%parse-param {int *n}\n%union { char *s; }\n%token <s> WORD\n"
+        "%destructor { free($$); } <s>\n%printer { fprintf(yyo, \"%s\", $$); } <s>\n"
+        "%%\ns : %empty | s WORD ';' ;\n";
+    const std::string prefixed =
+        "%define api.prefix {c_}\n%define api.value.type {double}\n"
+        "%define api.location.type {struct span}\n%define api.token.prefix {T_}\n"
+        "%lex-param {int k}\n%token NUM\n%%\ne : NUM { @$ = @1; } ;\n";
     std::string large = "%%\ns :";
     for (int r = 0; r < 6000; ++r) large += (r ? " | T" : " T") + std::to_string(r) + " { n++; }";
     large += " ;\n";
@@ -364,6 +378,9 @@ std::vector<test::Generated> runs_of_every_form() {
         {extended_wide, {"-r", "-p", "e_"}},
         {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {}},
         {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {"-J", "-d"}},
+        {pure, {"-d"}},
+        {pure_unlocated, {"-r", "-p", "q_"}},
+        {prefixed, {"-d", "-r"}},
     };
     std::vector<test::Generated> outputs;
     for (const auto& [grammar, args] : runs) {
