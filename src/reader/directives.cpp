@@ -512,6 +512,7 @@ ValueCode Reader::read_braced(bool values) {
             continue;
         }
         if (values && c == '@' && at(cptr + 1) == '$') {
+            note_c_only("@$ (a location)");
             g.interface.locations = true;
             code.refs.push_back(location_ref);
             code.pieces.emplace_back();

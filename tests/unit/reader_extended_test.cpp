@@ -462,6 +462,12 @@ TEST(SymbolCodes, InJavaTheValueIsYyvalue) {
         EXPECT_EQ(g.interface.parse_error, ErrorMessages::VERBOSE);
     }
     read_clean("%error-verbose\n%%\ns : ;\n", {"-J"});
+    // the Java parser keeps no locations
+    const auto r = read_text("%token A\n%printer { f(@$); } <>\n%%\ns : A ;\n", {"-J"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "yacc: e - line 2 of \"g.y\", @$ (a location) is not supported with the "
+              "Java target\n");
 }
 
 }  // namespace
