@@ -213,10 +213,6 @@ void JavaParserWriter::driver() {
     write(code, "jtrailer_class");
 }
 
-}  // namespace
-
-namespace {
-
 // The name a syntax error gives a token, as the text of a Java string literal: the C text,
 // whose escapes \a and \v Java spells in octal.
 std::string java_message(std::string_view c_text) {
