@@ -63,23 +63,6 @@ std::string comment_text(std::string_view name) {
     return text;
 }
 
-// The entries of a table of strings: each in quotes and followed by a comma, a line break
-// before the first and before each one that would pass 80 columns.
-std::string string_entries(const std::vector<std::string>& texts) {
-    std::string out;
-    std::size_t width = 80;
-    for (const std::string& t : texts) {
-        const std::size_t w = t.size() + 3;
-        width += w;
-        if (width > 80) {
-            out += '\n';
-            width = w;
-        }
-        out += '"' + t + "\",";
-    }
-    return out;
-}
-
 // The longest message of a syntax error: its head, the longest token name unexpected (or
 // "invalid token"), and the four longest expected, each after its separator.
 std::size_t message_size(const std::vector<std::string>& names) {
@@ -91,16 +74,6 @@ std::size_t message_size(const std::vector<std::string>& names) {
     for (std::size_t k = 0; k < 4 && k < lengths.size(); ++k)
         size += lengths[k] + std::string_view(" or ").size();
     return size;
-}
-
-// The yytname entries: every symbol's name as the trace table writes it.
-std::string symbol_names(const Grammar& g) {
-    std::vector<std::string> names;
-    for (const std::string& name : g.symbol_name) {
-        const std::string entry = name_entry(name);
-        names.push_back(entry.substr(1, entry.size() - 3));
-    }
-    return string_entries(names);
 }
 
 std::string action_text(const ParserModel& m) {
@@ -458,7 +431,7 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         f.numbers["YYTOKCODE"] = m.token_codes;
         f.numbers["YYSTOS"] = m.accessing_symbols;
     }
-    if (g.interface.token_table) f.values["YYTNAME"] = symbol_names(g);
+    if (g.interface.token_table) f.values["YYTNAME"] = string_entries(m.token_table);
     return f;
 }
 

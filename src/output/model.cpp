@@ -40,7 +40,7 @@ void c_layout(ParserModel& m) {
 
 // Actions too large for one method go into methods of their own; see java_action_methods.h.
 void java_layout(const Options& o, const Grammar& g, ParserModel& m) {
-    m.packed = !java_arrays_fit(o, g, m.arrays, m.trace);
+    m.packed = !java_arrays_fit(o, g, m);
     const std::vector<long> code = java_code(m.semantic_actions);
     m.split = !actions_fit(m.semantic_actions, code, !m.packed);
     if (m.split) m.groups = action_groups(m.semantic_actions, code);
@@ -153,6 +153,12 @@ void extended_model(const Grammar& g, const Lalr& la, ParserModel& m) {
         m.token_messages.push_back(token_message(g, t));
     }
     if (!g.interface.destructors.empty()) m.accessing_symbols = la.accessing_symbol;
+    if (g.interface.token_table) {
+        for (const std::string& name : g.symbol_name) {
+            const std::string entry = name_entry(name);  // quoted, with its comma
+            m.token_table.push_back(entry.substr(1, entry.size() - 3));
+        }
+    }
 }
 
 // Whether some rule shifts the end of input; see note [shifting the end of input].

@@ -92,11 +92,13 @@ struct ParserModel {
 
     // The extended grammar language: YYUNDEF, a code that is no token; the tokens in the order
     // of their symbol numbers, each one's code and the name its syntax errors give it (the
-    // text of a C string literal); and with destructors each state's accessing symbol.
+    // text of a C string literal); with destructors each state's accessing symbol; and with
+    // %token-table every symbol's name as yytname holds it (the text of its literal).
     int undefined_token = 0;
     std::vector<int> token_codes;
     std::vector<std::string> token_messages;
     std::vector<int> accessing_symbols;
+    std::vector<std::string> token_table;
 };
 
 // The model of the parser that `options` choose, from the grammar, the resolved parse

@@ -200,14 +200,8 @@ void Reader::declare_extended() {
     case Directive::VERBOSE: g.run_options.verbose = true; break;
     case Directive::DEBUG: g.run_options.debug = true; break;
     case Directive::YACC: break;  // the output is the classic one already
-    case Directive::TOKEN_TABLE:
-        note_c_only("%token-table");
-        g.interface.token_table = true;
-        break;
-    case Directive::ERROR_VERBOSE:
-        note_c_only("%error-verbose");
-        g.interface.parse_error = ErrorMessages::VERBOSE;
-        break;
+    case Directive::TOKEN_TABLE: g.interface.token_table = true; break;
+    case Directive::ERROR_VERBOSE: g.interface.parse_error = ErrorMessages::VERBOSE; break;
     case Directive::LANGUAGE: {
         const int l_lineno = lineno;
         const std::string language = declared_file_name();
@@ -283,7 +277,6 @@ void Reader::declare_define() {
         if (value == "simple") {
             g.interface.parse_error = ErrorMessages::SIMPLE;
         } else if (value == "verbose" || value == "detailed") {
-            note_c_only(shown + " " + value);
             g.interface.parse_error =
                 value == "verbose" ? ErrorMessages::VERBOSE : ErrorMessages::DETAILED;
         } else if (value == "custom") {
@@ -417,7 +410,6 @@ void Reader::declare_code() {
 // <*> or <>, and one symbol or tag takes one code of each kind.
 void Reader::declare_symbol_code(bool printer) {
     const char* what = printer ? "%printer" : "%destructor";
-    note_c_only(what);
     int c = nextc();
     if (c != '{') syntax_error(diag, lineno, line, cptr);
     std::vector<SelectorCode>& codes = printer ? printers : destructors;
@@ -457,7 +449,6 @@ void Reader::declare_symbol_code(bool printer) {
 
 // %initial-action {CODE}: its $$ is yylval, its @$ yylloc.
 void Reader::declare_initial_action() {
-    note_c_only("%initial-action");
     const int c = nextc();
     if (c != '{') syntax_error(diag, lineno, line, cptr);
     const ValueCode code = read_braced(true);
@@ -521,6 +512,7 @@ ValueCode Reader::read_braced(bool values) {
             continue;
         }
         if (values && c == '@' && at(cptr + 1) == '$') {
+            note_c_only("@$ (a location)");
             g.interface.locations = true;
             code.refs.push_back(location_ref);
             code.pieces.emplace_back();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -55,9 +56,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",
                                              "tables", "header", "body",         "trailer"};
 const std::vector<const char*> java_sections = {
-    "jbanner",           "jheader",        "jbody",
-    "jtrailer",          "jtrailer_class", "jpacked",
-    "jactions_call",     "jactions_head",  "jactions_dispatch_end",
+    "jbanner",           "jheader", "jbody",         "jbody_loop",    "jtrailer",
+    "jtrailer_class",    "jpacked", "jactions_call", "jactions_head", "jactions_dispatch_end",
     "jactions_group_end"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.
@@ -171,6 +171,28 @@ std::vector<std::string> template_lines(std::string_view text, const std::string
     return lines;
 }
 
+// The lines of section `name` that a run with `conditions` writes, as the template has them:
+// the lines of the blocks whose condition fails left out, and the block markers.
+std::vector<std::string> written_lines(std::string_view text, const std::string& name,
+                                       const std::map<std::string, bool, std::less<>>& conditions) {
+    std::vector<std::string> lines;
+    bool written = true;
+    bool condition = true;
+    for (const std::string& line : template_lines(text, name)) {
+        if (line.starts_with("/*@@ if ")) {
+            condition = conditions.at(line.substr(8, line.size() - 11));
+            written = condition;
+        } else if (line == "/*@@ else */") {
+            written = !condition;
+        } else if (line == "/*@@ end */") {
+            written = true;
+        } else if (written) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 // -Jnodebug changes exactly the lines tagged as trace in the template, each by one "//" in its
 // leading blanks; it comments out whole trace statements, and every one of yyparse.
 TEST(ParserTemplates, NodebugCommentsOutExactlyTheTracedLines) {
@@ -181,7 +203,8 @@ TEST(ParserTemplates, NodebugCommentsOutExactlyTheTracedLines) {
             lines_of(write(options_for({"-Jnodebug"}), name).text);
         ASSERT_EQ(normal.size(), nodebug.size());
         int tagged = 0;
-        for (const std::string& line : template_lines(parser_java_template, name))
+        const Fill fill = java_fill(options_for({"-J"}), Grammar{}, ParserModel{});
+        for (const std::string& line : written_lines(parser_java_template, name, fill.conditions))
             tagged += line.find("/*@@ trace */") != std::string::npos;
         int changed = 0;
         bool in_statement = false;
@@ -191,7 +214,8 @@ TEST(ParserTemplates, NodebugCommentsOutExactlyTheTracedLines) {
             if (a == b) {
                 in_statement = false;
                 // a trace statement of the driver that stayed live
-                if (std::string(name) == "jbody" || std::string(name) == "jtrailer") {
+                if (std::string(name) == "jbody" || std::string(name) == "jbody_loop" ||
+                    std::string(name) == "jtrailer") {
                     EXPECT_EQ(a.find("if (yydebug)"), std::string::npos) << a;
                 }
                 continue;
@@ -349,6 +373,8 @@ std::vector<test::Generated> runs_of_every_form() {
         {big_actions, {"-J"}},
         {large, {"-J"}},
         {extended, {"-d"}},
+        {extended, {"-J"}},
+        {"%token-table\n%error-verbose\n%destructor { } <>\n" + large, {"-J"}},
         {extended_wide, {"-r", "-p", "e_"}},
         {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {}},
         {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {"-J", "-d"}},
