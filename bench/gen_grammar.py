@@ -512,6 +512,39 @@ int main(int argc, char **argv)
 }
 """
 
+# The C grammar as a pure parser with locations: its yylex fills the location of each token, the
+# column being the token's place in the stream; the rest is the same.
+C_PURE_PROLOGUE = """\
+%define api.pure full
+%locations
+""" + C_PROLOGUE + """\
+%code {
+int yylex(YYSTYPE *lvalp, YYLTYPE *llocp);
+void yyerror(YYLTYPE *llocp, const char *msg);
+}
+"""
+
+C_PURE_EPILOGUE = C_EPILOGUE.replace("""\
+int yylex(void)
+{
+    return pos < ntoks ? toks[pos++] : 0;
+}
+
+void yyerror(const char *msg)
+{""", """\
+int yylex(YYSTYPE *lvalp, YYLTYPE *llocp)
+{
+    (void) lvalp;
+    llocp->first_column = (int) pos + 1;
+    llocp->last_column = (int) pos + 2;
+    return pos < ntoks ? toks[pos++] : 0;
+}
+
+void yyerror(YYLTYPE *llocp, const char *msg)
+{
+    (void) llocp;""")
+assert C_PURE_EPILOGUE != C_EPILOGUE
+
 JAVA_PROLOGUE = """\
 %{
 import java.nio.ByteBuffer;
@@ -562,8 +595,12 @@ public static void main(String[] args) throws Exception
 """
 
 
+PROLOGUES = {"c": C_PROLOGUE, "c-pure": C_PURE_PROLOGUE, "java": JAVA_PROLOGUE}
+EPILOGUES = {"c": C_EPILOGUE, "c-pure": C_PURE_EPILOGUE, "java": JAVA_EPILOGUE}
+
+
 def write_grammar(g, lang, out):
-    out.write(C_PROLOGUE if lang == "c" else JAVA_PROLOGUE)
+    out.write(PROLOGUES[lang])
     names = CORE_TOKENS + g.keywords
     for k in range(0, len(names), 8):
         out.write("%token " + " ".join(names[k:k + 8]) + "\n")
@@ -582,7 +619,7 @@ def write_grammar(g, lang, out):
         end = "\n\t;\n" if nxt != lhs else "\n"
         out.write(f"{head} {text}{end}")
         prev = lhs
-    out.write(C_EPILOGUE if lang == "c" else JAVA_EPILOGUE)
+    out.write(EPILOGUES[lang])
 
 
 class Sentences:
@@ -695,7 +732,8 @@ def main():
     ap.add_argument("--rules", type=int, help="about this many rules")
     ap.add_argument("--keywords", type=int,
                     help="instead: a grammar of this many statement keywords")
-    ap.add_argument("--lang", choices=["c", "java"], default="c")
+    ap.add_argument("--lang", choices=["c", "c-pure", "java"], default="c",
+                    help="c-pure: the C grammar as a pure parser with locations")
     ap.add_argument("--family", choices=sorted(FAMILY_BUILDERS), default="language",
                     help="language: declarations closed by ';' (the default); spread: "
                     "declarations of many small nonterminals, not closed")

@@ -16,11 +16,13 @@ and their token streams, and measures:
   whole run at 10000 rules against the floor and its peak memory;
 - the time of each phase, from the in-process Google Benchmark program (grelk_phases);
 - the generated C parser (cc -O2) and the Java parser on a stream of a million tokens, at
-  30000 rules against 3000 (C) and 800 (Java: the largest classic class).
+  30000 rules against 3000 (C) and 800 (Java: the largest classic class);
+- the C parser of each of those sizes made pure with locations, against the one as generated.
 
     python3 bench/run.py                      everything, report on standard output
     python3 bench/run.py --report out.md      also write the report to a file
     python3 bench/run.py --runs 5 --no-parsers --no-phases
+    python3 bench/run.py --interface-only     only pure parsers with locations against impure
 
 The build goes to build-bench/, the first release's to build-bench/first-release/ and the
 scratch files to build-bench/bench-work/.
@@ -60,6 +62,7 @@ TARGETS = {
     "keywords_kib": {5000: 63e6 / 1024, 10000: 140e6 / 1024},  # peak, 63 MB and 140 MB
     "c_parser": 0.85,      # C tokens/s at 30000 rules / at 3000 rules, at least
     "java_parser": 0.8,    # Java tokens/s at 30000 rules / at 800 rules, at least
+    "pure_parser": 0.9,    # C tokens/s, pure with locations / impure without, at every size
 }
 
 
@@ -327,6 +330,55 @@ def parser_runs(tools, work, runs):
     return rows
 
 
+def interface_runs(tools, work, runs):
+    """Tokens per second of the C parser of each size as generated (impure, no locations) and
+    of its pure twin with locations (`gen_grammar.py --lang c-pure`: api.pure full, %locations,
+    a yylex that fills each token's location), on the same stream; medians of `runs` rounds,
+    each round taking every size and both forms in turn."""
+    cc = os.environ.get("CC", "cc")
+    gen = os.path.join(HERE, "gen_grammar.py")
+    dirs = {}
+    for size in PARSER_SIZES:
+        sh([sys.executable, gen, "--rules", str(size), "--lang", "c-pure",
+            "-o", os.path.join(work, f"p{size}.y")])
+        for form, grammar in (("impure", f"g{size}.y"), ("pure", f"p{size}.y")):
+            d = fresh(os.path.join(work, f"{form}{size}"))
+            sh([tools["grelk"], "-d", os.path.join(work, grammar)], cwd=d,
+               stderr=subprocess.DEVNULL)
+            with open(os.path.join(d, "y.tab.h")) as f:
+                values = token_values(f.read())
+            encode_stream(os.path.join(work, f"g{size}.tok"), values,
+                          os.path.join(d, "stream.bin"))
+            sh([cc, "-O2", "-w", "-o", "parser", "y.tab.c"], cwd=d)
+            dirs[size, form] = d
+    rates = {key: [] for key in dirs}
+    for _ in range(runs):
+        for key, d in dirs.items():
+            out = subprocess.run(["./parser", "stream.bin"], cwd=d, check=True,
+                                 stdout=subprocess.PIPE, text=True).stdout
+            n, seconds, _ = parse_line(out)
+            rates[key].append(n / seconds)
+    return {size: {form: statistics.median(rates[size, form]) for form in ("impure", "pure")}
+            for size in PARSER_SIZES}
+
+
+def interface_report(rows, runs):
+    lines = ["## Pure parsers with locations", "",
+             "Tokens per second of the C parser as generated (impure, without locations) and "
+             "of its pure twin with locations (`api.pure full`, `%locations`, a yylex that "
+             "fills each token's location), on the same stream of about a million tokens; "
+             f"medians of {runs} rounds that take every size and both forms in turn.", "",
+             "| rules | impure tokens/s | pure with locations tokens/s | pure / impure |",
+             "|---:|---:|---:|---:|"]
+    for size, r in rows.items():
+        lines.append(f"| {size} | {r['impure']:,.0f} | {r['pure']:,.0f} "
+                     f"| {r['pure'] / r['impure']:.3f} |")
+    low = min(r["pure"] / r["impure"] for r in rows.values())
+    lines += ["", f"Lowest ratio {low:.3f} against the target of at least "
+              f"{TARGETS['pure_parser']}: {verdict(low >= TARGETS['pure_parser'])}."]
+    return lines
+
+
 def first_line(cmd):
     try:
         return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
@@ -534,7 +586,26 @@ def main():
     ap.add_argument("--no-phases", action="store_true")
     ap.add_argument("--no-parsers", action="store_true")
     ap.add_argument("--report", help="also write the report to this file")
+    ap.add_argument("--interface-only", action="store_true",
+                    help="only the pure parsers with locations against the impure ones")
     args = ap.parse_args()
+
+    if args.interface_only:
+        tools = build(args.build, args.jobs)
+        work = fresh(os.path.join(args.build, "bench-work"))
+        gen = os.path.join(HERE, "gen_grammar.py")
+        for size in PARSER_SIZES:
+            base = os.path.join(work, f"g{size}")
+            sh([sys.executable, gen, "--rules", str(size), "-o", base + ".y", "--stream",
+                base + ".tok", "--tokens", str(args.tokens)])
+        text = "\n".join(["## Machine", ""] + machine() + [""] +
+                         interface_report(interface_runs(tools, work, args.runs), args.runs))
+        text += "\n"
+        sys.stdout.write(text)
+        if args.report:
+            with open(args.report, "w") as f:
+                f.write(text)
+        return
 
     tools = build(args.build, args.jobs)
     tools["first_release"] = build_first_release(os.path.join(args.build, "first-release"),
@@ -545,6 +616,9 @@ def main():
     phases = {} if args.no_phases else phase_times(tools, work)
     parsers = {} if args.no_parsers else parser_runs(tools, work, args.runs)
     text = report(rows, phases, parsers, args.runs)
+    if not args.no_parsers:
+        text += "\n" + "\n".join(interface_report(interface_runs(tools, work, args.runs),
+                                                  args.runs)) + "\n"
     sys.stdout.write(text)
     if args.report:
         with open(args.report, "w") as f:

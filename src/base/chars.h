@@ -2,6 +2,8 @@
 // negative `char` values) are in none.
 #pragma once
 
+#include <string_view>
+
 namespace grelk {
 
 inline bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -19,6 +21,15 @@ inline bool is_name_char(int c) { return is_name_start(c) || is_digit(c); }
 // digits.
 inline bool starts_identifier(int c) { return is_letter(c) || c == '_' || c == '$'; }
 inline bool continues_identifier(int c) { return starts_identifier(c) || is_digit(c); }
+
+// A C identifier, as a prefix of the parser's names must be to stand before the rest of a
+// name: a letter or an underscore, then those or digits.
+inline bool c_identifier(std::string_view s) {
+    if (s.empty() || !(is_letter(s[0]) || s[0] == '_')) return false;
+    for (char c : s)
+        if (!(is_letter(c) || is_digit(c) || c == '_')) return false;
+    return true;
+}
 
 // The escape that stands for byte `c` in a name shown in a message, a line directive or a
 // comment: a newline, a carriage return and a tab by their letters, other control characters

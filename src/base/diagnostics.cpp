@@ -377,6 +377,26 @@ void bad_define_value(const Diagnostics& d, int lineno, std::string_view variabl
     throw RunEnd{1};
 }
 
+void conflicting_declarations(const Diagnostics& d, int lineno, std::string_view first,
+                              std::string_view second) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %.*s and %.*s cannot be used together\n", me(d),
+                 lineno, file(d).c_str(), len(first), first.data(), len(second), second.data());
+    throw RunEnd{1};
+}
+
+void bad_name_prefix(const Diagnostics& d, int lineno, std::string_view prefix) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %%name-prefix \"%s\" is no C identifier\n",
+                 me(d), lineno, file(d).c_str(), Shown(prefix).c_str());
+    throw RunEnd{1};
+}
+
+void nameless_parameter(const Diagnostics& d, int lineno, std::string_view what,
+                        std::string_view declaration) {
+    std::fprintf(d.err, "%s: e - line %d of \"%s\", %.*s {%s} declares no name\n", me(d), lineno,
+                 file(d).c_str(), len(what), what.data(), Shown(declaration).c_str());
+    throw RunEnd{1};
+}
+
 void redeclared_symbol_code(const Diagnostics& d, int lineno, std::string_view what,
                             std::string_view selector) {
     std::fprintf(d.err, "%s: e - line %d of \"%s\", a second %.*s for %s\n", me(d), lineno,

@@ -109,6 +109,15 @@ void cycle_warning(const Diagnostics& d, int lineno, std::string_view name,
 [[noreturn]] void java_unsupported(const Diagnostics& d, int lineno, std::string_view what);
 [[noreturn]] void bad_define_value(const Diagnostics& d, int lineno, std::string_view variable,
                                    std::string_view value);
+// Two declarations (`first`, `second`, named as the grammar writes them) that contradict each
+// other.
+[[noreturn]] void conflicting_declarations(const Diagnostics& d, int lineno, std::string_view first,
+                                           std::string_view second);
+// A %name-prefix that is no C identifier.
+[[noreturn]] void bad_name_prefix(const Diagnostics& d, int lineno, std::string_view prefix);
+// A %parse-param, %lex-param or %param (`what`) whose braces declare no name.
+[[noreturn]] void nameless_parameter(const Diagnostics& d, int lineno, std::string_view what,
+                                     std::string_view declaration);
 // A second %destructor or %printer (`what`) for one symbol or tag selector.
 [[noreturn]] void redeclared_symbol_code(const Diagnostics& d, int lineno, std::string_view what,
                                          std::string_view selector);

@@ -20,6 +20,13 @@ namespace grelk {
 
 namespace {
 
+// `name` with its letters in upper case, as a prefix of macro names.
+std::string upper_case(std::string_view name) {
+    std::string upper;
+    for (char c : name) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
+}
+
 // The records of the wide form, as the yyreductions, yyindex and yycells placeholders hold them;
 // see note [wide tables].
 void add_records(Fill& f, const ParserModel& m) {
@@ -56,23 +63,6 @@ std::string comment_text(std::string_view name) {
     return text;
 }
 
-// The entries of a table of strings: each in quotes and followed by a comma, a line break
-// before the first and before each one that would pass 80 columns.
-std::string string_entries(const std::vector<std::string>& texts) {
-    std::string out;
-    std::size_t width = 80;
-    for (const std::string& t : texts) {
-        const std::size_t w = t.size() + 3;
-        width += w;
-        if (width > 80) {
-            out += '\n';
-            width = w;
-        }
-        out += '"' + t + "\",";
-    }
-    return out;
-}
-
 // The longest message of a syntax error: its head, the longest token name unexpected (or
 // "invalid token"), and the four longest expected, each after its separator.
 std::size_t message_size(const std::vector<std::string>& names) {
@@ -84,16 +74,6 @@ std::size_t message_size(const std::vector<std::string>& names) {
     for (std::size_t k = 0; k < 4 && k < lengths.size(); ++k)
         size += lengths[k] + std::string_view(" or ").size();
     return size;
-}
-
-// The yytname entries: every symbol's name as the trace table writes it.
-std::string symbol_names(const Grammar& g) {
-    std::vector<std::string> names;
-    for (const std::string& name : g.symbol_name) {
-        const std::string entry = name_entry(name);
-        names.push_back(entry.substr(1, entry.size() - 3));
-    }
-    return string_entries(names);
 }
 
 std::string action_text(const ParserModel& m) {
@@ -115,16 +95,20 @@ public:
         code_blocks(*run.code, CodeKind::REQUIRES);
         stored_text();
         token_constants();
-        if (extended && default_value_type(grammar)) default_stype();
+        if (extended && declares_value_type(grammar)) default_stype();
+        if (locations && !grammar.unionized) write(*run.code, "ltype");
         code_blocks(*run.code, CodeKind::PROVIDES);
         code_blocks(*run.code, CodeKind::PLAIN);
         if (options.dflag) definitions_file();
         tables();
         write(*run.code, "trace_constants");
         write(*run.output, "trace_tables");
-        if (!extended && default_value_type(grammar)) default_stype();
+        if (!extended && declares_value_type(grammar)) default_stype();
         if (options.rflag) write(*run.code, "tables");
         write(*run.code, "header");
+        if (locations) write(*run.code, "locations");
+        write(*run.code, "globals");
+        write(*run.code, pure || locations ? "growstacks" : "growstack");  // see the template
         if (extended) driver_support();
         output_trailing_text(run, options, Directives::c, grammar);
         write(*run.code, "body");
@@ -141,6 +125,7 @@ private:
     void user_code(Writer& to, const CodeBlock& code, bool braced);
     void driver_support();
     void symbol_codes(const std::vector<SymbolCode>& codes, bool printers);
+    void unused_params();
     void banner();
     void stored_text();
     void default_stype() {
@@ -160,6 +145,8 @@ private:
     const Template parser_c{parser_c_template};
     Fill fill;
     const bool extended = grammar.extended;
+    const bool pure = grammar.interface.pure != Purity::IMPURE;
+    const bool locations = grammar.interface.locations;
 };
 
 // note [the extended parser]
@@ -174,11 +161,39 @@ private:
 // values their rule used, "memory exhausted" returns 2, and every exit discards what is left
 // on the stacks. A classic grammar has none of it, and its parser stays as it was.
 
+// note [the parser's interface]
+//
+// A grammar may make the parser pure, give yyparse and yylex parameters, keep locations and
+// prefix the parser's types; the signatures of yylex and yyerror follow from all of them
+// together:
+//
+//   yylex    pure: yylex(&yylval[, &yylloc][, lex params]); impure: yylex([lex params])
+//   yyerror  yyerror([&yylloc,] [parse params,] message), the location passed under api.pure
+//            full with locations, and under api.pure true only when yyparse has parameters
+//   yyparse  yyparse(parse params) or yyparse(void), in the code file and in the header
+//
+// A pure parser keeps every variable of a parse in yyparse, its stacks too, which it frees as
+// it returns; only yydebug stays global. The impure one keeps the classic globals, and with
+// locations also yylloc, the result's yyloc and the location stack. With locations YYLTYPE is
+// declared beside YYSTYPE (in the header too), YYLLOC_DEFAULT computes each result's location
+// before its action, the location stack moves with the value stack (yygrowstacks grows them
+// together, on globals or on yyparse's own variables), and the error token stands for the span
+// from the first symbol recovery discards to the lookahead. api.prefix renames the types, their
+// guards and the special tokens in the header and in the code, where the classic names stand
+// for the prefixed ones. Destructors and printers are given the location and yyparse's
+// parameters. A grammar that asks for none of it keeps the parser of the extended language.
+
 // The %code blocks of one kind, each after a directive to its line in the grammar and followed
 // by one back into the file it is written to.
+// The blocks that the header holds too stand in a guard of their own, so that a code file
+// that includes its header (in its prologue, say) reads each of them once.
 void CParserWriter::code_blocks(Writer& to, CodeKind kind) {
-    for (const CodeBlock& code : grammar.code[static_cast<std::size_t>(kind)])
-        user_code(to, code, false);
+    const std::vector<CodeBlock>& blocks = grammar.code[static_cast<std::size_t>(kind)];
+    const bool guarded = kind == CodeKind::REQUIRES || kind == CodeKind::PROVIDES;
+    if (blocks.empty()) return;
+    if (guarded) write(to, kind == CodeKind::REQUIRES ? "requires_open" : "provides_open");
+    for (const CodeBlock& code : blocks) user_code(to, code, false);
+    if (guarded) write(to, "code_close");
 }
 
 void CParserWriter::user_code(Writer& to, const CodeBlock& code, bool braced) {
@@ -210,13 +225,26 @@ void CParserWriter::driver_support() {
     if (!i.destructors.empty()) {
         write(*run.code, "states");
         write(*run.code, "destruct_head");
+        unused_params();
+        write(*run.code, "destruct_switch");
         symbol_codes(i.destructors, false);
         write(*run.code, "destruct_tail");
     }
     if (!i.printers.empty()) {
         write(*run.code, "print_head");
+        unused_params();
+        write(*run.code, "print_switch");
         symbol_codes(i.printers, true);
         write(*run.code, "print_tail");
+    }
+}
+
+// The parameters of yyparse, which a destructor or a printer is given whether its code uses
+// them or not.
+void CParserWriter::unused_params() {
+    for (const Parameter& p : grammar.interface.parse_params) {
+        fill.values["PARAM"] = p.name;
+        write(*run.code, "unused_param");
     }
 }
 
@@ -225,9 +253,14 @@ void CParserWriter::driver_support() {
 void CParserWriter::banner() {
     write(*run.code, "banner");
     run.output->put(grammar.ident_text);
-    if (options.symbol_prefix == "yy") return;
-    write(*run.code, "prefix");
-    if (options.rflag) write(*run.output, "prefix");
+    if (options.symbol_prefix != "yy") {
+        write(*run.code, "prefix");
+        if (options.rflag) write(*run.output, "prefix");
+    }
+    if (!grammar.interface.api_prefix.empty()) {
+        write(*run.code, "api_prefix");
+        if (options.rflag) write(*run.output, "api_prefix");
+    }
 }
 
 // The user's declarations as the reader stored them, the typedef of a %union guarded among them.
@@ -243,6 +276,11 @@ void CParserWriter::stored_text() {
     write(*run.code, "stype_open");
     run.code->put(std::string_view(text).substr(begin, end - begin));
     write(*run.code, "stype_close");
+    // the location type with the value type, for the declarations that follow
+    if (locations) {
+        directive_to_code(run, options, Directives::c);
+        write(*run.code, "ltype");
+    }
     run.code->put(std::string_view(text).substr(end));
     directive_to_code(run, options, Directives::c);
 }
@@ -274,7 +312,7 @@ void CParserWriter::definitions_file() {
     std::string text;
     append_tokens(text);
     if (extended) parser_c.append(text, "token_names", fill);
-    if (grammar.unionized || default_value_type(grammar)) {
+    if (grammar.unionized || declares_value_type(grammar)) {
         parser_c.append(text, "stype_open", fill);
         if (grammar.unionized) {
             fill.values["UNION"] = grammar.union_text;
@@ -284,8 +322,10 @@ void CParserWriter::definitions_file() {
         }
         parser_c.append(text, "stype_close", fill);
     }
+    if (locations) parser_c.append(text, "ltype", fill);
     defines.put(text);
     write(defines, "defines_yylval");
+    if (extended) write(defines, "defines_parse");
     code_blocks(defines, CodeKind::PROVIDES);
     write(defines, "defines_close");
 }
@@ -303,13 +343,44 @@ void CParserWriter::tables() {
     write(*run.output, "cells");
 }
 
+// The names and argument lists of the parser's interface; see note [the parser's interface].
+void add_interface(Fill& f, const Grammar& g) {
+    const ParserInterface& i = g.interface;
+    std::string api = "YY";
+    if (!i.api_prefix.empty()) api = upper_case(i.api_prefix);
+    std::string params, args, comma_params, comma_args, lex_args, comma_lex_args;
+    for (const Parameter& p : i.parse_params) {
+        params += (params.empty() ? "" : ", ") + p.declaration;
+        args += p.name + ", ";
+        comma_params += ", " + p.declaration;
+        comma_args += ", " + p.name;
+    }
+    for (const Parameter& p : i.lex_params) {
+        lex_args += (lex_args.empty() ? "" : ", ") + p.name;
+        comma_lex_args += ", " + p.name;
+    }
+    f.values.insert({
+        {"API_PREFIX", api},
+        {"STYPE", api + "STYPE"},
+        {"LTYPE", api + "LTYPE"},
+        {"VALUE_TYPE", i.value_type},
+        {"LOCATION_TYPE", i.location_type},
+        {"PARSE_PARAMS", params},
+        {"PARSE_ARGS", args},
+        {"COMMA_PARSE_PARAMS", comma_params},
+        {"COMMA_PARSE_ARGS", comma_args},
+        {"LEX_ARGS", lex_args},
+        {"COMMA_LEX_ARGS", comma_lex_args},
+    });
+}
+
 }  // namespace
 
 Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
+    const ParserInterface& i = g.interface;
+    const bool pure = i.pure != Purity::IMPURE;
     Fill f;
-    std::string guard;
-    for (char c : o.symbol_prefix)
-        guard += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    const std::string guard = upper_case(o.symbol_prefix);
     const ParserArrays& a = m.arrays;
     f.values = {
         {"PREFIX", o.symbol_prefix},
@@ -330,7 +401,7 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"prefixed", o.symbol_prefix != "yy"},
         {"split", o.rflag},
         // the header declares yylval where the grammar fixes the value type
-        {"yylval", g.unionized || default_value_type(g)},
+        {"yylval", !pure && (g.unionized || declares_value_type(g))},
         // see note [the extended parser]
         {"extended", g.extended},
         {"verbose", g.interface.parse_error != ErrorMessages::SIMPLE},
@@ -338,7 +409,20 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"destructors", !g.interface.destructors.empty()},
         {"printers", !g.interface.printers.empty()},
         {"shifts_end", m.shifts_end},
+        // see note [the parser's interface]
+        {"interface", pure || i.locations || !i.parse_params.empty() || !i.lex_params.empty()},
+        {"pure", pure},
+        {"impure", !pure},
+        {"locations", i.locations},
+        {"global_locations", !pure && i.locations},
+        {"growstacks", pure || i.locations},
+        {"parse_params", !i.parse_params.empty()},
+        {"error_location", i.locations && (i.pure == Purity::FULL ||
+                                           (i.pure == Purity::PURE && !i.parse_params.empty()))},
+        {"value_type", !i.value_type.empty()},
+        {"location_type", !i.location_type.empty()},
     };
+    add_interface(f, g);
     if (g.extended) {
         f.values["YYUNDEF"] = std::to_string(m.undefined_token);
         f.values["YYNTOKENS"] = std::to_string(m.token_codes.size());
@@ -347,7 +431,7 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         f.numbers["YYTOKCODE"] = m.token_codes;
         f.numbers["YYSTOS"] = m.accessing_symbols;
     }
-    if (g.interface.token_table) f.values["YYTNAME"] = symbol_names(g);
+    if (g.interface.token_table) f.values["YYTNAME"] = string_entries(m.token_table);
     return f;
 }
 

@@ -18,6 +18,21 @@ const char* element_type(std::span<const int> elements) {
     return fits_short(elements) ? "short" : "int";
 }
 
+std::string string_entries(const std::vector<std::string>& texts) {
+    std::string out;
+    std::size_t width = 80;
+    for (const std::string& t : texts) {
+        const std::size_t w = t.size() + 3;
+        width += w;
+        if (width > 80) {
+            out += '\n';
+            width = w;
+        }
+        out += '"' + t + "\",";
+    }
+    return out;
+}
+
 void add_arrays(Fill& f, const ParserArrays& a) {
     f.numbers.insert({
         {"YYLHS", a.yylhs},

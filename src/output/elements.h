@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "output/model.h"
 #include "output/template_engine.h"
@@ -21,6 +22,11 @@ constexpr bool fits_short(int value) { return -32768 <= value && value <= 32767;
 
 // The element type of an array of these numbers: "short" when they fit it, else "int".
 const char* element_type(std::span<const int> elements);
+
+// The entries of a table of strings, each the text between the quotes of its literal: each in
+// quotes and followed by a comma, a line break before the first and before each one that would
+// pass 80 columns.
+std::string string_entries(const std::vector<std::string>& texts);
 
 // Adds the numeric arrays of the parser to `fill` by their placeholder names (YYLHS, YYLEN,
 // ...), and as NAME_TYPE the element type of each.

@@ -19,7 +19,10 @@
 //   constant in the class, stays 4096 entries under it,
 // - no string constant passes 65535 bytes.
 // A grammar that keeps all four keeps its classic output byte for byte (at the benchmark
-// grammar's rate, up to about 800 rules); past any of them every table is packed.
+// grammar's rate, up to about 800 rules); past any of them every table is packed. The tables
+// of the extended language count with the others; only yytokname, whose names may hold any
+// character (a newline among them), is never packed: it is filled in a method of its own,
+// which holds about 8000 names, and counts against that method's limit.
 //
 // note [packed numbers]
 //
@@ -37,6 +40,7 @@
 #include <cstdint>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "output/elements.h"
 
@@ -131,21 +135,40 @@ std::string quoted_pieces(const std::vector<std::string>& pieces) {
 
 }  // namespace
 
-bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
-                     const TraceTables& names) {
+JavaExtendedTables java_extended_tables(const Grammar& g) {
+    JavaExtendedTables x;
+    if (!g.extended) return x;
+    const ParserInterface& i = g.interface;
+    x.token_names = i.parse_error != ErrorMessages::SIMPLE;
+    x.states = !i.destructors.empty();
+    x.token_codes = x.token_names || x.states || !i.printers.empty();
+    x.token_table = i.token_table;
+    return x;
+}
+
+bool java_arrays_fit(const Options& o, const Grammar& g, const ParserModel& m) {
+    const ParserArrays& a = m.arrays;
+    const TraceTables& names = m.trace;
+    const JavaExtendedTables x = java_extended_tables(g);
+    const std::span<const int> yylhs(a.yylhs), yylen(a.yylen), yydefred(a.yydefred);
+    // the arrays of the class initialiser
+    std::vector<std::span<const int>> numbers = {yylhs,      yylen,      yydefred,  a.yydgoto,
+                                                 a.yysindex, a.yyrindex, a.yygindex};
+    if (x.token_codes) numbers.emplace_back(m.token_codes);
+    if (x.states) numbers.emplace_back(m.accessing_symbols);
+    std::vector<const std::vector<std::string>*> texts = {&names.names, &names.rules};
+    if (x.token_table) texts.push_back(&m.token_table);
     // Every element takes 4 bytes at least: a large grammar is decided without counting.
-    const long elements = static_cast<long>(
-        a.yylhs.size() + a.yylen.size() + a.yydefred.size() + a.yydgoto.size() + a.yysindex.size() +
-        a.yyrindex.size() + a.yygindex.size() + names.names.size() + names.rules.size());
+    long elements = 0;
+    for (const std::span<const int> v : numbers) elements += static_cast<long>(v.size());
+    for (const std::vector<std::string>* t : texts) elements += static_cast<long>(t->size());
     if (4 * elements > code_limit || 4 * static_cast<long>(a.yytable.size()) > code_limit)
         return false;
-    const std::span<const int> yylhs(a.yylhs), yylen(a.yylen), yydefred(a.yydefred);
     long initialiser = 0;
-    for (const std::span<const int> v :
-         {yylhs, yylen, yydefred, a.yydgoto, a.yysindex, a.yyrindex, a.yygindex})
-        initialiser += numbers_cost(v);
-    initialiser += strings_cost(names.names) + strings_cost(names.rules);
-    initialiser += 3 + 3 + 1;  // the calls of yytable() and yycheck(), the return
+    for (const std::span<const int> v : numbers) initialiser += numbers_cost(v);
+    for (const std::vector<std::string>* t : texts) initialiser += strings_cost(*t);
+    // the calls of yytable() and yycheck() (and of yytokname()), the return
+    initialiser += 3 + 3 + 1 + (x.token_names ? 3 : 0);
     const long yytable = numbers_cost(a.yytable) + 1;
     const long yycheck = numbers_cost(a.yycheck) + 1;
     if (initialiser > code_limit - initialiser_margin || yytable > code_limit - method_margin ||
@@ -153,12 +176,14 @@ bool java_arrays_fit(const Options& o, const Grammar& g, const ParserArrays& a,
         return false;  // the code alone does not fit: no need to count the constants
 
     std::set<std::string_view> strings;
-    for (const std::string& s : names.names)
-        if (!s.empty()) strings.insert(s);
-    for (const std::string& s : names.rules) strings.insert(s);
+    for (const std::vector<std::string>* t : texts)
+        for (const std::string& s : *t)
+            if (!s.empty()) strings.insert(s);
+    if (x.token_names)
+        for (const std::string& s : m.token_messages) strings.insert(s);
     std::set<int> wide;
-    for (const std::span<const int> v : {yylhs, yylen, yydefred, a.yydgoto, a.yysindex, a.yyrindex,
-                                         a.yygindex, a.yytable, a.yycheck}) {
+    numbers.insert(numbers.end(), {a.yytable, a.yycheck});
+    for (const std::span<const int> v : numbers) {
         for (const int e : v)
             if (!fits_short(e)) wide.insert(e);
     }

@@ -13,11 +13,22 @@
 
 namespace grelk {
 
+// The tables that the Java parser of a grammar of the extended language holds beside the
+// classic ones: yytokcode (for the messages of syntax errors, the destructors and the
+// printers), yytokname (for the messages), yystos (for the destructors) and yytname.
+struct JavaExtendedTables {
+    bool token_codes = false;
+    bool token_names = false;
+    bool states = false;
+    bool token_table = false;
+};
+JavaExtendedTables java_extended_tables(const Grammar& grammar);
+
 // Whether the class holds its tables as array initialisers, as it always did: true unless the
 // bytecode or the constant pool entries of those initialisers would pass a limit of the class
-// file (with the margins of note [Java class limits]).
-bool java_arrays_fit(const Options& options, const Grammar& grammar, const ParserArrays& arrays,
-                     const TraceTables& names);
+// file (with the margins of note [Java class limits]). Reads the model's arrays, its trace
+// tables and the extended tables it holds.
+bool java_arrays_fit(const Options& options, const Grammar& grammar, const ParserModel& model);
 
 // The packed form of one numeric array: string constants, one a line, that yyunpack (or
 // yyunpack_short, the method unpack_method names) turns back into an array when the class is

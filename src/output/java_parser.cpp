@@ -1,11 +1,31 @@
 // java_parser.cpp: the Java parser class, written top to bottom in the order of
 // templates/parser.java: the banner, the user's declarations, the class head, the value stack,
-// the token constants, the tables, the trace tables, the trailing code and the driver with the
-// semantic actions.
+// the token constants, the tables, the trace tables, the tables and methods of the extended
+// language, the trailing code and the driver with the semantic actions.
+//
+// note [the extended Java parser]
+//
+// A grammar of the extended language gets in Java what it gets in C, where Java gives it a
+// meaning: its %code blocks (top after the banner, requires and provides around the user's
+// declarations before the class, since Java has no header to share them with; the others in
+// the class), the names YYEOF, YYerror, YYUNDEF and YYEMPTY, the messages of syntax errors
+// that name the tokens (yyerror(String) gets the same text as in C), the token table yytname,
+// the initial action at each entry to yyparse, and the destructors and printers, whose $$ is
+// the value as the -Jsemantic= type or the value class, narrowed by the tag as $<tag> is in
+// actions. A destructor runs on the values the C parser discards: those error recovery pops,
+// the lookahead it skips, and on every return of yyparse the lookahead and the stack above its
+// bottom, the start symbol's value after success among them. An error that no state takes
+// ends the parse (1) at the bottom of the stack without a second message, as in C. A printer
+// writes to the PrintStream yyo of the trace, System.err. Java has no macros: YYABORT,
+// YYACCEPT and YYERROR are not there for actions, and the stacks grow without a limit, so
+// there is no "memory exhausted". A classic grammar has none of it, and its class stays as
+// it was.
 
 #include "output/java_parser.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "output/elements.h"
 #include "output/java_action_methods.h"
@@ -58,6 +78,7 @@ public:
         tables();
         write(code, "jtrace_constants");
         write(*run.output, "jtrace_tables");
+        if (grammar.extended) driver_support();
         output_trailing_text(run, options, Directives::java, grammar);
         driver();
     }
@@ -65,9 +86,13 @@ public:
 private:
     void write(Writer& to, std::string_view section) { parser_java.write(to, section, fill); }
     void code_blocks(CodeKind kind) {
-        for (const CodeBlock& c : grammar.code[static_cast<std::size_t>(kind)])
-            output_code_block(options, Directives::java, code, run.code_file_name, c, false);
+        for (const CodeBlock& c : grammar.code[static_cast<std::size_t>(kind)]) user_code(c, false);
     }
+    void user_code(const CodeBlock& c, bool braced) {
+        output_code_block(options, Directives::java, code, run.code_file_name, c, braced);
+    }
+    void driver_support();
+    void symbol_codes(const std::vector<SymbolCode>& codes, bool printers);
     void stored_text();
     void token_constants();
     void tables();
@@ -81,6 +106,43 @@ private:
     const Template parser_java{parser_java_template};
     Fill fill;
 };
+
+// The tables and methods the driver of the extended language uses; see note [the extended
+// Java parser].
+void JavaParserWriter::driver_support() {
+    const JavaExtendedTables x = java_extended_tables(grammar);
+    if (x.token_table) write(*run.output, "jtoken_table");
+    if (x.token_codes) write(*run.output, "jsymbols");
+    if (x.token_names) write(code, "jmessages");
+    const ParserInterface& i = grammar.interface;
+    if (x.states) {
+        write(*run.output, "jstates");
+        write(code, "jdestruct_head");
+        symbol_codes(i.destructors, false);
+        write(code, "jdestruct_tail");
+    }
+    if (!i.printers.empty()) {
+        write(code, "jprint_head");
+        symbol_codes(i.printers, true);
+        write(code, "jprint_tail");
+    }
+    write(code, "jreturn");
+}
+
+// The cases of yydestruct or (`printers`) yyprint_value: each group's case labels, its code
+// (a printer's after the blank before the value), and the break.
+void JavaParserWriter::symbol_codes(const std::vector<SymbolCode>& codes, bool printers) {
+    for (const SymbolCode& c : codes) {
+        for (const int sym : c.symbols) {
+            fill.values["SYMBOL"] = std::to_string(sym);
+            fill.values["SYMBOL_NAME"] = grammar.symbol_name[static_cast<std::size_t>(sym)];
+            write(code, printers ? "jprint_case" : "jdestruct_case");
+        }
+        if (printers) write(code, "jprint_code");
+        user_code(c.code, true);
+        write(code, printers ? "jprint_break" : "jdestruct_break");
+    }
+}
 
 // The stored text, whose directives written before a %J directive chose Java become "//#line".
 void JavaParserWriter::stored_text() {
@@ -137,6 +199,8 @@ void JavaParserWriter::tables() {
 // follow yyparse; see java_action_methods.h.
 void JavaParserWriter::driver() {
     write(code, "jbody");
+    if (grammar.interface.has_initial_action) user_code(grammar.interface.initial_action, true);
+    write(code, "jbody_loop");
     if (model.split) {
         write(code, "jactions_call");
     } else {
@@ -147,6 +211,43 @@ void JavaParserWriter::driver() {
     write(code, "jtrailer");
     if (model.split) output_action_methods(code, parser_java, fill, model);
     write(code, "jtrailer_class");
+}
+
+// The name a syntax error gives a token, as the text of a Java string literal: the C text,
+// whose escapes \a and \v Java spells in octal.
+std::string java_message(std::string_view c_text) {
+    std::string text;
+    for (std::size_t i = 0; i < c_text.size(); ++i) {
+        const char c = c_text[i];
+        if (c != '\\' || i + 1 == c_text.size()) {
+            text += c;
+            continue;
+        }
+        const char e = c_text[++i];
+        text += e == 'a' ? "\\007" : e == 'v' ? "\\013" : std::string{'\\', e};
+    }
+    return text;
+}
+
+// The placeholders of the extended language's tables and methods; see note [the extended Java
+// parser].
+void add_extended(Fill& f, const Options& o, const Grammar& g, const ParserModel& m) {
+    add_constant(f, "YYUNDEF", m.undefined_token);
+    const JavaExtendedTables x = java_extended_tables(g);
+    if (x.token_codes) {
+        f.values["YYNTOKENS"] = std::to_string(m.token_codes.size());
+        f.numbers["YYTOKCODE"] = m.token_codes;
+    }
+    if (x.token_names) {
+        std::vector<std::string> names;
+        for (const std::string& n : m.token_messages) names.push_back(java_message(n));
+        f.values["YYTOKNAME"] = string_entries(names);
+    }
+    if (x.states) f.numbers["YYSTOS"] = m.accessing_symbols;
+    if (x.token_table)
+        f.values["YYTNAME"] =
+            m.packed ? packed_entries(m.token_table) : string_entries(m.token_table);
+    f.values["VALUE_TYPE"] = java_value_type(o);
 }
 
 }  // namespace
@@ -169,8 +270,8 @@ Fill java_fill(const Options& o, const Grammar& g, const ParserModel& m) {
     add_constant(f, "ERRCODE", m.errcode);
     add_constant(f, "YYFINAL", m.final_state);
     add_constant(f, "YYMAXTOKEN", m.trace.maxtoken);
-    if (g.extended) add_constant(f, "YYUNDEF", m.undefined_token);
-    add_arrays(f, a);
+    if (g.extended) add_extended(f, o, g, m);
+    add_arrays(f, a);  // after the extended arrays, so that they get their types too
     f.conditions = {
         {"package", !o.jpackage_name.empty()},
         {"extends", !o.jextend_name.empty()},
@@ -181,6 +282,12 @@ Fill java_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"final", o.jfinal_class == 1},
         {"packed", m.packed},
         {"union", g.unionized},
+        // see note [the extended Java parser]
+        {"extended", g.extended},
+        {"verbose", g.interface.parse_error != ErrorMessages::SIMPLE},
+        {"destructors", !g.interface.destructors.empty()},
+        {"printers", !g.interface.printers.empty()},
+        {"shifts_end", m.shifts_end},
     };
     f.trace = o.jdebug == 1;
     return f;

@@ -40,7 +40,7 @@ void c_layout(ParserModel& m) {
 
 // Actions too large for one method go into methods of their own; see java_action_methods.h.
 void java_layout(const Options& o, const Grammar& g, ParserModel& m) {
-    m.packed = !java_arrays_fit(o, g, m.arrays, m.trace);
+    m.packed = !java_arrays_fit(o, g, m);
     const std::vector<long> code = java_code(m.semantic_actions);
     m.split = !actions_fit(m.semantic_actions, code, !m.packed);
     if (m.split) m.groups = action_groups(m.semantic_actions, code);
@@ -123,6 +123,8 @@ std::vector<TokenConstant> token_constants(const Grammar& g) {
             continue;
         tokens.push_back({std::string(constant_name(g.symbol_name[t])), g.symbol_value[t]});
     }
+    // api.token.prefix comes before every name; the grammar itself writes them without it
+    for (TokenConstant& t : tokens) t.name.insert(0, g.interface.token_prefix);
     return tokens;
 }
 
@@ -137,7 +139,9 @@ std::string token_message(const Grammar& g, int t) {
     if (name.front() == '"') return name.substr(1, name.size() - 2);
     if (name.front() != '\'') return name;
     std::string text;
-    for (const char c : name) text += c == '"' ? "\\\"" : std::string(1, c);
+    // as written: an escape in the literal is shown, not taken
+    for (const char c : name)
+        text += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     return text;
 }
 
@@ -149,6 +153,12 @@ void extended_model(const Grammar& g, const Lalr& la, ParserModel& m) {
         m.token_messages.push_back(token_message(g, t));
     }
     if (!g.interface.destructors.empty()) m.accessing_symbols = la.accessing_symbol;
+    if (g.interface.token_table) {
+        for (const std::string& name : g.symbol_name) {
+            const std::string entry = name_entry(name);  // quoted, with its comma
+            m.token_table.push_back(entry.substr(1, entry.size() - 3));
+        }
+    }
 }
 
 // Whether some rule shifts the end of input; see note [shifting the end of input].

@@ -48,7 +48,8 @@ struct TokenConstant {
 bool is_C_identifier(std::string_view name);
 
 // The tokens after error whose names are identifiers, in symbol order. With aliases (the
-// extended language) a token is defined by its own name, and a string of no token's has none.
+// extended language) a token is defined by its own name, and a string of no token's has none;
+// each name after the grammar's api.token.prefix.
 std::vector<TokenConstant> token_constants(const Grammar& grammar);
 
 // One case of the switch of semantic actions (the user's code of a rule), as the reader wrote
@@ -91,11 +92,13 @@ struct ParserModel {
 
     // The extended grammar language: YYUNDEF, a code that is no token; the tokens in the order
     // of their symbol numbers, each one's code and the name its syntax errors give it (the
-    // text of a C string literal); and with destructors each state's accessing symbol.
+    // text of a C string literal); with destructors each state's accessing symbol; and with
+    // %token-table every symbol's name as yytname holds it (the text of its literal).
     int undefined_token = 0;
     std::vector<int> token_codes;
     std::vector<std::string> token_messages;
     std::vector<int> accessing_symbols;
+    std::vector<std::string> token_table;
 };
 
 // The model of the parser that `options` choose, from the grammar, the resolved parse

@@ -17,7 +17,8 @@
 //                          maintainer and are never written.
 //   /*@@ if NAME */        alone on a line, opens a block written only when condition NAME
 //   /*@@ else */           holds; an else part is written only when it does not; end closes
-//   /*@@ end */            the block. Blocks do not nest.
+//   /*@@ end */            the innermost open block. A block may hold blocks of its own,
+//                          written only when it is.
 //   @@NAME@@               anywhere in a line: the text of placeholder NAME.
 //   @@NAME:COLUMN@@        anywhere in a line: the numbers of array NAME, the first one
 //                          right-aligned so that the comma after it falls in column COLUMN
@@ -134,31 +135,30 @@ void append_line(std::string& out, std::string_view line, std::size_t trace_at, 
 
 Template::Template(std::string_view text) {
     assert(text.ends_with('\n'));
-    enum class Block { none, then, otherwise };
-    Block block = Block::none;
+    enum class Block { then, otherwise };
+    std::vector<Block> blocks;  // the open blocks, the innermost last
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         const std::string_view words = marker(line);
         if (const std::string_view name = argument(words, "section"); !name.empty()) {
-            assert(block == Block::none && "a block left open at the end of its section");
+            assert(blocks.empty() && "a block left open at the end of its section");
             sections.push_back({name, {}});
             continue;
         }
         if (sections.empty()) continue;  // the file's own comment
         Line l;
         if (const std::string_view cond = argument(words, "if"); !cond.empty()) {
-            assert(block == Block::none && "blocks do not nest");
-            block = Block::then;
+            blocks.push_back(Block::then);
             l = {Kind::if_block, cond};
         } else if (words == "else") {
-            assert(block == Block::then);
-            block = Block::otherwise;
+            assert(!blocks.empty() && blocks.back() == Block::then && "an else outside a block");
+            blocks.back() = Block::otherwise;
             l.kind = Kind::else_part;
         } else if (words == "end") {
-            assert(block != Block::none);
-            block = Block::none;
+            assert(!blocks.empty() && "an end outside a block");
+            blocks.pop_back();
             l.kind = Kind::end_block;
         } else {
             assert(words.empty() && "an unknown marker");
@@ -169,7 +169,7 @@ Template::Template(std::string_view text) {
         }
         sections.back().lines.push_back(l);
     }
-    assert(block == Block::none && "a block left open at the end of its section");
+    assert(blocks.empty() && "a block left open at the end of its section");
 }
 
 const Template::Section& Template::section(std::string_view name) const {
@@ -180,16 +180,26 @@ const Template::Section& Template::section(std::string_view name) const {
 }
 
 void Template::append(std::string& out, std::string_view name, const Fill& fill) const {
-    bool condition = true;  // of the open block
-    bool written = true;    // the lines at this point
+    struct Open {
+        bool outer;      // the lines around the block are written
+        bool condition;  // of the block
+    };
+    std::vector<Open> blocks;  // the innermost last
+    bool written = true;       // the lines at this point
     for (const Line& line : section(name).lines) {
         switch (line.kind) {
-        case Kind::if_block:
-            condition = lookup(fill.conditions, line.text);
+        case Kind::if_block: {
+            // a block inside one that is not written asks for no condition
+            const bool condition = written && lookup(fill.conditions, line.text);
+            blocks.push_back({written, condition});
             written = condition;
             break;
-        case Kind::else_part: written = !condition; break;
-        case Kind::end_block: written = true; break;
+        }
+        case Kind::else_part: written = blocks.back().outer && !blocks.back().condition; break;
+        case Kind::end_block:
+            written = blocks.back().outer;
+            blocks.pop_back();
+            break;
         case Kind::text:
             if (written) append_line(out, line.text, line.trace_at, fill);
             break;

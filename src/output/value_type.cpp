@@ -26,7 +26,13 @@ std::string new_array_type(const std::string& type) {
 
 }  // namespace
 
-bool default_value_type(const Grammar& g) { return !g.unionized && g.ntags == 0; }
+bool declares_value_type(const Grammar& g) {
+    return !g.unionized && (g.ntags == 0 || !g.interface.value_type.empty());
+}
+
+std::string java_value_type(const Options& o) {
+    return o.jsemantic_type.empty() ? o.jclass_name + "Val" : o.jsemantic_type;
+}
 
 void output_java_values(Run& run, const Options& o, Fill& fill) {
     Writer& code = *run.code;
@@ -42,7 +48,7 @@ void output_java_values(Run& run, const Options& o, Fill& fill) {
     }
     // The value class, an int, a double, a String and an Object slot like the members of a
     // union, and the stack of it, which doubles when full the way the state stack grows.
-    const std::string v = o.jclass_name + "Val";
+    const std::string v = java_value_type(o);
     fill.values["VALUE_CLASS"] = v;
     Writer* value_file = open_output(run, run.java_dir + v + ".java");
     value_java.write(*value_file, "value_class", fill);

@@ -17,6 +17,15 @@
 // `$<T>N` does. A name that refers to several positions is an error, and so is one that refers
 // to none once the grammar uses the extended language; before that, `$name` is copied as
 // written, as the classic reader always has (a `$` may begin a C or Java identifier).
+//
+// note [location references]
+//
+// `@$`, `@N` and `@name` (also `@[name]`) are the locations of the positions that `$$`, `$N`
+// and `$name` name: yyloc, the location of the result that the parser computes before the
+// action, and yylsp[N - n] on the location stack, which the parser keeps beside the value
+// stack once any action refers to a location. A name that names no position is left as it is,
+// since `@` begins no C text and a Java annotation is written so; `@[name]` names a position
+// or is an error. The Java parser keeps no locations, and refuses them.
 
 #include "reader/reader.h"
 
@@ -72,7 +81,7 @@ void Reader::write_position_ref(const Sink& out, int n, int i, int tag) const {
 }
 
 // see note [named references]
-int Reader::named_position(const std::string& name, int n, bool ambiguity) const {
+int Reader::named_position(const std::string& name, int n, bool ambiguity, char sigil) const {
     int found = -1;
     int count = 0;
     for (int i = 0; i <= n; ++i) {
@@ -85,7 +94,7 @@ int Reader::named_position(const std::string& name, int n, bool ambiguity) const
         }
     }
     if (count > 1) {
-        if (ambiguity) ambiguous_reference(diag, lineno, "$" + name);
+        if (ambiguity) ambiguous_reference(diag, lineno, sigil + name);
         return -1;
     }
     return found;
@@ -180,19 +189,42 @@ bool Reader::copy_reference(const Sink& out, int n) {
     return false;
 }
 
-bool Reader::refuse_location(int n) {
+// see note [location references]
+bool Reader::copy_location(const Sink& out, int n) {
+    const std::size_t at_sign = cptr;
     const int d = at(cptr + 1);
-    std::string name;
-    std::size_t length = 0;
-    if (d == '$' || is_digit(d) || (d == '-' && is_digit(at(cptr + 2)))) {
-        length = 1;
-        while (is_digit(at(cptr + 1 + length))) ++length;
+    int i = 0;            // the position referred to
+    bool result = false;  // @$, or the name of the left side
+    if (d == '$') {
+        result = true;
+        cptr += 2;
+    } else if (is_digit(d) || (d == '-' && is_digit(at(cptr + 2)))) {
+        cptr += d == '-' ? 2 : 1;
+        i = get_number();
+        if (d == '-') i = wrapped_negation(i);
     } else {
-        length = reference_name(*this, cptr + 1, name);
-        // "@name" that names no position is left as it is (a Java annotation, say)
-        if (length == 0 || named_position(name, n, false) < 0) return false;
+        std::string name;
+        const std::size_t length = reference_name(*this, cptr + 1, name);
+        if (length == 0) return false;
+        i = named_position(name, n, true, '@');
+        if (i < 0) {
+            // "@name" that names no position is left as it is (a Java annotation, say)
+            if (d != '[') return false;
+            unknown_reference(diag, lineno, "@" + name);
+        }
+        result = i == 0;
+        cptr += 1 + length;
     }
-    unsupported(diag, lineno, std::string(line.substr(cptr, 1 + length)) + " (a location)");
+    if (java)
+        java_unsupported(diag, lineno,
+                         std::string(line.substr(at_sign, cptr - at_sign)) + " (a location)");
+    extended = true;
+    g.interface.locations = true;
+    if (result)
+        out.put("yyloc");
+    else
+        out.put("yylsp[" + std::to_string(wrapped_difference(i, n)) + "]");
+    return true;
 }
 
 void Reader::copy_action(int tag) {
@@ -218,7 +250,7 @@ void Reader::copy_action(int tag) {
     for (;;) {
         int c = at(cptr);
         if (c == '$' && copy_reference(out, n)) continue;
-        if (c == '@' && refuse_location(n)) continue;
+        if (c == '@' && copy_location(out, n)) continue;
         if (is_letter(c) || c == '_' || c == '$') {
             // A name, so a "$" directly after a name character is never a reference.
             do {

@@ -263,6 +263,8 @@ void Reader::copy_union() {
     const LineCopy u_line = line;
     const std::size_t u_cptr = cptr - 6;
     if (unionized) over_unionized(diag, lineno, line, u_cptr);
+    if (!g.interface.value_type.empty())
+        conflicting_declarations(diag, lineno, "%union", "%define api.value.type");
     unionized = true;
     const Sink out{run.text_file.fp, nullptr, &g.union_text};
     g.union_begin = std::ftell(out.first);

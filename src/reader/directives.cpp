@@ -10,6 +10,14 @@
 // exactly as before. A declaration grelk does not build is an error that names it, never a
 // syntax error that names nothing. Words that are not declarations of either language are
 // read as the classic reader always has.
+//
+// note [parameter names]
+//
+// The braces of %parse-param, %lex-param and %param hold one C declaration each, and the
+// parser passes the argument by the name it declares: the last identifier, leaving out what
+// an array size or the parameter list of a function pointer names, so that `int v[N]` and
+// `void (*report)(struct calc *)` declare v and report. yylex is passed the names alone, so a
+// %lex-param may name a macro.
 
 #include "reader/reader.h"
 
@@ -38,6 +46,12 @@ enum class Directive {
     TOKEN_TABLE,
     ERROR_VERBOSE,
     LANGUAGE,
+    LOCATIONS,
+    PURE_PARSER,
+    PARSE_PARAM,
+    LEX_PARAM,
+    PARAM,
+    NAME_PREFIX,
     REFUSED,  // known, and not built
 };
 
@@ -66,15 +80,15 @@ constexpr DirectiveWord directive_words[] = {
     {"token-table", Directive::TOKEN_TABLE},
     {"error-verbose", Directive::ERROR_VERBOSE},
     {"language", Directive::LANGUAGE},
+    {"locations", Directive::LOCATIONS},
+    {"pure-parser", Directive::PURE_PARSER},
+    {"parse-param", Directive::PARSE_PARAM},
+    {"lex-param", Directive::LEX_PARAM},
+    {"param", Directive::PARAM},
+    {"name-prefix", Directive::NAME_PREFIX},
     {"glr-parser", Directive::REFUSED},
     {"nondeterministic-parser", Directive::REFUSED},
     {"skeleton", Directive::REFUSED},
-    {"locations", Directive::REFUSED},
-    {"pure-parser", Directive::REFUSED},
-    {"parse-param", Directive::REFUSED},
-    {"lex-param", Directive::REFUSED},
-    {"param", Directive::REFUSED},
-    {"name-prefix", Directive::REFUSED},
     {"no-lines", Directive::REFUSED},
     {"default-prec", Directive::REFUSED},
     {"no-default-prec", Directive::REFUSED},
@@ -88,6 +102,14 @@ Directive directive_of(std::string_view word) {
 
 // %define variables that are read and ignored: they change nothing in a parser grelk builds.
 constexpr std::string_view ignored_variables[] = {"api.header.include", "parse.lac"};
+
+// `text` without the white space that begins and ends it.
+std::string trimmed(std::string text) {
+    while (!text.empty() && is_space(static_cast<unsigned char>(text.back()))) text.pop_back();
+    std::size_t lead = 0;
+    while (lead < text.size() && is_space(static_cast<unsigned char>(text[lead]))) ++lead;
+    return text.erase(0, lead);
+}
 
 // Whether `version` ("3.8", "3.0.4") is no later than the language grelk reads: 3.8.
 bool readable_version(std::string_view version, bool& well_formed) {
@@ -118,6 +140,32 @@ bool readable_version(std::string_view version, bool& well_formed) {
     }
     well_formed = true;
     return parts[0] < 3 || (parts[0] == 3 && parts[1] <= 8);
+}
+
+// see note [parameter names]
+std::string parameter_name(std::string_view declaration) {
+    std::string name;
+    int skipped = 0;  // the depth inside an array size or a parameter list
+    char last = 0;    // the last character before this one that is no blank
+    for (std::size_t k = 0; k < declaration.size();) {
+        const char c = declaration[k];
+        if (is_letter(c) || c == '_') {
+            const std::size_t start = k;
+            while (k < declaration.size() &&
+                   (is_letter(declaration[k]) || is_digit(declaration[k]) || declaration[k] == '_'))
+                ++k;
+            if (skipped == 0) name = declaration.substr(start, k - start);
+            last = 'a';
+            continue;
+        }
+        if (skipped > 0 ? c == '(' || c == '[' : c == '[' || (c == '(' && last == ')'))
+            ++skipped;
+        else if (skipped > 0 && (c == ')' || c == ']'))
+            --skipped;
+        if (!is_space(static_cast<unsigned char>(c))) last = c;
+        ++k;
+    }
+    return name;
 }
 
 }  // namespace
@@ -152,14 +200,8 @@ void Reader::declare_extended() {
     case Directive::VERBOSE: g.run_options.verbose = true; break;
     case Directive::DEBUG: g.run_options.debug = true; break;
     case Directive::YACC: break;  // the output is the classic one already
-    case Directive::TOKEN_TABLE:
-        note_c_only("%token-table");
-        g.interface.token_table = true;
-        break;
-    case Directive::ERROR_VERBOSE:
-        note_c_only("%error-verbose");
-        g.interface.parse_error = ErrorMessages::VERBOSE;
-        break;
+    case Directive::TOKEN_TABLE: g.interface.token_table = true; break;
+    case Directive::ERROR_VERBOSE: g.interface.parse_error = ErrorMessages::VERBOSE; break;
     case Directive::LANGUAGE: {
         const int l_lineno = lineno;
         const std::string language = declared_file_name();
@@ -167,6 +209,18 @@ void Reader::declare_extended() {
             unsupported(diag, l_lineno, "%language \"" + language + "\"");
         break;
     }
+    case Directive::LOCATIONS:
+        note_c_only("%locations");
+        g.interface.locations = true;
+        break;
+    case Directive::PURE_PARSER:
+        note_c_only("%pure-parser");
+        g.interface.pure = Purity::PURE;
+        break;
+    case Directive::PARSE_PARAM: declare_params("%parse-param", true, false); break;
+    case Directive::LEX_PARAM: declare_params("%lex-param", false, true); break;
+    case Directive::PARAM: declare_params("%param", true, true); break;
+    case Directive::NAME_PREFIX: declare_name_prefix(); break;
     case Directive::REFUSED: unsupported(diag, lineno, "%" + word);
     }
 }
@@ -206,25 +260,23 @@ void Reader::declare_define() {
     cptr += variable.size();
     c = nextc();
     std::string value;
+    bool keyword = false;  // the value is a word, not a text in braces or quotes
     if (c == '{') {
-        value = read_braced(false).pieces[0];
-        while (!value.empty() && is_space(static_cast<unsigned char>(value.back())))
-            value.pop_back();
-        std::size_t lead = 0;
-        while (lead < value.size() && is_space(static_cast<unsigned char>(value[lead]))) ++lead;
-        value.erase(0, lead);
+        value = trimmed(read_braced(false).pieces[0]);
     } else if (c == '"') {
         get_quoted(value);
     } else if (is_letter(c) || c == '_') {
         value = word_at(cptr, false);
         cptr += value.size();
+        keyword = true;
     }
     const std::string shown = "%define " + variable;
+    if (variable.starts_with("api.") && define_interface(variable, value, keyword, d_lineno))
+        return;
     if (variable == "parse.error") {
         if (value == "simple") {
             g.interface.parse_error = ErrorMessages::SIMPLE;
         } else if (value == "verbose" || value == "detailed") {
-            note_c_only(shown + " " + value);
             g.interface.parse_error =
                 value == "verbose" ? ErrorMessages::VERBOSE : ErrorMessages::DETAILED;
         } else if (value == "custom") {
@@ -258,6 +310,79 @@ void Reader::declare_define() {
     unsupported(diag, d_lineno, shown);
 }
 
+// The %define variables of the parser's interface: how pure it is, its prefixes, its value and
+// location types. False for a variable that is none of them.
+bool Reader::define_interface(const std::string& variable, const std::string& value, bool keyword,
+                              int d_lineno) {
+    ParserInterface& i = g.interface;
+    const std::string shown = "%define " + variable;
+    if (variable == "api.pure") {
+        if (value.empty() || value == "true")
+            i.pure = Purity::PURE;
+        else if (value == "full")
+            i.pure = Purity::FULL;
+        else if (value == "false")
+            i.pure = Purity::IMPURE;
+        else
+            bad_define_value(diag, d_lineno, variable, value);
+    } else if (variable == "api.prefix") {
+        if (!c_identifier(value)) bad_define_value(diag, d_lineno, variable, value);
+        if (name_prefix_lineno != 0)
+            conflicting_declarations(diag, d_lineno, "%name-prefix", shown);
+        i.api_prefix = value;
+        g.run_options.symbol_prefix = value;
+        api_prefix_lineno = d_lineno;
+    } else if (variable == "api.token.prefix") {
+        if (!value.empty() && !c_identifier(value))
+            bad_define_value(diag, d_lineno, variable, value);
+        i.token_prefix = value;
+    } else if (variable == "api.location.type") {
+        if (value.empty()) bad_define_value(diag, d_lineno, variable, value);
+        i.location_type = value;
+    } else if (variable == "api.value.type") {
+        if (keyword && (value == "union" || value == "variant"))
+            unsupported(diag, d_lineno, shown + " " + value);
+        if (keyword && value == "union-directive") return true;  // what %union does anyway
+        if (keyword || value.empty()) bad_define_value(diag, d_lineno, variable, value);
+        if (unionized) conflicting_declarations(diag, d_lineno, "%union", shown);
+        i.value_type = value;
+    } else {
+        return false;
+    }
+    note_c_only(shown);
+    return true;
+}
+
+// %name-prefix "p", also written %name-prefix="p": as -p.
+void Reader::declare_name_prefix() {
+    const int p_lineno = lineno;
+    const std::string prefix = declared_file_name();
+    if (!c_identifier(prefix)) bad_name_prefix(diag, p_lineno, prefix);
+    if (api_prefix_lineno != 0)
+        conflicting_declarations(diag, p_lineno, "%name-prefix", "%define api.prefix");
+    note_c_only("%name-prefix");
+    g.run_options.symbol_prefix = prefix;
+    name_prefix_lineno = p_lineno;
+}
+
+// %parse-param {DECL} ..., %lex-param and %param: each brace declares one parameter, appended
+// to those of yyparse, of yylex or of both.
+void Reader::declare_params(const char* what, bool parse, bool lex) {
+    note_c_only(what);
+    int c = nextc();
+    if (c != '{') syntax_error(diag, lineno, line, cptr);
+    while (c == '{') {
+        const int p_lineno = lineno;
+        Parameter p;
+        p.declaration = trimmed(read_braced(false).pieces[0]);
+        p.name = parameter_name(p.declaration);
+        if (p.name.empty()) nameless_parameter(diag, p_lineno, what, p.declaration);
+        if (parse) g.interface.parse_params.push_back(p);
+        if (lex) g.interface.lex_params.push_back(p);
+        c = nextc();
+    }
+}
+
 // %code [QUALIFIER] {CODE}: top, requires and provides place the code; without one it goes
 // after what the header holds.
 void Reader::declare_code() {
@@ -285,7 +410,6 @@ void Reader::declare_code() {
 // <*> or <>, and one symbol or tag takes one code of each kind.
 void Reader::declare_symbol_code(bool printer) {
     const char* what = printer ? "%printer" : "%destructor";
-    note_c_only(what);
     int c = nextc();
     if (c != '{') syntax_error(diag, lineno, line, cptr);
     std::vector<SelectorCode>& codes = printer ? printers : destructors;
@@ -323,15 +447,17 @@ void Reader::declare_symbol_code(bool printer) {
     if (!any) syntax_error(diag, lineno, line, cptr);
 }
 
-// %initial-action {CODE}: its $$ is yylval.
+// %initial-action {CODE}: its $$ is yylval, its @$ yylloc.
 void Reader::declare_initial_action() {
-    note_c_only("%initial-action");
     const int c = nextc();
     if (c != '{') syntax_error(diag, lineno, line, cptr);
     const ValueCode code = read_braced(true);
     std::string text = code.pieces[0];
     for (std::size_t k = 0; k < code.refs.size(); ++k) {
-        text += code.refs[k] == no_tag ? "yylval" : "yylval." + tag_name(code.refs[k]);
+        const int ref = code.refs[k];
+        text += ref == location_ref ? "yylloc"
+                : ref == no_tag     ? "yylval"
+                                    : "yylval." + tag_name(ref);
         text += code.pieces[k + 1];
     }
     g.interface.has_initial_action = true;
@@ -385,7 +511,14 @@ ValueCode Reader::read_braced(bool values) {
             code.pieces.emplace_back();
             continue;
         }
-        if (values && c == '@' && at(cptr + 1) == '$') unsupported(diag, lineno, "@$ (a location)");
+        if (values && c == '@' && at(cptr + 1) == '$') {
+            note_c_only("@$ (a location)");
+            g.interface.locations = true;
+            code.refs.push_back(location_ref);
+            code.pieces.emplace_back();
+            cptr += 2;
+            continue;
+        }
         ++cptr;
         switch (c) {
         case '\n':

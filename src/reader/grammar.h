@@ -48,6 +48,18 @@ struct SymbolCode {
 // unexpected token and, when there are few, the expected ones.
 enum class ErrorMessages : uint8_t { SIMPLE, VERBOSE, DETAILED };
 
+// How reentrant the parser is. A pure parser keeps all its state in yyparse, and yylex takes
+// pointers to the value and the location; `full` also passes yyerror the location where `true`
+// passes it only when yyparse has parameters.
+enum class Purity : uint8_t { IMPURE, PURE, FULL };
+
+// A parameter of yyparse or of yylex: its declaration as the grammar writes it, and the name
+// of the argument it declares.
+struct Parameter {
+    std::string declaration;
+    std::string name;
+};
+
 // What the extended grammar language says of the parser's interface beyond its tables. A
 // classic grammar leaves every field as it is here.
 struct ParserInterface {
@@ -57,6 +69,16 @@ struct ParserInterface {
     CodeBlock initial_action;             // %initial-action, its $$ made yylval
     std::vector<SymbolCode> destructors;  // %destructor, by the order of their first symbol
     std::vector<SymbolCode> printers;     // %printer, the same
+    Purity pure = Purity::IMPURE;         // %define api.pure, %pure-parser
+    std::vector<Parameter> parse_params;  // %parse-param and %param, in order
+    std::vector<Parameter> lex_params;    // %lex-param and %param, in order
+    bool locations = false;               // %locations, or a location in some action
+    std::string location_type;            // %define api.location.type; empty: the default struct
+    std::string value_type;               // %define api.value.type {T}; empty: as the tags choose
+    // %define api.prefix: the prefix of the functions and variables (through the options, as
+    // -p) and, upper-cased in place of YY, of the types, their guards and the special tokens
+    std::string api_prefix;
+    std::string token_prefix;  // %define api.token.prefix: before every token's C name
 };
 
 struct Grammar {

@@ -220,12 +220,16 @@ void Reader::pack_grammar() {
 
 namespace {
 
-// The code with each open reference made the value of a symbol of tag `tag`.
+// The code with each open reference made the value of a symbol of tag `tag`, or its location:
+// the value that yyvaluep points to in C, the value yyvalue in Java.
 std::string value_code(const Reader& r, const ValueCode& code, int tag) {
+    const std::string value = r.java ? "yyvalue" : "(*yyvaluep)";
     std::string text = code.pieces[0];
     for (std::size_t k = 0; k < code.refs.size(); ++k) {
         const int t = code.refs[k] != no_tag ? code.refs[k] : tag;
-        text += t == no_tag ? "(*yyvaluep)" : "(*yyvaluep)." + r.tag_name(t);
+        text += t == location_ref ? "(*yylocationp)"
+                : t == no_tag     ? value
+                                  : value + "." + r.tag_name(t);
         text += code.pieces[k + 1];
     }
     return text;

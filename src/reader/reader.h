@@ -41,7 +41,8 @@ struct Sink {
 
 // User code with value references left open (a %destructor's or %printer's, whose $$ is the
 // value of each symbol it covers in turn): the text around each reference, and each
-// reference's explicit tag (no_tag: the tag of the symbol).
+// reference's explicit tag (no_tag: the tag of the symbol; location_ref: @$, the location).
+constexpr int location_ref = -4;
 struct ValueCode {
     int lineno = 0;
     std::vector<std::string> pieces{1};  // one more than refs
@@ -145,9 +146,13 @@ public:
     void declare_symbol_code(bool printer);
     void declare_initial_action();
     void declare_require();
+    void declare_name_prefix();
+    void declare_params(const char* what, bool parse, bool lex);
+    bool define_interface(const std::string& variable, const std::string& value, bool keyword,
+                          int d_lineno);
     std::string declared_file_name();
     // At the "{" of a braced block: its text up to the matching brace, which is skipped.
-    // With `values`, $$ and $<tag>$ are left open as references; see ValueCode.
+    // With `values`, $$, $<tag>$ and @$ are left open as references; see ValueCode.
     ValueCode read_braced(bool values);
     // Keeps the first declaration that has no meaning for the Java target.
     void note_c_only(const std::string& what);
@@ -172,13 +177,13 @@ public:
     void copy_action(int tag);
     // At a "$": translates a value reference and returns true; false when none begins here.
     bool copy_reference(const Sink& out, int n);
-    // At an "@" (a location, which the parser does not keep): refuses a reference that begins
-    // here; false when none does.
-    bool refuse_location(int n);
+    // At an "@": translates a location reference and returns true; false when none begins
+    // here.
+    bool copy_location(const Sink& out, int n);
     // The position (0 the left side, 1 up the right side) that `name` refers to among the n
     // symbols before an action; -1 when it names none; ends the run when it names several
-    // and `ambiguity` is an error.
-    int named_position(const std::string& name, int n, bool ambiguity) const;
+    // and `ambiguity` is an error, naming it after `sigil`.
+    int named_position(const std::string& name, int n, bool ambiguity, char sigil = '$') const;
     void write_value_ref(const Sink& out, int tag) const;
     void write_position_ref(const Sink& out, int n, int i, int tag) const;
     void write_stack_ref(const Sink& out, int n, int i, int tag) const;
@@ -231,6 +236,8 @@ public:
     std::vector<SelectorCode> printers;
     TagSelectors destructor_tags;
     TagSelectors printer_tags;
+    int name_prefix_lineno = 0;  // the line of %name-prefix, 0 before one
+    int api_prefix_lineno = 0;   // of %define api.prefix
     // The first declaration that has no meaning for the Java target, and its line.
     std::string c_only;
     int c_only_lineno = 0;

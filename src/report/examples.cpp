@@ -869,7 +869,7 @@ bool ExampleFinder::unify(Walk& walk, int token, const std::vector<ConflictActio
         }
         if (!common_completion(walk, token, starts, shift_side, symbols, start)) return false;
     }
-    assert(symbols.size() >= 1 && symbols.front() >> 1 == token && symbols.back() >> 1 == 0);
+    assert(!symbols.empty() && symbols.front() >> 1 == token && symbols.back() >> 1 == 0);
     std::vector<int> completion;
     int rule_rest = 0;
     for (std::size_t k = 1; k + 1 < symbols.size(); ++k) {

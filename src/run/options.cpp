@@ -165,8 +165,8 @@ void name_java_class(const Diagnostics& d, Options& o) {
 
 namespace {
 
-// The file and switch declarations: each sets what its option sets, and a file name only
-// where the command line names none (-o, -b).
+// The file and switch declarations: each sets what its option sets, a file name only where
+// the command line names none (-o, -b), and the prefix only where it gives none (-p).
 void apply_declarations(Options& o, const GrammarOptions& grammar) {
     const bool named = !o.output_file_name.empty() || o.file_prefix != "y";
     if (!named) {
@@ -177,6 +177,8 @@ void apply_declarations(Options& o, const GrammarOptions& grammar) {
     o.dflag = o.dflag || grammar.defines;
     o.vflag = o.vflag || grammar.verbose;
     o.tflag = o.tflag || grammar.debug;
+    if (o.symbol_prefix == "yy" && !grammar.symbol_prefix.empty())
+        o.symbol_prefix = grammar.symbol_prefix;
 }
 
 }  // namespace
@@ -247,15 +249,6 @@ std::string option_argument(const Diagnostics& d, int argc, const char* const* a
     if (s[2] != '\0') return s + 2;
     if (++i >= argc) usage(d);
     return argv[i];
-}
-
-// A symbol prefix stands before the rest of a C name: a letter or an underscore, then those
-// or digits.
-bool c_identifier(std::string_view s) {
-    if (s.empty() || !(is_letter(s[0]) || s[0] == '_')) return false;
-    for (char c : s)
-        if (!(is_letter(c) || is_digit(c) || c == '_')) return false;
-    return true;
 }
 
 // What a -J sub-option is to getJavaArg: empty text only selects Java; a valued sub-option

@@ -53,6 +53,7 @@ struct GrammarOptions {
     std::string file_prefix;        // %file-prefix: as -b
     bool verbose = false;           // %verbose: as -v
     bool debug = false;             // %debug, %define parse.trace: as -t
+    std::string symbol_prefix;      // %name-prefix, %define api.prefix: as -p
 };
 
 // Puts jflag and every Java option to its default.
@@ -70,10 +71,10 @@ bool valid_java_arg(std::string_view text);
 void check_java_names(const Diagnostics& d, const Options& options);
 
 // The options of the rest of the run, decided once reading is over: the command line's with the
-// grammar's directives applied (the command line's file names win over the grammar's), every
-// Java name checked (also one a directive replaces), the Java target refused with -r, and with
-// -J the class named by -o and the token interface of -d added to the implemented ones. The
-// run reads them and never changes them.
+// grammar's directives applied (the command line's file names and prefix win over the
+// grammar's), every Java name checked (also one a directive replaces), the Java target refused
+// with -r, and with -J the class named by -o and the token interface of -d added to the
+// implemented ones. The run reads them and never changes them.
 Options complete_options(const Diagnostics& d, const Options& command_line,
                          const GrammarOptions& grammar);
 

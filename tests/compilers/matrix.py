@@ -49,6 +49,16 @@ PROGRAMS = {
     "nest": ([(["nest.y"], ["y.tab.c"])], [], None, "nest.expected"),
     # the extended grammar language: verbose errors, destructors, printers, %code, yytname
     "extended": ([(["extended.y"], ["y.tab.c"])], [], None, "extended.expected"),
+    # a pure parser with locations, parameters, verbose errors, a destructor and a printer,
+    # whose prologue includes its own header; then the same with -p
+    "pure": ([(["-d", "-o", "pure.c", "pure.y"], ["pure.c"])], [], "pure.input",
+             "pure.expected"),
+    "pure-p": ([(["-p", "pp_", "-d", "-o", "pure.c", "pure.y"], ["pure.c"])], [], "pure.input",
+               "pure.expected"),
+    # an impure parser with api.prefix, api.value.type, global locations and a parameter, its
+    # lexer in a file of its own
+    "prefixed": ([(["-d", "-o", "prefixed.c", "prefixed.y"], ["prefixed.c"])], ["prefixlex.c"],
+                 None, "prefixed.expected"),
     # calc.y with NUM numbered 40000: the tables of the wide form, in records
     "wide": ([(["-d", "-o", "calc.c", "wide.y"], ["calc.c"])], ["lex.c"], "calc.input",
              "calc.expected"),

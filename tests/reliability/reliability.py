@@ -365,6 +365,38 @@ class JavaAtSize(unittest.TestCase):
                                  capture_output=True, timeout=RUN_TIMEOUT)
             self.assertEqual(run.stdout.decode(), "actions 30000\nresult 0\n")
 
+    def test_packed_tables_of_the_extended_language(self):
+        # 3000 unit rules: the tables are packed into strings, and with them the token table,
+        # the token codes of the messages and the states' symbols that the destructors read
+        n = 3000
+        rules = "\n".join(f"e{i} : e{i + 1} ;" for i in range(n))
+        grammar = ("%token T\n%token-table\n%define parse.error verbose\n"
+                   "%destructor { System.out.println(\"discard\"); } <>\n%%\n"
+                   f"s : e0 ;\n{rules}\ne{n} : T ;\n%%\n"
+                   "int count;\n"
+                   "int yylex() { return count++ < 2 ? T : 0; }\n"
+                   "void yyerror(String s) { System.out.println(s); }\n"
+                   "public static void main(String[] args) {\n"
+                   "  System.out.println(yytname.length + \" \" + yytname[2] + \" \"\n"
+                   "                     + yytname[yytname.length - 1]);\n"
+                   "  System.out.println(\"result \" + new Parser().yyparse());\n}\n")
+        with Scratch() as s:
+            s.write("g.y", grammar)
+            proc = s.grelk(["-J", "g.y"])
+            self.assertEqual(proc.returncode, 0, proc.stderr.decode(errors="replace"))
+            code = s.read("Parser.java").decode()
+            for packed in ["yytname[] = yyunpack_names(", "yytokcode[] = yyunpack_short(",
+                           "yystos[] = yyunpack_short("]:
+                self.assertIn(packed, code)
+            self.javac(s, "Parser.java", "ParserVal.java")
+            run = subprocess.run(self.java("-cp", "classes", "Parser"), cwd=s.work,
+                                 capture_output=True, timeout=RUN_TIMEOUT)
+            # the second T meets the final state; recovery pops s and then drops the lookahead
+            self.assertEqual(run.stdout.decode(),
+                             f"{n + 6} T e{n}\n"
+                             "syntax error, unexpected T, expecting end of file\n"
+                             "discard\ndiscard\nresult 1\n")
+
     def test_packed_tables_parse_as_the_c_tables_do(self):
         # 5000 rules of the benchmark grammar: a table past 32767 cells, whose Java class
         # holds the tables as strings; both parsers take the same 20000 tokens.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -55,9 +56,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 const std::vector<const char*> c_sections = {"banner", "prefix", "defines_open", "stype",
                                              "tables", "header", "body",         "trailer"};
 const std::vector<const char*> java_sections = {
-    "jbanner",           "jheader",        "jbody",
-    "jtrailer",          "jtrailer_class", "jpacked",
-    "jactions_call",     "jactions_head",  "jactions_dispatch_end",
+    "jbanner",           "jheader", "jbody",         "jbody_loop",    "jtrailer",
+    "jtrailer_class",    "jpacked", "jactions_call", "jactions_head", "jactions_dispatch_end",
     "jactions_group_end"};
 
 // The counter must equal the line ends actually written, whatever the settings fill in.
@@ -171,6 +171,28 @@ std::vector<std::string> template_lines(std::string_view text, const std::string
     return lines;
 }
 
+// The lines of section `name` that a run with `conditions` writes, as the template has them:
+// the lines of the blocks whose condition fails left out, and the block markers.
+std::vector<std::string> written_lines(std::string_view text, const std::string& name,
+                                       const std::map<std::string, bool, std::less<>>& conditions) {
+    std::vector<std::string> lines;
+    bool written = true;
+    bool condition = true;
+    for (const std::string& line : template_lines(text, name)) {
+        if (line.starts_with("/*@@ if ")) {
+            condition = conditions.at(line.substr(8, line.size() - 11));
+            written = condition;
+        } else if (line == "/*@@ else */") {
+            written = !condition;
+        } else if (line == "/*@@ end */") {
+            written = true;
+        } else if (written) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 // -Jnodebug changes exactly the lines tagged as trace in the template, each by one "//" in its
 // leading blanks; it comments out whole trace statements, and every one of yyparse.
 TEST(ParserTemplates, NodebugCommentsOutExactlyTheTracedLines) {
@@ -181,7 +203,8 @@ TEST(ParserTemplates, NodebugCommentsOutExactlyTheTracedLines) {
             lines_of(write(options_for({"-Jnodebug"}), name).text);
         ASSERT_EQ(normal.size(), nodebug.size());
         int tagged = 0;
-        for (const std::string& line : template_lines(parser_java_template, name))
+        const Fill fill = java_fill(options_for({"-J"}), Grammar{}, ParserModel{});
+        for (const std::string& line : written_lines(parser_java_template, name, fill.conditions))
             tagged += line.find("/*@@ trace */") != std::string::npos;
         int changed = 0;
         bool in_statement = false;
@@ -191,7 +214,8 @@ TEST(ParserTemplates, NodebugCommentsOutExactlyTheTracedLines) {
             if (a == b) {
                 in_statement = false;
                 // a trace statement of the driver that stayed live
-                if (std::string(name) == "jbody" || std::string(name) == "jtrailer") {
+                if (std::string(name) == "jbody" || std::string(name) == "jbody_loop" ||
+                    std::string(name) == "jtrailer") {
                     EXPECT_EQ(a.find("if (yydebug)"), std::string::npos) << a;
                 }
                 continue;
@@ -314,6 +338,20 @@ std::vector<test::Generated> runs_of_every_form() {
         "%printer { fprintf(yyo, \"%s\", $$); } <s>\n%%\ns : %empty | s w ';' ;\nw : WORD ;\n";
     const std::string extended_wide =
         "%token A 70000 \"a\"\n%token-table\n%%\ns : A s | A { f(); } ;\n";
+    // the parser's interface: pure or not, parameters, locations, prefixed and given types
+    const std::string pure =
+        "%define api.pure full\n%locations\n%param {int *n}\n%union { char *s; }\n"
+        "%token <s> WORD\n%define parse.error verbose\n%destructor { free($$); } <s>\n"
+        "%printer { fprintf(yyo, \"%s\", $$); } <s>\n%code requires { int r; }\n"
+        "%code provides { int p; }\n%%\ns : %empty | s WORD ';' { @$ = @2; YYERROR; } ;\n";
+    const std::string pure_unlocated =
+        "%pure-parser\n%parse-param {int *n}\n%union { char *s; }\n%token <s> WORD\n"
+        "%destructor { free($$); } <s>\n%printer { fprintf(yyo, \"%s\", $$); } <s>\n"
+        "%%\ns : %empty | s WORD ';' ;\n";
+    const std::string prefixed =
+        "%define api.prefix {c_}\n%define api.value.type {double}\n"
+        "%define api.location.type {struct span}\n%define api.token.prefix {T_}\n"
+        "%lex-param {int k}\n%token NUM\n%%\ne : NUM { @$ = @1; } ;\n";
     std::string large = "%%\ns :";
     for (int r = 0; r < 6000; ++r) large += (r ? " | T" : " T") + std::to_string(r) + " { n++; }";
     large += " ;\n";
@@ -335,9 +373,14 @@ std::vector<test::Generated> runs_of_every_form() {
         {big_actions, {"-J"}},
         {large, {"-J"}},
         {extended, {"-d"}},
+        {extended, {"-J"}},
+        {"%token-table\n%error-verbose\n%destructor { } <>\n" + large, {"-J"}},
         {extended_wide, {"-r", "-p", "e_"}},
         {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {}},
         {"%token A \"a\"\n%%\ns : A YYEOF ;\n", {"-J", "-d"}},
+        {pure, {"-d"}},
+        {pure_unlocated, {"-r", "-p", "q_"}},
+        {prefixed, {"-d", "-r"}},
     };
     std::vector<test::Generated> outputs;
     for (const auto& [grammar, args] : runs) {

@@ -435,31 +435,39 @@ TEST(Refusals, NameWhatIsNotBuilt) {
         read_clean(std::string(fine) + "\n%%\ns : ;\n");
 }
 
-TEST(Refusals, JavaRefusesWhatHasNoMeaningThere) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"%destructor { free($$); } <s>", "%destructor"},
-        {"%printer { } <*>", "%printer"},
-        {"%initial-action { }", "%initial-action"},
-        {"%token-table", "%token-table"},
-        {"%define parse.error verbose", "%define parse.error verbose"},
-        {"%error-verbose", "%error-verbose"},
-    };
-    for (const auto& [declaration, what] : cases) {
-        SCOPED_TRACE(declaration);
-        // Java from the command line or from a directive read after the declaration
-        for (const bool directive : {false, true}) {
-            const std::string grammar = std::string("%token A\n") + declaration + "\n" +
-                                        (directive ? "%Jclass Calc\n" : "") + "%%\ns : A ;\n";
-            const auto r = directive ? read_text(grammar) : read_text(grammar, {"-J"});
-            EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err, std::string("yacc: e - line 2 of \"g.y\", ") + what +
-                                 " is not supported with the Java target\n");
-        }
-        EXPECT_EQ(read_text(std::string(declaration) + "\n%%\ns : ;\n").status, 0);
+// In Java a destructor's or printer's $$ is the value yyvalue, narrowed by the tag as $<tag>
+// is in actions, whether Java was chosen on the command line or by a %J directive that comes
+// after the declaration; the declarations of the parser's interface are read there too.
+TEST(SymbolCodes, InJavaTheValueIsYyvalue) {
+    const std::string declarations =
+        "%token <sval> WORD\n%token PLAIN\n"
+        "%destructor { drop($$, $<ival>$); } WORD PLAIN\n"
+        "%printer { yyo.print($$); } <>\n"
+        "%initial-action { $$ = null; }\n%token-table\n%define parse.error verbose\n";
+    for (const bool directive : {false, true}) {
+        SCOPED_TRACE(directive ? "%Jclass" : "-J");
+        const std::string grammar =
+            declarations + (directive ? "%Jclass Calc\n" : "") + "%%\ns : WORD PLAIN ;\n";
+        const Grammar g = directive ? read_clean(grammar).g : read_clean(grammar, {"-J"}).g;
+        const auto& d = g.interface.destructors;
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_EQ(d[0].code.text, " drop(yyvalue.sval, yyvalue.ival); ");
+        EXPECT_EQ(d[1].code.text, " drop(yyvalue, yyvalue.ival); ");
+        ASSERT_EQ(g.interface.printers.size(), 1u);
+        EXPECT_EQ(g.interface.printers[0].code.text, " yyo.print(yyvalue); ");
+        EXPECT_EQ(g.interface.printers[0].symbols,
+                  (std::vector<int>{symbol(g, "PLAIN"), symbol(g, "s")}));
+        EXPECT_EQ(g.interface.initial_action.text, " yylval = null; ");
+        EXPECT_TRUE(g.interface.token_table);
+        EXPECT_EQ(g.interface.parse_error, ErrorMessages::VERBOSE);
     }
-    // the language constructs stay
-    read_clean("%token LE \"<=\"\n%code { int x; }\n%%\ne[r] : %empty { $r = 0; } | e LE ;\n",
-               {"-J"});
+    read_clean("%error-verbose\n%%\ns : ;\n", {"-J"});
+    // the Java parser keeps no locations
+    const auto r = read_text("%token A\n%printer { f(@$); } <>\n%%\ns : A ;\n", {"-J"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "yacc: e - line 2 of \"g.y\", @$ (a location) is not supported with the "
+              "Java target\n");
 }
 
 }  // namespace

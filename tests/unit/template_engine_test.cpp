@@ -85,6 +85,43 @@ TEST(Template, ArrayPlaceholdersAlignTheFirstElementAndBreakAfterTen) {
     EXPECT_EQ(w.outline, 7);
 }
 
+// A block inside another is written when both conditions hold, its else part when the outer
+// one holds and its own does not; a block inside one that is not written is never looked at.
+TEST(Template, BlocksNest) {
+    constexpr std::string_view nested = R"(/*@@ section s */
+a
+/*@@ if outer */
+b
+/*@@ if inner */
+c
+/*@@ else */
+d
+/*@@ end */
+e
+/*@@ else */
+/*@@ if unknown */
+f
+/*@@ end */
+g
+/*@@ end */
+h
+)";
+    const std::vector<std::pair<std::pair<bool, bool>, std::string>> cases = {
+        {{true, true}, "a\nb\nc\ne\nh\n"},
+        {{true, false}, "a\nb\nd\ne\nh\n"},
+    };
+    for (const auto& [conditions, text] : cases) {
+        Fill fill;  // "unknown" stands in the else part, which is not written
+        fill.conditions = {{"outer", conditions.first}, {"inner", conditions.second}};
+        EXPECT_EQ(write(nested, "s", fill).text, text);
+    }
+    Fill off;  // "inner" stands in the part that is not written, "unknown" in the one that is
+    off.conditions = {{"outer", false}};
+    EXPECT_DEATH(write(nested, "s", off), "Fill does not give");
+    off.conditions["unknown"] = false;
+    EXPECT_EQ(write(nested, "s", off).text, "a\ng\nh\n");
+}
+
 // A template is read once and each of its sections written as often as needed.
 TEST(Template, WritesASectionAgainAndAppendsToText) {
     const Template t(sample);
@@ -109,7 +146,8 @@ TEST(TemplateDeathTest, MismatchedTemplatesStopTheProgram) {
         {"/*@@ section s */\n@@NONE@@\n", "s", "Fill does not give"},
         {"/*@@ section s */\n/*@@ if none */\n/*@@ end */\n", "s", "Fill does not give"},
         {"/*@@ section s */\n@@NAME\n", "s", "without its closing"},
-        {"/*@@ section s */\n/*@@ if on */\n/*@@ if on */\n", "s", "do not nest"},
+        {"/*@@ section s */\n/*@@ if on */\n/*@@ if on */\n/*@@ end */\n", "s", "left open"},
+        {"/*@@ section s */\n/*@@ end */\n", "s", "an end outside a block"},
         {"/*@@ section s */\n/*@@ if on */\n/*@@ section t */\n", "s", "left open"},
         {"/*@@ section s */\n/*@@ iff on */\n", "s", "unknown marker"},
         {"/*@@ section s */\n", "t", "no such section"},
@@ -117,7 +155,9 @@ TEST(TemplateDeathTest, MismatchedTemplatesStopTheProgram) {
         {"/*@@ section s */\n@@NAME:60@@\n", "s", "Fill does not give"},
         {"/*@@ section s */\n@@NUMS:x@@\n", "s", "comma > 0"},
         {"/*@@ section s */\n@@NUMS:0@@\n", "s", "comma > 0"},
-        {"/*@@ section s */\n/*@@ else */\n", "s", "block == Block::then"},
+        {"/*@@ section s */\n/*@@ else */\n", "s", "an else outside a block"},
+        {"/*@@ section s */\n/*@@ if on */\n/*@@ else */\n/*@@ else */\n/*@@ end */\n", "s",
+         "an else outside a block"},
     };
     const std::vector<int> nums = {1};
     Fill fill;

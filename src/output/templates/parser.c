@@ -3,9 +3,11 @@
  * sections open and close around them and the value type. With -r the tables, the record types
  * of the wide form and the YYDEBUG default go to a file of their own. The value type stands
  * between stype_open and stype_close in the code file and in the header, so that it is declared
- * once whichever the compiler reads first. Each section runs from
- * its marker line to the next one; nothing above the first marker is written. See note
- * [templates] in src/output/template_engine.cpp for the markers. */
+ * once whichever the compiler reads first; so does the location type. A parser with locations
+ * or a pure one grows its stacks through yygrowstacks, which a pure parser gives its own; see
+ * note [the parser's interface] in src/output/c_parser.cpp for the sections of the interface.
+ * Each section runs from its marker line to the next one; nothing above the first marker is
+ * written. See note [templates] in src/output/template_engine.cpp for the markers. */
 /*@@ section banner */
 #ifndef lint
 static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
@@ -39,23 +41,54 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 /*@@ if token_table */
 #define yytname @@PREFIX@@tname
 /*@@ end */
+/*@@ if locations */
+#define yylloc @@PREFIX@@lloc
+#define yyloc @@PREFIX@@loc
+#define yyls @@PREFIX@@ls
+#define yylsp @@PREFIX@@lsp
+/*@@ end */
+/*@@ section api_prefix */
+/* The types take the prefix of the grammar's names in place of YY, and so does the switch
+   that compiles the trace in. */
+#define YYSTYPE @@API_PREFIX@@STYPE
+#define YYLTYPE @@API_PREFIX@@LTYPE
+#if defined(@@API_PREFIX@@DEBUG) && !defined(YYDEBUG)
+#define YYDEBUG @@API_PREFIX@@DEBUG
+#endif
 /*@@ section token */
 #define @@NAME@@ @@VALUE@@
 /*@@ section errcode */
 #define YYERRCODE @@ERRCODE@@
 /*@@ section token_names */
-#define YYEOF 0
-#define YYerror @@ERRCODE@@
-#define YYUNDEF @@YYUNDEF@@
+#define @@API_PREFIX@@EOF 0
+#define @@API_PREFIX@@error @@ERRCODE@@
+#define @@API_PREFIX@@UNDEF @@YYUNDEF@@
 #define YYEMPTY (-1)
+/*@@ section requires_open */
+#ifndef @@HEADER_GUARD@@_REQUIRES
+#define @@HEADER_GUARD@@_REQUIRES
+/*@@ section provides_open */
+#ifndef @@HEADER_GUARD@@_PROVIDES
+#define @@HEADER_GUARD@@_PROVIDES
+/*@@ section code_close */
+#endif
 /*@@ section defines_open */
 #ifndef @@HEADER_GUARD@@
 #define @@HEADER_GUARD@@
 /*@@ section defines_union */
-@@UNION@@ YYSTYPE;
+@@UNION@@ @@STYPE@@;
 /*@@ section defines_yylval */
 /*@@ if yylval */
-extern YYSTYPE @@PREFIX@@lval;
+extern @@STYPE@@ @@PREFIX@@lval;
+/*@@ end */
+/*@@ if global_locations */
+extern @@LTYPE@@ @@PREFIX@@lloc;
+/*@@ end */
+/*@@ section defines_parse */
+/*@@ if parse_params */
+int @@PREFIX@@parse(@@PARSE_PARAMS@@);
+/*@@ else */
+int @@PREFIX@@parse(void);
 /*@@ end */
 /*@@ section defines_close */
 #endif
@@ -141,11 +174,32 @@ const char *yyrule[] = {
 };
 #endif
 /*@@ section stype_open */
-#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#if !defined(@@STYPE@@) && !defined(@@STYPE@@_IS_DECLARED)
 /*@@ section stype */
-typedef int YYSTYPE;
+/*@@ if value_type */
+typedef @@VALUE_TYPE@@ @@STYPE@@;
+/*@@ else */
+typedef int @@STYPE@@;
+/*@@ end */
 /*@@ section stype_close */
-#define YYSTYPE_IS_DECLARED 1
+#define @@STYPE@@_IS_DECLARED 1
+#endif
+/*@@ section ltype */
+#if !defined(@@LTYPE@@) && !defined(@@LTYPE@@_IS_DECLARED)
+/*@@ if location_type */
+typedef @@LOCATION_TYPE@@ @@LTYPE@@;
+/*@@ else */
+typedef struct @@LTYPE@@ @@LTYPE@@;
+struct @@LTYPE@@
+{
+    int first_line;
+    int first_column;
+    int last_line;
+    int last_column;
+};
+#define @@LTYPE@@_IS_TRIVIAL 1
+/*@@ end */
+#define @@LTYPE@@_IS_DECLARED 1
 #endif
 /*@@ section tables */
 /*@@ if wide */
@@ -200,7 +254,32 @@ extern const char *yyrule[];
 #ifndef YYINITSTACK
 #define YYINITSTACK 200
 #endif
+/*@@ section locations */
+/* Current, the location of a rule's result, from the locations of its N symbols: Rhs[k] for
+   symbol k, Rhs[0] the symbol below them. From the first symbol's start to the last one's end;
+   for an empty rule the empty span at the end of the symbol below. A program may define its
+   own before this point. */
+#ifndef YYLLOC_DEFAULT
+#define YYLLOC_DEFAULT(Current, Rhs, N) \
+    do \
+        if (N) \
+        { \
+            (Current).first_line = YYRHSLOC(Rhs, 1).first_line; \
+            (Current).first_column = YYRHSLOC(Rhs, 1).first_column; \
+            (Current).last_line = YYRHSLOC(Rhs, N).last_line; \
+            (Current).last_column = YYRHSLOC(Rhs, N).last_column; \
+        } \
+        else \
+        { \
+            (Current).first_line = (Current).last_line = YYRHSLOC(Rhs, 0).last_line; \
+            (Current).first_column = (Current).last_column = YYRHSLOC(Rhs, 0).last_column; \
+        } \
+    while (0)
+#endif
+#define YYRHSLOC(Rhs, K) ((Rhs)[K])
+/*@@ section globals */
 int yydebug;
+/*@@ if impure */
 int yynerrs;
 int yyerrflag;
 int yychar;
@@ -210,9 +289,23 @@ YYSTYPE yyval;
 YYSTYPE yylval;
 @@STATE_TYPE@@ *yyss;
 YYSTYPE *yyvs;
+/*@@ if locations */
+YYLTYPE *yylsp;
+YYLTYPE yyloc;
+YYLTYPE yylloc;
+YYLTYPE *yyls;
+/*@@ end */
+/*@@ end */
 #define yystacksize YYSTACKSIZE
+/*@@ if impure */
 static int yystackcap;
+/*@@ end */
+/*@@ if parse_params */
+int yyparse(@@PARSE_PARAMS@@);
+/*@@ else */
 int yyparse(void);
+/*@@ end */
+/*@@ section growstack */
 /* Moves the stacks to arrays about twice as long, at most yystacksize states (the first ones
    YYINITSTACK, at least one); yyvs keeps one value more, the slot an empty rule reads above the
    top. Nonzero when they cannot grow. */
@@ -249,6 +342,74 @@ static int yygrowstack(void)
     yystackcap = yynewcap;
     return 0;
 }
+/*@@ section growstacks */
+#include <string.h>
+/* Moves the yycount elements of yysize bytes at yyold to a new array of yycap elements, the
+   others zero, and frees yyold; 0 when there is no memory, yyold then kept. */
+static void *yymove(void *yyold, size_t yysize, int yycount, int yycap)
+{
+    void *yynew = calloc((size_t) yycap, yysize);
+    if (yynew == 0) return 0;
+    if (yycount > 0) memcpy(yynew, yyold, (size_t) yycount * yysize);
+    free(yyold);
+    return yynew;
+}
+/* The stacks of a parse while they grow: their capacity in states, and each one's array and
+   top. */
+struct yystacks
+{
+    int cap;
+    @@STATE_TYPE@@ *ss, *ssp;
+    YYSTYPE *vs, *vsp;
+/*@@ if locations */
+    YYLTYPE *ls, *lsp;
+/*@@ end */
+};
+/* Moves the stacks of *yyst to arrays about twice as long, at most yystacksize states (the
+   first ones YYINITSTACK, at least one), their tops kept; the values keep one slot more, the
+   slot an empty rule reads above the top. Nonzero when they cannot grow: each stack is then
+   where it was or moved whole, and holds at least yyst->cap states. */
+static int yygrowstacks(struct yystacks *yyst)
+{
+    int yynewcap, yydepth;
+    void *yynew;
+
+    if (yyst->cap >= yystacksize) return 1;
+    yynewcap = yyst->cap == 0 ? YYINITSTACK : yyst->cap * 2;
+    if (yynewcap < 1) yynewcap = 1;
+    if (yyst->cap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
+    yydepth = yyst->cap == 0 ? 0 : (int) (yyst->ssp - yyst->ss);
+    if ((yynew = yymove(yyst->ss, sizeof *yyst->ss, yyst->cap, yynewcap)) == 0) return 1;
+    yyst->ss = (@@STATE_TYPE@@ *) yynew;
+    yyst->ssp = yyst->ss + yydepth;
+    if ((yynew = yymove(yyst->vs, sizeof *yyst->vs, yyst->cap, yynewcap + 1)) == 0) return 1;
+    yyst->vs = (YYSTYPE *) yynew;
+    yyst->vsp = yyst->vs + yydepth;
+/*@@ if locations */
+    if ((yynew = yymove(yyst->ls, sizeof *yyst->ls, yyst->cap, yynewcap)) == 0) return 1;
+    yyst->ls = (YYLTYPE *) yynew;
+    yyst->lsp = yyst->ls + yydepth;
+/*@@ end */
+    yyst->cap = yynewcap;
+    return 0;
+}
+/* The stacks grow through yystack, a variable of yyparse, from the variables that hold them
+   and back: a pure parse then never takes the address of its own, which the compiler may keep
+   in registers. */
+/*@@ if locations */
+#define yygrowstack() \
+    (yystack.cap = yystackcap, yystack.ss = yyss, yystack.ssp = yyssp, yystack.vs = yyvs, \
+     yystack.vsp = yyvsp, yystack.ls = yyls, yystack.lsp = yylsp, \
+     yygrowfailed = yygrowstacks(&yystack), \
+     yystackcap = yystack.cap, yyss = yystack.ss, yyssp = yystack.ssp, yyvs = yystack.vs, \
+     yyvsp = yystack.vsp, yyls = yystack.ls, yylsp = yystack.lsp, yygrowfailed)
+/*@@ else */
+#define yygrowstack() \
+    (yystack.cap = yystackcap, yystack.ss = yyss, yystack.ssp = yyssp, yystack.vs = yyvs, \
+     yystack.vsp = yyvsp, yygrowfailed = yygrowstacks(&yystack), \
+     yystackcap = yystack.cap, yyss = yystack.ss, yyssp = yystack.ssp, yyvs = yystack.vs, \
+     yyvsp = yystack.vsp, yygrowfailed)
+/*@@ end */
 /*@@ section token_table */
 /* The name of every symbol, the tokens first, as the grammar writes it. */
 const char *const yytname[] = {@@YYTNAME@@
@@ -339,10 +500,20 @@ static const int yystos[] = {@@YYSTOS:60@@
 /*@@ section destruct_head */
 /* Runs the %destructor of symbol yytype on the value that yyvaluep points to, which the
    parser discards (yymsg says why). */
-static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep)
+/*@@ if locations */
+static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep, YYLTYPE *yylocationp@@COMMA_PARSE_PARAMS@@)
+/*@@ else */
+static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep@@COMMA_PARSE_PARAMS@@)
+/*@@ end */
 {
     (void) yymsg;
     (void) yyvaluep;
+/*@@ if locations */
+    (void) yylocationp;
+/*@@ end */
+/*@@ section unused_param */
+    (void) @@PARAM@@;
+/*@@ section destruct_switch */
     switch (yytype)
     {
 /*@@ section destruct_case */
@@ -358,10 +529,18 @@ static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep)
 #if YYDEBUG
 /* Prints the value of symbol yytype that yyvaluep points to on yyo with its %printer, after a
    blank; nothing for a symbol without one. */
-static void yyprint_value(FILE *yyo, int yytype, YYSTYPE *yyvaluep)
+/*@@ if locations */
+static void yyprint_value(FILE *yyo, int yytype, YYSTYPE *yyvaluep, YYLTYPE *yylocationp@@COMMA_PARSE_PARAMS@@)
+/*@@ else */
+static void yyprint_value(FILE *yyo, int yytype, YYSTYPE *yyvaluep@@COMMA_PARSE_PARAMS@@)
+/*@@ end */
 {
     (void) yyo;
     (void) yyvaluep;
+/*@@ if locations */
+    (void) yylocationp;
+/*@@ end */
+/*@@ section print_switch */
     switch (yytype)
     {
 /*@@ section print_case */
@@ -383,19 +562,61 @@ static void yyprint_value(FILE *yyo, int yytype, YYSTYPE *yyvaluep)
    recovers from the state below them. */
 #define YYABORT do { yyused = yym; goto yyabort; } while (0)
 #define YYACCEPT do { yyused = yym; goto yyaccept; } while (0)
+/*@@ if locations */
+#define YYERROR do { yyerror_range[1] = yym ? yylsp[1 - yym] : yyloc; yyssp -= yym; \
+    yyvsp -= yym; yylsp -= yym; yystate = *yyssp; yyerrflag = 0; goto yyinrecovery; } while (0)
+/*@@ else */
 #define YYERROR do { yyssp -= yym; yyvsp -= yym; yystate = *yyssp; yyerrflag = 0; \
     goto yyinrecovery; } while (0)
+/*@@ end */
+/*@@ if interface */
+/* How yylex is called: with the value and the location to fill in a pure parser, and the
+   arguments of the grammar's lex parameters. */
+/*@@ if pure */
+/*@@ if locations */
+#define YYLEX yylex(&yylval, &yylloc@@COMMA_LEX_ARGS@@)
+/*@@ else */
+#define YYLEX yylex(&yylval@@COMMA_LEX_ARGS@@)
+/*@@ end */
+/*@@ else */
+#define YYLEX yylex(@@LEX_ARGS@@)
+/*@@ end */
+/*@@ end */
 /*@@ else */
 #define YYABORT goto yyabort
 #define YYACCEPT goto yyaccept
 #define YYERROR goto yyerrlab
 /*@@ end */
 int
+/*@@ if parse_params */
+yyparse(@@PARSE_PARAMS@@)
+/*@@ else */
 yyparse(void)
+/*@@ end */
 {
     int yym, yyn, yystate;
 /*@@ if extended */
     int yyused = 0, yyresult;
+/*@@ end */
+/*@@ if pure */
+    /* the state of this parse: its own, so that parses may run at once */
+    static YYSTYPE yyvalzero;
+    int yynerrs = 0, yyerrflag = 0, yychar = (-1), yystackcap = 0;
+    @@STATE_TYPE@@ *yyss = 0, *yyssp = 0;
+    YYSTYPE *yyvs = 0, *yyvsp = 0;
+    YYSTYPE yyval = yyvalzero, yylval = yyvalzero;
+/*@@ if locations */
+    static YYLTYPE yyloczero;
+    YYLTYPE *yyls = 0, *yylsp = 0;
+    YYLTYPE yyloc = yyloczero, yylloc = yyloczero;
+/*@@ end */
+/*@@ end */
+/*@@ if growstacks */
+    struct yystacks yystack;
+    int yygrowfailed;
+/*@@ end */
+/*@@ if locations */
+    YYLTYPE yyerror_range[3];  /* [1] to [2]: what the error token stands for */
 /*@@ end */
 #if YYDEBUG
     const char *yys;
@@ -413,6 +634,9 @@ yyparse(void)
 /*@@ if extended */
     (void) yysymbol;
     (void) yysyntax_error;
+/*@@ if pure */
+    (void) yynerrs;  /* for the actions, which may read it */
+/*@@ end */
 /*@@ end */
 
     yynerrs = 0;
@@ -423,13 +647,27 @@ yyparse(void)
     yyssp = yyss;
     yyvsp = yyvs;
     *yyssp = (@@STATE_TYPE@@) (yystate = 0);
+/*@@ if locations */
+    yylsp = yyls;
+#if defined(@@LTYPE@@_IS_TRIVIAL) && @@LTYPE@@_IS_TRIVIAL
+    yylloc.first_line = yylloc.last_line = 1;
+    yylloc.first_column = yylloc.last_column = 1;
+#endif
+/*@@ end */
 /*@@ section body_loop */
+/*@@ if locations */
+    *yylsp = yylloc;
+/*@@ end */
 
 yyloop:
     if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
     if (yychar < 0)
     {
+/*@@ if interface */
+        if ((yychar = YYLEX) < 0) yychar = 0;
+/*@@ else */
         if ((yychar = yylex()) < 0) yychar = 0;
+/*@@ end */
 #if YYDEBUG
         if (yydebug)
         {
@@ -439,7 +677,11 @@ yyloop:
 /*@@ if printers */
             YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s", yystate,
                     yychar, yys);
-            yyprint_value(YYTRACEFILE, yysymbol(yychar), &yylval);
+/*@@ if locations */
+            yyprint_value(YYTRACEFILE, yysymbol(yychar), &yylval, &yylloc@@COMMA_PARSE_ARGS@@);
+/*@@ else */
+            yyprint_value(YYTRACEFILE, yysymbol(yychar), &yylval@@COMMA_PARSE_ARGS@@);
+/*@@ end */
             YYFPRINTF(YYTRACEFILE, ")\n");
 /*@@ else */
             YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n", yystate,
@@ -475,6 +717,9 @@ yyloop:
         *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
         *++yyvsp = yylval;
+/*@@ if locations */
+        *++yylsp = yylloc;
+/*@@ end */
 /*@@ if shifts_end */
         /* the end of input stays the lookahead once shifted: it is no progress of recovery */
         if (yyerrflag > 0 && yychar != 0) --yyerrflag;
@@ -498,6 +743,9 @@ yyloop:
 /*@@ end */
         goto yyreduce;
     }
+/*@@ if locations */
+    yyerror_range[1] = yylloc;
+/*@@ end */
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
 yynewerror:
@@ -506,10 +754,18 @@ yynewerror:
     {
         char yymsg[YYMSGSIZE];
         yysyntax_error(yymsg, yystate, yychar);
-        yyerror(yymsg);
+/*@@ if error_location */
+        yyerror(&yylloc, @@PARSE_ARGS@@yymsg);
+/*@@ else */
+        yyerror(@@PARSE_ARGS@@yymsg);
+/*@@ end */
     }
 #else
-    yyerror("syntax error");
+/*@@ if error_location */
+    yyerror(&yylloc, @@PARSE_ARGS@@"syntax error");
+/*@@ else */
+    yyerror(@@PARSE_ARGS@@"syntax error");
+/*@@ end */
 #endif
     goto yyerrlab;
 /*@@ else */
@@ -551,6 +807,11 @@ yyinrecovery:
                 *++yyssp = (@@STATE_TYPE@@) (yystate = yytable[yyn]);
 /*@@ end */
                 *++yyvsp = yylval;
+/*@@ if locations */
+                yyerror_range[2] = yylloc;
+                YYLLOC_DEFAULT(yyloc, yyerror_range, 2);
+                *++yylsp = yyloc;
+/*@@ end */
                 goto yyloop;
             }
             else
@@ -561,11 +822,21 @@ yyinrecovery:
                             *yyssp);
 #endif
                 if (yyssp <= yyss) goto yyabort;
+/*@@ if locations */
+                yyerror_range[1] = *yylsp;
+/*@@ end */
 /*@@ if destructors */
-                yydestruct("Error: popping", yystos[*yyssp], yyvsp);
+/*@@ if locations */
+                yydestruct("Error: popping", yystos[*yyssp], yyvsp, yylsp@@COMMA_PARSE_ARGS@@);
+/*@@ else */
+                yydestruct("Error: popping", yystos[*yyssp], yyvsp@@COMMA_PARSE_ARGS@@);
+/*@@ end */
 /*@@ end */
                 --yyssp;
                 --yyvsp;
+/*@@ if locations */
+                --yylsp;
+/*@@ end */
             }
         }
     }
@@ -583,7 +854,11 @@ yyinrecovery:
         }
 #endif
 /*@@ if destructors */
-        yydestruct("Error: discarding", yysymbol(yychar), &yylval);
+/*@@ if locations */
+        yydestruct("Error: discarding", yysymbol(yychar), &yylval, &yylloc@@COMMA_PARSE_ARGS@@);
+/*@@ else */
+        yydestruct("Error: discarding", yysymbol(yychar), &yylval@@COMMA_PARSE_ARGS@@);
+/*@@ end */
 /*@@ end */
         yychar = (-1);
         goto yyloop;
@@ -596,15 +871,19 @@ yyreduce:
 #endif
 /*@@ if wide */
     yym = yyreductions[yyn].len;
-    yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];
-    switch (yyreductions[yyn].action)
-    {
 /*@@ else */
     yym = yylen[yyn];
-    yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];
-    switch (yyn)
-    {
 /*@@ end */
+    yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];
+/*@@ if locations */
+    YYLLOC_DEFAULT(yyloc, (yylsp - yym), yym);
+/*@@ end */
+/*@@ if wide */
+    switch (yyreductions[yyn].action)
+/*@@ else */
+    switch (yyn)
+/*@@ end */
+    {
 /*@@ section trailer */
     default:
         break;
@@ -612,6 +891,9 @@ yyreduce:
     yyssp -= yym;
     yystate = *yyssp;
     yyvsp -= yym;
+/*@@ if locations */
+    yylsp -= yym;
+/*@@ end */
 /*@@ if wide */
     yym = yyreductions[yyn].lhs;
 /*@@ else */
@@ -625,11 +907,22 @@ yyreduce:
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+/*@@ if growstacks */
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
+/*@@ end */
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
+/*@@ if locations */
+        *++yylsp = yyloc;
+/*@@ end */
         if (yychar < 0)
         {
+/*@@ if interface */
+            if ((yychar = YYLEX) < 0) yychar = 0;
+/*@@ else */
             if ((yychar = yylex()) < 0) yychar = 0;
+/*@@ end */
 #if YYDEBUG
             if (yydebug)
             {
@@ -639,7 +932,11 @@ yyreduce:
 /*@@ if printers */
                 YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s",
                         YYFINAL, yychar, yys);
-                yyprint_value(YYTRACEFILE, yysymbol(yychar), &yylval);
+/*@@ if locations */
+                yyprint_value(YYTRACEFILE, yysymbol(yychar), &yylval, &yylloc@@COMMA_PARSE_ARGS@@);
+/*@@ else */
+                yyprint_value(YYTRACEFILE, yysymbol(yychar), &yylval@@COMMA_PARSE_ARGS@@);
+/*@@ end */
                 YYFPRINTF(YYTRACEFILE, ")\n");
 /*@@ else */
                 YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n",
@@ -676,10 +973,17 @@ to state %d\n", *yyssp, yystate);
     }
     *++yyssp = (@@STATE_TYPE@@) yystate;
     *++yyvsp = yyval;
+/*@@ if locations */
+    *++yylsp = yyloc;
+/*@@ end */
     goto yyloop;
 /*@@ if extended */
 yyoverflow:
-    yyerror("memory exhausted");
+/*@@ if error_location */
+    yyerror(&yylloc, @@PARSE_ARGS@@"memory exhausted");
+/*@@ else */
+    yyerror(@@PARSE_ARGS@@"memory exhausted");
+/*@@ end */
     yyresult = 2;
     goto yyreturn;
 yyabort:
@@ -693,16 +997,39 @@ yyreturn:
     {
         yyssp -= yyused;
         yyvsp -= yyused;
+/*@@ if locations */
+        yylsp -= yyused;
+/*@@ end */
     }
 /*@@ end */
 /*@@ if destructors */
-    if (yychar > 0) yydestruct("Cleanup: discarding lookahead", yysymbol(yychar), &yylval);
+/*@@ if locations */
+    if (yychar > 0)
+        yydestruct("Cleanup: discarding lookahead", yysymbol(yychar), &yylval,
+                   &yylloc@@COMMA_PARSE_ARGS@@);
+/*@@ else */
+    if (yychar > 0) yydestruct("Cleanup: discarding lookahead", yysymbol(yychar), &yylval@@COMMA_PARSE_ARGS@@);
+/*@@ end */
     while (yyssp != 0 && yyssp > yyss)
     {
-        yydestruct("Cleanup: popping", yystos[*yyssp], yyvsp);
+/*@@ if locations */
+        yydestruct("Cleanup: popping", yystos[*yyssp], yyvsp, yylsp@@COMMA_PARSE_ARGS@@);
+/*@@ else */
+        yydestruct("Cleanup: popping", yystos[*yyssp], yyvsp@@COMMA_PARSE_ARGS@@);
+/*@@ end */
         --yyssp;
         --yyvsp;
+/*@@ if locations */
+        --yylsp;
+/*@@ end */
     }
+/*@@ end */
+/*@@ if pure */
+    free(yyss);
+    free(yyvs);
+/*@@ if locations */
+    free(yyls);
+/*@@ end */
 /*@@ end */
 /*@@ if extended */
     return yyresult;

@@ -2,7 +2,9 @@
 // are written; the value stack comes from value.java. The token constants go to the class, or
 // with -d to the token interface that the jtokens_ sections open and close. Each section runs
 // from its marker line to the next one; nothing above the first marker is written. A trace
-// tag stands where -Jnodebug opens the comment that removes its line. See note [templates] in
+// tag stands where -Jnodebug opens the comment that removes its line. The sections from
+// jtoken_table to jreturn serve a grammar of the extended language; see note [the extended Java
+// parser] in src/output/java_parser.cpp. See note [templates] in
 // src/output/template_engine.cpp.
 /*@@ section jbanner */
 //### This file created by GRELK 1.8(/Java extension  1.15)
@@ -248,6 +250,162 @@ final static String yyrule[] = {
 };
 /*@@ end */
 
+/*@@ section jtoken_table */
+//###############################################################
+// yytname : the name of every symbol, the tokens first, as the
+//           grammar writes it
+//###############################################################
+/*@@ if packed */
+final static String yytname[] = yyunpack_names(
+@@YYTNAME@@);
+/*@@ else */
+final static String yytname[] = {@@YYTNAME@@
+};
+/*@@ end */
+/*@@ section jsymbols */
+//###############################################################
+// yytokcode : the tokens in the order of their symbol numbers,
+//             each one's code
+// method: yysymbol : the symbol number of the token of code
+//         token, -1 for a code that is no token
+//###############################################################
+final static int YYNTOKENS=@@YYNTOKENS@@;
+/*@@ if packed */
+final static @@YYTOKCODE_TYPE@@ yytokcode[] = @@YYTOKCODE_UNPACK@@(
+@@YYTOKCODE_PACKED@@);
+/*@@ else */
+final static @@YYTOKCODE_TYPE@@ yytokcode[] = {@@YYTOKCODE:60@@
+};
+/*@@ end */
+static int yysymbol(int token)
+{
+  for (int i = 0; i < YYNTOKENS; i++)
+    if (yytokcode[i] == token)
+      return i;
+  return -1;
+}
+/*@@ section jmessages */
+//###############################################################
+// yytokname : each token's name as the messages of syntax errors
+//             show it, in the order of the symbol numbers
+//###############################################################
+static String yytokname[];
+static { yytokname(); }
+static void yytokname() {
+yytokname = new String[] {@@YYTOKNAME@@
+};
+}
+//###############################################################
+// method: yyhasaction : whether state has an action other than
+//         error on the token of code token; the final state
+//         accepts the end of input
+//###############################################################
+static boolean yyhasaction(int state, int token)
+{
+int n;
+  if (state == YYFINAL && token == 0)
+    return true;
+  n = yysindex[state];
+  if ((n != 0) && (n += token) >= 0 && n <= YYTABLESIZE && yycheck[n] == token)
+    return true;
+  n = yyrindex[state];
+  return (n != 0) && (n += token) >= 0 && n <= YYTABLESIZE && yycheck[n] == token;
+}
+//###############################################################
+// method: yysyntax_error : the message of a syntax error in state
+//         on the token of code token: the token, and the tokens
+//         the state takes when there are at most four, the error
+//         token never among them
+//###############################################################
+static String yysyntax_error(int state, int token)
+{
+String[] expected = new String[4];
+int count = 0;
+int sym = yysymbol(token);
+  for (int i = 0; i < YYNTOKENS && count <= 4; i++)
+    {
+    if (i == 1 || !yyhasaction(state, yytokcode[i]))
+      continue;
+    if (count < 4)
+      expected[count] = yytokname[i];
+    count++;
+    }
+  String msg = "syntax error, unexpected " + (sym < 0 ? "invalid token" : yytokname[sym]);
+  if (count <= 4)
+    for (int i = 0; i < count; i++)
+      msg += (i == 0 ? ", expecting " : " or ") + expected[i];
+  return msg;
+}
+/*@@ section jstates */
+//###############################################################
+// yystos : the symbol of each state, the one shifted to enter it,
+//          whose value the state holds
+//###############################################################
+/*@@ if packed */
+final static @@YYSTOS_TYPE@@ yystos[] = @@YYSTOS_UNPACK@@(
+@@YYSTOS_PACKED@@);
+/*@@ else */
+final static @@YYSTOS_TYPE@@ yystos[] = {@@YYSTOS:60@@
+};
+/*@@ end */
+/*@@ section jdestruct_head */
+//###############################################################
+// method: yydestruct : runs the %destructor of symbol yytype on
+//         yyvalue, which the parser discards (yymsg says why)
+//###############################################################
+void yydestruct(String yymsg, int yytype, @@VALUE_TYPE@@ yyvalue)
+{
+  switch (yytype)
+    {
+/*@@ section jdestruct_case */
+    case @@SYMBOL@@: // @@SYMBOL_NAME@@
+/*@@ section jdestruct_break */
+      break;
+/*@@ section jdestruct_tail */
+    default:
+      break;
+    }
+}
+/*@@ section jprint_head */
+//###############################################################
+// method: yyprint_value : prints the value yyvalue of symbol
+//         yytype on yyo with its %printer, after a blank; nothing
+//         for a symbol without one
+//###############################################################
+void yyprint_value(java.io.PrintStream yyo, int yytype, @@VALUE_TYPE@@ yyvalue)
+{
+  switch (yytype)
+    {
+/*@@ section jprint_case */
+    case @@SYMBOL@@: // @@SYMBOL_NAME@@
+/*@@ section jprint_code */
+      yyo.print(' ');
+/*@@ section jprint_break */
+      break;
+/*@@ section jprint_tail */
+    default:
+      break;
+    }
+}
+/*@@ section jreturn */
+//###############################################################
+// method: yyreturn : the end of yyparse, which returns result; the
+//         lookahead and the values left on the stack are discarded
+//###############################################################
+int yyreturn(int result)
+{
+/*@@ if destructors */
+  if (yychar > 0)
+    yydestruct("Cleanup: discarding lookahead", yysymbol(yychar), yylval);
+  while (stateptr > 0)
+    {
+    yydestruct("Cleanup: popping", yystos[state_peek(0)], val_peek(0));
+    state_pop();
+    val_pop();
+    }
+/*@@ end */
+  return result;
+}
 /*@@ section jbody */
 //###############################################################
 // method: yylexdebug : check lexer state
@@ -260,7 +418,13 @@ String s=null;
      s = yyname[ch];    //now get it
   if (s==null)
     s = "illegal-symbol";
+/*@@ if printers */
+  System.err.print("state "+state+", reading "+ch+" ("+s);
+  yyprint_value(System.err, yysymbol(ch), yylval);
+  System.err.println(")");
+/*@@ else */
   debug("state "+state+", reading "+ch+" ("+s+")");
+/*@@ end */
 }
 
 //###############################################################
@@ -299,6 +463,7 @@ boolean doaction;
   yystate=0;            //initial state
   state_push(yystate);  //save it
   val_push(yylval);     //save empty value
+/*@@ section jbody_loop */
   while (true) //until parsing is done, either correctly, or w/error
     {
     doaction=true;
@@ -315,9 +480,15 @@ boolean doaction;
         if (yychar < 0)    //it it didn't work/error
           {
           yychar = 0;      //change it to default string (no -1!)
+/*@@ if printers */
+          }
+        /*@@ trace */if (yydebug)  //the token and its value
+        /*@@ trace */  yylexdebug(yystate,yychar);
+/*@@ else */
           /*@@ trace */if (yydebug)
           /*@@ trace */  yylexdebug(yystate,yychar);
           }
+/*@@ end */
         }//yychar<0
       yyn = yysindex[yystate];  //get amount to shift by (shift index)
       if ((yyn != 0) && (yyn += yychar) >= 0 &&
@@ -329,9 +500,15 @@ boolean doaction;
         yystate = yytable[yyn];//we are in a new state
         state_push(yystate);   //save it
         val_push(yylval);      //push our lval as the input for next rule
+/*@@ if shifts_end */
+        if (yyerrflag > 0 && yychar != 0) //the end of input, still there once shifted,
+           --yyerrflag;        //earns no credit
+        yychar = -1;           //since we have 'eaten' a token, say we need another
+/*@@ else */
         yychar = -1;           //since we have 'eaten' a token, say we need another
         if (yyerrflag > 0)     //have we recovered an error?
            --yyerrflag;        //give ourselves credit
+/*@@ end */
         doaction=false;        //but don't process yet
         break;   //quit the yyn=0 loop
         }
@@ -349,7 +526,11 @@ boolean doaction;
       {
       if (yyerrflag==0)
         {
+/*@@ if verbose */
+        yyerror(yysyntax_error(yystate, yychar));
+/*@@ else */
         yyerror("syntax error");
+/*@@ end */
         yynerrs++;
         }
       if (yyerrflag < 3) //low error count?
@@ -378,11 +559,19 @@ boolean doaction;
             {
             /*@@ trace */if (yydebug)
               /*@@ trace */debug("error recovery discarding state "+state_peek(0)+" ");
+/*@@ if extended */
+            if (stateptr == 0) //no state shifts error: the error is not recovered
+              return yyreturn(1);
+/*@@ else */
             if (stateptr<0)   //check for under & overflow here
               {
               yyerror("Stack underflow. aborting...");  //capital 'S'
               return 1;
               }
+/*@@ end */
+/*@@ if destructors */
+            yydestruct("Error: popping", yystos[state_peek(0)], val_peek(0));
+/*@@ end */
             state_pop();
             val_pop();
             }
@@ -391,7 +580,11 @@ boolean doaction;
       else            //discard this token
         {
         if (yychar == 0)
+/*@@ if extended */
+          return yyreturn(1); //yyabort
+/*@@ else */
           return 1; //yyabort
+/*@@ end */
         /*@@ trace */if (yydebug)
           /*@@ trace */{
           /*@@ trace */yys = null;
@@ -399,6 +592,9 @@ boolean doaction;
           /*@@ trace */if (yys == null) yys = "illegal-symbol";
           /*@@ trace */debug("state "+yystate+", error recovery discards token "+yychar+" ("+yys+")");
           /*@@ trace */}
+/*@@ if destructors */
+        yydestruct("Error: discarding", yysymbol(yychar), yylval);
+/*@@ end */
         yychar = -1;  //read another
         }
       }//end error recovery
@@ -455,7 +651,11 @@ boolean doaction;
       val_push(yyval);         //for next action
       }
     }//main loop
+/*@@ if extended */
+  return yyreturn(0);//yyaccept!! the start symbol's value is discarded too
+/*@@ else */
   return 0;//yyaccept!!
+/*@@ end */
 }
 //## end of method parse() ######################################
 /*@@ section jactions_head */

@@ -13,4 +13,5 @@ typedef union { int n; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;
+int yyparse(void);
 #endif

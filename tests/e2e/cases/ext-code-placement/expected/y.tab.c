@@ -6,37 +6,43 @@
 static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #endif
 #define YYGRELK 1
+#ifndef YYTAB_H_REQUIRES
+#define YYTAB_H_REQUIRES
 #line 6 "input.y"
 /* requires: before the value type, in the code file and the header */
 typedef struct point { int x, y; } point;
-#line 13 "y.tab.c"
+#line 15 "y.tab.c"
 #line 22 "input.y"
 /* a second requires block, after the first */
 enum { ORIGIN = 0 };
-#line 17 "y.tab.c"
+#line 19 "y.tab.c"
+#endif
 #if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 9 "input.y"
 typedef union { point p; int n; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
-#line 23 "y.tab.c"
+#line 26 "y.tab.c"
 #define NUM 257
 #define YYERRCODE 256
 #define YYEOF 0
 #define YYerror 256
 #define YYUNDEF 258
 #define YYEMPTY (-1)
+#ifndef YYTAB_H_PROVIDES
+#define YYTAB_H_PROVIDES
 #line 11 "input.y"
 /* provides: after the value type and the token numbers, in both */
 int parse_points(const char *text, point *last);
-#line 33 "y.tab.c"
+#line 38 "y.tab.c"
+#endif
 #line 15 "input.y"
 /* the code file only */
 static const char *in;
 static int yylex(void);
 static void yyerror(const char *s) { printf("%s\n", s); }
 static point last;
-#line 40 "y.tab.c"
+#line 46 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    0,    1,
 };
@@ -251,7 +257,7 @@ int parse_points(const char *text, point *p)
     *p = last;
     return status;
 }
-#line 255 "y.tab.c"
+#line 261 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -413,7 +419,7 @@ case 3:
 #line 29 "input.y"
 { yyval.p.x = yyvsp[-3].n; yyval.p.y = yyvsp[-1].n; }
 break;
-#line 417 "y.tab.c"
+#line 423 "y.tab.c"
     default:
         break;
     }

@@ -9,4 +9,5 @@ typedef int YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;
+int yyparse(void);
 #endif

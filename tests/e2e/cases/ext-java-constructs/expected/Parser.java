@@ -291,6 +291,14 @@ final static String yyrule[] = {
 "e : \"number\"",
 };
 
+//###############################################################
+// method: yyreturn : the end of yyparse, which returns result; the
+//         lookahead and the values left on the stack are discarded
+//###############################################################
+int yyreturn(int result)
+{
+  return result;
+}
 //#line 20 "input.y"
 String[] toks;
 int at;
@@ -310,7 +318,7 @@ public static void main(String[] args) {
   int status = p.yyparse();
   System.out.println("status " + status + " values " + p.values + " YYerror " + YYerror + " YYUNDEF " + YYUNDEF);
 }
-//#line 314 "Parser.java"
+//#line 322 "Parser.java"
 //###############################################################
 // method: yylexdebug : check lexer state
 //###############################################################
@@ -388,9 +396,9 @@ boolean doaction;
         yystate = yytable[yyn];//we are in a new state
         state_push(yystate);   //save it
         val_push(yylval);      //push our lval as the input for next rule
+        if (yyerrflag > 0 && yychar != 0) //the end of input, still there once shifted,
+           --yyerrflag;        //earns no credit
         yychar = -1;           //since we have 'eaten' a token, say we need another
-        if (yyerrflag > 0)     //have we recovered an error?
-           --yyerrflag;        //give ourselves credit
         doaction=false;        //but don't process yet
         break;   //quit the yyn=0 loop
         }
@@ -437,11 +445,8 @@ boolean doaction;
             {
             if (yydebug)
               debug("error recovery discarding state "+state_peek(0)+" ");
-            if (stateptr<0)   //check for under & overflow here
-              {
-              yyerror("Stack underflow. aborting...");  //capital 'S'
-              return 1;
-              }
+            if (stateptr == 0) //no state shifts error: the error is not recovered
+              return yyreturn(1);
             state_pop();
             val_pop();
             }
@@ -450,7 +455,7 @@ boolean doaction;
       else            //discard this token
         {
         if (yychar == 0)
-          return 1; //yyabort
+          return yyreturn(1); //yyabort
         if (yydebug)
           {
           yys = null;
@@ -497,7 +502,7 @@ case 7:
 //#line 18 "input.y"
 { yyval.ival = val_peek(0).ival; }
 break;
-//#line 501 "Parser.java"
+//#line 506 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####
@@ -535,7 +540,7 @@ break;
       val_push(yyval);         //for next action
       }
     }//main loop
-  return 0;//yyaccept!!
+  return yyreturn(0);//yyaccept!! the start symbol's value is discarded too
 }
 //## end of method parse() ######################################
 

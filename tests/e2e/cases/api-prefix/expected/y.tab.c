@@ -1,0 +1,596 @@
+#ifndef lint
+static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
+#endif
+#define YYGRELK 1
+#define yyparse calc_parse
+#define yylex calc_lex
+#define yyerror calc_error
+#define yychar calc_char
+#define yyval calc_val
+#define yylval calc_lval
+#define yydebug calc_debug
+#define yynerrs calc_nerrs
+#define yyerrflag calc_errflag
+#define yyss calc_ss
+#define yyssp calc_ssp
+#define yyvs calc_vs
+#define yyvsp calc_vsp
+#define yylhs calc_lhs
+#define yylen calc_len
+#define yydefred calc_defred
+#define yydgoto calc_dgoto
+#define yysindex calc_sindex
+#define yyrindex calc_rindex
+#define yygindex calc_gindex
+#define yytable calc_table
+#define yycheck calc_check
+#define yyname calc_name
+#define yyrule calc_rule
+#define yylloc calc_lloc
+#define yyloc calc_loc
+#define yyls calc_ls
+#define yylsp calc_lsp
+/* The types take the prefix of the grammar's names in place of YY, and so does the switch
+   that compiles the trace in. */
+#define YYSTYPE CALC_STYPE
+#define YYLTYPE CALC_LTYPE
+#if defined(CALC_DEBUG) && !defined(YYDEBUG)
+#define YYDEBUG CALC_DEBUG
+#endif
+#define TOK_NUM 257
+#define YYERRCODE 256
+#define CALC_EOF 0
+#define CALC_error 256
+#define CALC_UNDEF 258
+#define YYEMPTY (-1)
+#if !defined(CALC_STYPE) && !defined(CALC_STYPE_IS_DECLARED)
+typedef double CALC_STYPE;
+#define CALC_STYPE_IS_DECLARED 1
+#endif
+#if !defined(CALC_LTYPE) && !defined(CALC_LTYPE_IS_DECLARED)
+typedef struct CALC_LTYPE CALC_LTYPE;
+struct CALC_LTYPE
+{
+    int first_line;
+    int first_column;
+    int last_line;
+    int last_column;
+};
+#define CALC_LTYPE_IS_TRIVIAL 1
+#define CALC_LTYPE_IS_DECLARED 1
+#endif
+#ifndef CALC_TAB_H_PROVIDES
+#define CALC_TAB_H_PROVIDES
+#line 9 "input.y"
+int calc_lex(void);
+void calc_error(const char *msg);
+#line 68 "y.tab.c"
+#endif
+#line 13 "input.y"
+#include <stdio.h>
+#line 72 "y.tab.c"
+short yylhs[] = {                                        -1,
+    0,    0,    0,    1,    1,    1,    1,
+};
+short yylen[] = {                                         2,
+    0,    3,    3,    1,    3,    3,    3,
+};
+short yydefred[] = {                                      1,
+    0,    0,    4,    0,    3,    0,    0,    0,    2,    0,
+    0,    7,
+};
+short yydgoto[] = {                                       1,
+    4,
+};
+short yysindex[] = {                                      0,
+ -254,   -2,    0,  -10,    0, -248, -248, -248,    0,  -32,
+  -32,    0,
+};
+short yyrindex[] = {                                      0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,   -9,
+   -6,    0,
+};
+short yygindex[] = {                                      0,
+   -1,
+};
+#define YYTABLESIZE 39
+short yytable[] = {                                       9,
+    5,    2,    3,    6,   10,   11,   12,    5,    3,    8,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    8,    6,    5,    7,    5,    6,    0,    6,
+};
+short yycheck[] = {                                      10,
+   10,  256,  257,   10,    6,    7,    8,   10,  257,   42,
+   -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1,
+   -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1,
+   -1,   42,   43,   43,   45,   45,   43,   -1,   45,
+};
+#define YYFINAL 1
+#ifndef YYDEBUG
+#define YYDEBUG 0
+#endif
+#define YYMAXTOKEN 257
+#if YYDEBUG
+const char *yyname[] = {
+"end-of-file",0,0,0,0,0,0,0,0,0,"'\\n'",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,"'*'","'+'",0,"'-'",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,
+0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"NUM",
+};
+const char *yyrule[] = {
+"$accept : input",
+"input :",
+"input : input exp '\\n'",
+"input : input error '\\n'",
+"exp : NUM",
+"exp : exp '+' exp",
+"exp : exp '-' exp",
+"exp : exp '*' exp",
+};
+#endif
+#include <stdlib.h>
+#if YYDEBUG
+#include <stdio.h>
+/* The trace goes to the standard error, so that it never mixes with the program's output. A
+   program that wants it elsewhere defines YYTRACEFILE (the stream) or YYFPRINTF (a function
+   called as fprintf is) before this point. */
+#ifndef YYFPRINTF
+#define YYFPRINTF fprintf
+#endif
+#ifndef YYTRACEFILE
+#define YYTRACEFILE stderr
+#endif
+#endif
+#define yyclearin (yychar=(-1))
+#define yyerrok (yyerrflag=0)
+#define YYRECOVERING() (yyerrflag!=0)
+#ifdef YYSTACKSIZE
+#ifndef YYMAXDEPTH
+#define YYMAXDEPTH YYSTACKSIZE
+#endif
+#else
+#ifdef YYMAXDEPTH
+#define YYSTACKSIZE YYMAXDEPTH
+#else
+#define YYSTACKSIZE 10000
+#define YYMAXDEPTH 10000
+#endif
+#endif
+#ifndef YYINITSTACK
+#define YYINITSTACK 200
+#endif
+/* Current, the location of a rule's result, from the locations of its N symbols: Rhs[k] for
+   symbol k, Rhs[0] the symbol below them. From the first symbol's start to the last one's end;
+   for an empty rule the empty span at the end of the symbol below. A program may define its
+   own before this point. */
+#ifndef YYLLOC_DEFAULT
+#define YYLLOC_DEFAULT(Current, Rhs, N) \
+    do \
+        if (N) \
+        { \
+            (Current).first_line = YYRHSLOC(Rhs, 1).first_line; \
+            (Current).first_column = YYRHSLOC(Rhs, 1).first_column; \
+            (Current).last_line = YYRHSLOC(Rhs, N).last_line; \
+            (Current).last_column = YYRHSLOC(Rhs, N).last_column; \
+        } \
+        else \
+        { \
+            (Current).first_line = (Current).last_line = YYRHSLOC(Rhs, 0).last_line; \
+            (Current).first_column = (Current).last_column = YYRHSLOC(Rhs, 0).last_column; \
+        } \
+    while (0)
+#endif
+#define YYRHSLOC(Rhs, K) ((Rhs)[K])
+int yydebug;
+int yynerrs;
+int yyerrflag;
+int yychar;
+short *yyssp;
+YYSTYPE *yyvsp;
+YYSTYPE yyval;
+YYSTYPE yylval;
+short *yyss;
+YYSTYPE *yyvs;
+YYLTYPE *yylsp;
+YYLTYPE yyloc;
+YYLTYPE yylloc;
+YYLTYPE *yyls;
+#define yystacksize YYSTACKSIZE
+static int yystackcap;
+int yyparse(void);
+#include <string.h>
+/* Moves the yycount elements of yysize bytes at yyold to a new array of yycap elements, the
+   others zero, and frees yyold; 0 when there is no memory, yyold then kept. */
+static void *yymove(void *yyold, size_t yysize, int yycount, int yycap)
+{
+    void *yynew = calloc((size_t) yycap, yysize);
+    if (yynew == 0) return 0;
+    if (yycount > 0) memcpy(yynew, yyold, (size_t) yycount * yysize);
+    free(yyold);
+    return yynew;
+}
+/* The stacks of a parse while they grow: their capacity in states, and each one's array and
+   top. */
+struct yystacks
+{
+    int cap;
+    short *ss, *ssp;
+    YYSTYPE *vs, *vsp;
+    YYLTYPE *ls, *lsp;
+};
+/* Moves the stacks of *yyst to arrays about twice as long, at most yystacksize states (the
+   first ones YYINITSTACK, at least one), their tops kept; the values keep one slot more, the
+   slot an empty rule reads above the top. Nonzero when they cannot grow: each stack is then
+   where it was or moved whole, and holds at least yyst->cap states. */
+static int yygrowstacks(struct yystacks *yyst)
+{
+    int yynewcap, yydepth;
+    void *yynew;
+
+    if (yyst->cap >= yystacksize) return 1;
+    yynewcap = yyst->cap == 0 ? YYINITSTACK : yyst->cap * 2;
+    if (yynewcap < 1) yynewcap = 1;
+    if (yyst->cap > yystacksize / 2 || yynewcap > yystacksize) yynewcap = yystacksize;
+    yydepth = yyst->cap == 0 ? 0 : (int) (yyst->ssp - yyst->ss);
+    if ((yynew = yymove(yyst->ss, sizeof *yyst->ss, yyst->cap, yynewcap)) == 0) return 1;
+    yyst->ss = (short *) yynew;
+    yyst->ssp = yyst->ss + yydepth;
+    if ((yynew = yymove(yyst->vs, sizeof *yyst->vs, yyst->cap, yynewcap + 1)) == 0) return 1;
+    yyst->vs = (YYSTYPE *) yynew;
+    yyst->vsp = yyst->vs + yydepth;
+    if ((yynew = yymove(yyst->ls, sizeof *yyst->ls, yyst->cap, yynewcap)) == 0) return 1;
+    yyst->ls = (YYLTYPE *) yynew;
+    yyst->lsp = yyst->ls + yydepth;
+    yyst->cap = yynewcap;
+    return 0;
+}
+/* The stacks grow through yystack, a variable of yyparse, from the variables that hold them
+   and back: a pure parse then never takes the address of its own, which the compiler may keep
+   in registers. */
+#define yygrowstack() \
+    (yystack.cap = yystackcap, yystack.ss = yyss, yystack.ssp = yyssp, yystack.vs = yyvs, \
+     yystack.vsp = yyvsp, yystack.ls = yyls, yystack.lsp = yylsp, \
+     yygrowfailed = yygrowstacks(&yystack), \
+     yystackcap = yystack.cap, yyss = yystack.ss, yyssp = yystack.ssp, yyvs = yystack.vs, \
+     yyvsp = yystack.vsp, yyls = yystack.ls, yylsp = yystack.lsp, yygrowfailed)
+#ifdef YYERROR_VERBOSE
+#define YYVERBOSE 1
+#else
+#define YYVERBOSE 0
+#endif
+/* The tokens in the order of their symbol numbers: each one's code, and its name as the
+   messages of syntax errors show it. */
+#define YYNTOKENS 7
+static const int yytokcode[] = {                          0,
+  256,  257,   43,   45,   42,   10,
+};
+static const char *const yytokname[] = {
+"end of file","error","NUM","'+'","'-'","'*'","'\\n'",
+};
+/* The symbol number of the token code yytoken, -1 for a code that is no token. */
+static int yysymbol(int yytoken)
+{
+    int yyi;
+    for (yyi = 0; yyi < YYNTOKENS; ++yyi)
+        if (yytokcode[yyi] == yytoken) return yyi;
+    return -1;
+}
+/* Whether state yystate has an action other than error on the token of code yytoken; the
+   final state accepts the end of input. */
+static int yyhasaction(int yystate, int yytoken)
+{
+    int yyn;
+    if (yystate == YYFINAL && yytoken == 0) return 1;
+    if ((yyn = yysindex[yystate]) && (yyn += yytoken) >= 0 && yyn <= YYTABLESIZE &&
+            yycheck[yyn] == yytoken)
+        return 1;
+    return (yyn = yyrindex[yystate]) && (yyn += yytoken) >= 0 && yyn <= YYTABLESIZE &&
+            yycheck[yyn] == yytoken;
+}
+/* The message of a syntax error in state yystate on the token of code yytoken, into yymsg of
+   YYMSGSIZE bytes: the token, and the tokens the state takes when there are at most four,
+   the error token never among them. */
+#define YYMSGSIZE 101
+static void yysyntax_error(char *yymsg, int yystate, int yytoken)
+{
+    const char *yyexpected[4] = {0, 0, 0, 0};
+    int yycount = 0, yyi;
+    const int yysym = yysymbol(yytoken);
+    char *yyp = yymsg;
+    const char *yys = "syntax error, unexpected ";
+
+    for (yyi = 0; yyi < YYNTOKENS && yycount <= 4; ++yyi)
+    {
+        if (yyi == 1 || !yyhasaction(yystate, yytokcode[yyi])) continue;
+        if (yycount < 4) yyexpected[yycount] = yytokname[yyi];
+        ++yycount;
+    }
+    while (*yys) *yyp++ = *yys++;
+    yys = yysym < 0 ? "invalid token" : yytokname[yysym];
+    while (*yys) *yyp++ = *yys++;
+    if (yycount > 0 && yycount <= 4)
+    {
+        for (yyi = 0; yyi < yycount; ++yyi)
+        {
+            yys = yyi == 0 ? ", expecting " : " or ";
+            while (*yys) *yyp++ = *yys++;
+            yys = yyexpected[yyi];
+            while (*yys) *yyp++ = *yys++;
+        }
+    }
+    *yyp = 0;
+}
+/* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
+   the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
+   recovers from the state below them. */
+#define YYABORT do { yyused = yym; goto yyabort; } while (0)
+#define YYACCEPT do { yyused = yym; goto yyaccept; } while (0)
+#define YYERROR do { yyerror_range[1] = yym ? yylsp[1 - yym] : yyloc; yyssp -= yym; \
+    yyvsp -= yym; yylsp -= yym; yystate = *yyssp; yyerrflag = 0; goto yyinrecovery; } while (0)
+/* How yylex is called: with the value and the location to fill in a pure parser, and the
+   arguments of the grammar's lex parameters. */
+#define YYLEX yylex()
+int
+yyparse(void)
+{
+    int yym, yyn, yystate;
+    int yyused = 0, yyresult;
+    struct yystacks yystack;
+    int yygrowfailed;
+    YYLTYPE yyerror_range[3];  /* [1] to [2]: what the error token stands for */
+#if YYDEBUG
+    const char *yys;
+
+    if ((yys = getenv("YYDEBUG")) != 0)
+    {
+        yyn = *yys;
+        if (yyn >= '0' && yyn <= '9')
+            yydebug = yyn - '0';
+    }
+#endif
+#ifndef lint
+    (void) yysccsid;
+#endif
+    (void) yysymbol;
+    (void) yysyntax_error;
+
+    yynerrs = 0;
+    yyerrflag = 0;
+    yychar = (-1);
+
+    if (yystackcap == 0 && yygrowstack()) goto yyoverflow;
+    yyssp = yyss;
+    yyvsp = yyvs;
+    *yyssp = (short) (yystate = 0);
+    yylsp = yyls;
+#if defined(CALC_LTYPE_IS_TRIVIAL) && CALC_LTYPE_IS_TRIVIAL
+    yylloc.first_line = yylloc.last_line = 1;
+    yylloc.first_column = yylloc.last_column = 1;
+#endif
+    *yylsp = yylloc;
+
+yyloop:
+    if ((yyn = yydefred[yystate]) != 0) goto yyreduce;
+    if (yychar < 0)
+    {
+        if ((yychar = YYLEX) < 0) yychar = 0;
+#if YYDEBUG
+        if (yydebug)
+        {
+            yys = 0;
+            if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
+            if (!yys) yys = "illegal-symbol";
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n", yystate,
+                    yychar, yys);
+        }
+#endif
+    }
+    if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
+            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
+    {
+#if YYDEBUG
+        if (yydebug)
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, shifting to state %d\n",
+                    yystate, yytable[yyn]);
+#endif
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
+        {
+            goto yyoverflow;
+        }
+        *++yyssp = (short) (yystate = yytable[yyn]);
+        *++yyvsp = yylval;
+        *++yylsp = yylloc;
+        yychar = (-1);
+        if (yyerrflag > 0)  --yyerrflag;
+        goto yyloop;
+    }
+    if (yychar <= YYMAXTOKEN && (yyn = yyrindex[yystate]) &&
+            (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
+    {
+        yyn = yytable[yyn];
+        goto yyreduce;
+    }
+    yyerror_range[1] = yylloc;
+    if (yyerrflag) goto yyinrecovery;
+    goto yynewerror;
+yynewerror:
+#if YYVERBOSE
+    {
+        char yymsg[YYMSGSIZE];
+        yysyntax_error(yymsg, yystate, yychar);
+        yyerror(yymsg);
+    }
+#else
+    yyerror("syntax error");
+#endif
+    goto yyerrlab;
+yyerrlab:
+    ++yynerrs;
+yyinrecovery:
+    if (yyerrflag < 3)
+    {
+        yyerrflag = 3;
+        for (;;)
+        {
+            if ((yyn = yysindex[*yyssp]) && (yyn += YYERRCODE) >= 0 &&
+                    yyn <= YYTABLESIZE && yycheck[yyn] == YYERRCODE)
+            {
+#if YYDEBUG
+                if (yydebug)
+                    YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery shifting\
+ to state %d\n", *yyssp, yytable[yyn]);
+#endif
+                if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
+                {
+                    goto yyoverflow;
+                }
+                *++yyssp = (short) (yystate = yytable[yyn]);
+                *++yyvsp = yylval;
+                yyerror_range[2] = yylloc;
+                YYLLOC_DEFAULT(yyloc, yyerror_range, 2);
+                *++yylsp = yyloc;
+                goto yyloop;
+            }
+            else
+            {
+#if YYDEBUG
+                if (yydebug)
+                    YYFPRINTF(YYTRACEFILE, "yydebug: error recovery discarding state %d\n",
+                            *yyssp);
+#endif
+                if (yyssp <= yyss) goto yyabort;
+                yyerror_range[1] = *yylsp;
+                --yyssp;
+                --yyvsp;
+                --yylsp;
+            }
+        }
+    }
+    else
+    {
+        if (yychar == 0) goto yyabort;
+#if YYDEBUG
+        if (yydebug)
+        {
+            yys = 0;
+            if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
+            if (!yys) yys = "illegal-symbol";
+            YYFPRINTF(YYTRACEFILE, "yydebug: state %d, error recovery discards token %d (%s)\n",
+                    yystate, yychar, yys);
+        }
+#endif
+        yychar = (-1);
+        goto yyloop;
+    }
+yyreduce:
+#if YYDEBUG
+    if (yydebug)
+        YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reducing by rule %d (%s)\n",
+                yystate, yyn, yyrule[yyn]);
+#endif
+    yym = yylen[yyn];
+    yyval = yyvsp[yym ? 1-yym : (yyvsp < yyvs + yystacksize - 1)];
+    YYLLOC_DEFAULT(yyloc, (yylsp - yym), yym);
+    switch (yyn)
+    {
+case 2:
+#line 20 "input.y"
+{ printf("%g at %d.%d-%d.%d\n", yyvsp[-1], yylsp[-1].first_line, yylsp[-1].first_column,
+                                 yylsp[-1].last_line, yylsp[-1].last_column); }
+break;
+case 3:
+#line 22 "input.y"
+{ yyerrok; }
+break;
+case 5:
+#line 25 "input.y"
+{ yyval = yyvsp[-2] + yyvsp[0]; }
+break;
+case 6:
+#line 26 "input.y"
+{ yyval = yyvsp[-2] - yyvsp[0]; }
+break;
+case 7:
+#line 27 "input.y"
+{ yyval = yyvsp[-2] * yyvsp[0]; }
+break;
+#line 522 "y.tab.c"
+    default:
+        break;
+    }
+    yyssp -= yym;
+    yystate = *yyssp;
+    yyvsp -= yym;
+    yylsp -= yym;
+    yym = yylhs[yyn];
+    if (yystate == 0 && yym == 0)
+    {
+#if YYDEBUG
+        if (yydebug)
+            YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state 0 to\
+ state %d\n", YYFINAL);
+#endif
+        yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
+        *++yyssp = YYFINAL;
+        *++yyvsp = yyval;
+        *++yylsp = yyloc;
+        if (yychar < 0)
+        {
+            if ((yychar = YYLEX) < 0) yychar = 0;
+#if YYDEBUG
+            if (yydebug)
+            {
+                yys = 0;
+                if (yychar <= YYMAXTOKEN) yys = yyname[yychar];
+                if (!yys) yys = "illegal-symbol";
+                YYFPRINTF(YYTRACEFILE, "yydebug: state %d, reading %d (%s)\n",
+                        YYFINAL, yychar, yys);
+            }
+#endif
+        }
+        if (yychar == 0) goto yyaccept;
+        goto yyloop;
+    }
+    if ((yyn = yygindex[yym]) && (yyn += yystate) >= 0 &&
+            yyn <= YYTABLESIZE && yycheck[yyn] == yystate)
+        yystate = yytable[yyn];
+    else
+        yystate = yydgoto[yym];
+#if YYDEBUG
+    if (yydebug)
+        YYFPRINTF(YYTRACEFILE, "yydebug: after reduction, shifting from state %d \
+to state %d\n", *yyssp, yystate);
+#endif
+    if (yyssp >= yyss + yystackcap - 1 && yygrowstack())
+    {
+        goto yyoverflow;
+    }
+    *++yyssp = (short) yystate;
+    *++yyvsp = yyval;
+    *++yylsp = yyloc;
+    goto yyloop;
+yyoverflow:
+    yyerror("memory exhausted");
+    yyresult = 2;
+    goto yyreturn;
+yyabort:
+    yyresult = 1;
+    goto yyreturn;
+yyaccept:
+    yyresult = 0;
+yyreturn:
+    /* the values an action has used leave the stacks; the others are discarded */
+    if (yyssp != 0)
+    {
+        yyssp -= yyused;
+        yyvsp -= yyused;
+        yylsp -= yyused;
+    }
+    return yyresult;
+}

@@ -1,5 +1,0 @@
-%union { char *s; }
-%token <s> WORD
-%destructor { free($$); } <s>
-%%
-s : WORD ;
