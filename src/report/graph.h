@@ -16,8 +16,8 @@ namespace grelk {
 void write_graph(Writer& out, const Grammar& grammar, const Lr0& automaton,
                  const ParseActions& actions);
 
-// -g: opens y.dot (the stem of -o or the file prefix, then ".dot") among the run's outputs
-// and writes the graph into it.
+// -g: opens y.dot (named as the report is: the stem of -o without a ".tab" before its ending,
+// or the file prefix, then ".dot") among the run's outputs and writes the graph into it.
 void graph(Run& run, const Options& options, const Grammar& grammar, const Lr0& automaton,
            const ParseActions& actions);
 

@@ -909,10 +909,8 @@ yyreduce:
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
-/*@@ if growstacks */
         /* an empty rule reduced on the first state leaves no room when the stacks hold one */
         if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
-/*@@ end */
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
 /*@@ if locations */
