@@ -144,6 +144,9 @@ def run_case(case, grelk):
             return outputs, problems
         for run in spec["runs"]:
             outputs[run["name"]] = run_program(work, run)
+            if b"Sanitizer" in outputs[run["name"]]:
+                problems.append(f"run {run['name']} has a sanitizer report:\n"
+                                + outputs[run["name"]].decode(errors="replace"))
         return outputs, problems
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
