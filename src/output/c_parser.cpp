@@ -92,13 +92,12 @@ public:
     void write() {
         code_blocks(*run.code, CodeKind::TOP);
         banner();
-        code_blocks(*run.code, CodeKind::REQUIRES);
-        stored_text();
-        token_constants();
-        if (extended && declares_value_type(grammar)) default_stype();
-        if (locations && !grammar.unionized) write(*run.code, "ltype");
-        code_blocks(*run.code, CodeKind::PROVIDES);
-        code_blocks(*run.code, CodeKind::PLAIN);
+        if (extended) {
+            extended_declarations();
+        } else {
+            stored_text();
+            token_constants();
+        }
         if (options.dflag) definitions_file();
         tables();
         write(*run.code, "trace_constants");
@@ -128,6 +127,8 @@ private:
     void unused_params();
     void banner();
     void stored_text();
+    void extended_declarations();
+    void prologue_part(std::string_view text);
     void default_stype() {
         write(*run.code, "stype_open");
         write(*run.code, "stype");
@@ -160,6 +161,17 @@ private:
 // action, and the driver's exits of that language: YYERROR, YYABORT and YYACCEPT leave the
 // values their rule used, "memory exhausted" returns 2, and every exit discards what is left
 // on the stacks. A classic grammar has none of it, and its parser stays as it was.
+
+// note [the extended declarations]
+//
+// The declarations of a grammar of the extended language go to the code file in the order its
+// users rely on: the prologue written before the %union (all of it without one) first, so that
+// what it defines for the system headers (_GNU_SOURCE, a config.h) comes before any of them;
+// then the %code requires blocks, the token constants, the value and location types and the
+// %code provides blocks, which is what the header holds; then the prologue written after the
+// %union, which may use all of that (the token names in a table of keywords, say), and the
+// plain %code blocks. A classic grammar keeps its order: its prologue and union, then the
+// token constants.
 
 // note [the parser's interface]
 //
@@ -282,6 +294,38 @@ void CParserWriter::stored_text() {
         write(*run.code, "ltype");
     }
     run.code->put(std::string_view(text).substr(end));
+    directive_to_code(run, options, Directives::c);
+}
+
+// see note [the extended declarations]
+void CParserWriter::extended_declarations() {
+    const std::string text = read_temp(run, run.text_file);
+    std::size_t begin = text.size(), end = text.size();
+    if (grammar.unionized) {
+        begin = static_cast<std::size_t>(grammar.union_begin);
+        end = static_cast<std::size_t>(grammar.union_end);
+    }
+    prologue_part(std::string_view(text).substr(0, begin));
+    code_blocks(*run.code, CodeKind::REQUIRES);
+    token_constants();
+    if (grammar.unionized) {
+        write(*run.code, "stype_open");
+        run.code->put(std::string_view(text).substr(begin, end - begin));
+        write(*run.code, "stype_close");
+        directive_to_code(run, options, Directives::c);
+    } else if (declares_value_type(grammar)) {
+        default_stype();
+    }
+    if (locations) write(*run.code, "ltype");
+    code_blocks(*run.code, CodeKind::PROVIDES);
+    prologue_part(std::string_view(text).substr(end));
+    code_blocks(*run.code, CodeKind::PLAIN);
+}
+
+// A part of the user's declarations, followed by a directive back into the code file.
+void CParserWriter::prologue_part(std::string_view text) {
+    if (text.empty()) return;
+    run.code->put(text);
     directive_to_code(run, options, Directives::c);
 }
 

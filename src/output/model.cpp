@@ -147,7 +147,9 @@ std::string token_message(const Grammar& g, int t) {
 
 // see the extended part of ParserModel
 void extended_model(const Grammar& g, const Lalr& la, ParserModel& m) {
+    // above every token, and never the error token's code, which may be the next one up
     m.undefined_token = m.trace.maxtoken + 1;
+    if (m.undefined_token == g.symbol_value[1]) ++m.undefined_token;
     for (int t = 0; t < g.ntokens; ++t) {
         m.token_codes.push_back(g.symbol_value[t]);
         m.token_messages.push_back(token_message(g, t));

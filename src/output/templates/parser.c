@@ -528,13 +528,15 @@ static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep@@COMMA_P
 /*@@ section print_head */
 #if YYDEBUG
 /* Prints the value of symbol yytype that yyvaluep points to on yyo with its %printer, after a
-   blank; nothing for a symbol without one. */
+   blank; nothing for a symbol without one. The stream is yyoutput too, the name printers
+   written for older parsers use. */
 /*@@ if locations */
-static void yyprint_value(FILE *yyo, int yytype, YYSTYPE *yyvaluep, YYLTYPE *yylocationp@@COMMA_PARSE_PARAMS@@)
+static void yyprint_value(FILE *yyoutput, int yytype, YYSTYPE *yyvaluep, YYLTYPE *yylocationp@@COMMA_PARSE_PARAMS@@)
 /*@@ else */
-static void yyprint_value(FILE *yyo, int yytype, YYSTYPE *yyvaluep@@COMMA_PARSE_PARAMS@@)
+static void yyprint_value(FILE *yyoutput, int yytype, YYSTYPE *yyvaluep@@COMMA_PARSE_PARAMS@@)
 /*@@ end */
 {
+    FILE *const yyo = yyoutput;
     (void) yyo;
     (void) yyvaluep;
 /*@@ if locations */
@@ -907,10 +909,8 @@ yyreduce:
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
-/*@@ if growstacks */
         /* an empty rule reduced on the first state leaves no room when the stacks hold one */
         if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
-/*@@ end */
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
 /*@@ if locations */

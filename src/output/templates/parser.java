@@ -491,7 +491,11 @@ boolean doaction;
 /*@@ end */
         }//yychar<0
       yyn = yysindex[yystate];  //get amount to shift by (shift index)
+/*@@ if extended */
+      if (yychar <= YYMAXTOKEN && (yyn != 0) && (yyn += yychar) >= 0 &&
+/*@@ else */
       if ((yyn != 0) && (yyn += yychar) >= 0 &&
+/*@@ end */
           yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
         {
         /*@@ trace */if (yydebug)
@@ -514,7 +518,11 @@ boolean doaction;
         }
 
     yyn = yyrindex[yystate];  //reduce
+/*@@ if extended */
+    if (yychar <= YYMAXTOKEN && (yyn != 0) && (yyn += yychar) >= 0 &&
+/*@@ else */
     if ((yyn !=0 ) && (yyn += yychar) >= 0 &&
+/*@@ end */
             yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
       {   //we reduced!
       /*@@ trace */if (yydebug) debug("reduce");

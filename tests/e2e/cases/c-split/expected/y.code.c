@@ -292,6 +292,8 @@ break;
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         if (yychar < 0)

@@ -6,12 +6,7 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #include <stdio.h>
 int yylex(void);
 void yyerror(const char *s) { printf("%s\n", s); }
-#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-#line 6 "input.y"
-typedef union { int n; } YYSTYPE;
-#define YYSTYPE_IS_DECLARED 1
-#endif
-#line 15 "y.tab.c"
+#line 10 "y.tab.c"
 #define NUM 257
 #define LE 258
 #define GE 259
@@ -21,6 +16,12 @@ typedef union { int n; } YYSTYPE;
 #define YYerror 256
 #define YYUNDEF 261
 #define YYEMPTY (-1)
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#line 6 "input.y"
+typedef union { int n; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 25 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    1,    1,    1,    1,    1,    1,    1,
 };
@@ -305,7 +306,7 @@ int main(int argc, char **argv)
     }
     return 0;
 }
-#line 309 "y.tab.c"
+#line 310 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -487,7 +488,7 @@ case 7:
 #line 20 "input.y"
 { yyval.n = yyvsp[-2].n * yyvsp[0].n; }
 break;
-#line 491 "y.tab.c"
+#line 492 "y.tab.c"
     default:
         break;
     }
@@ -503,6 +504,8 @@ break;
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         if (yychar < 0)

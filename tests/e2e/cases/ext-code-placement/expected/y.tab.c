@@ -17,18 +17,18 @@ typedef struct point { int x, y; } point;
 enum { ORIGIN = 0 };
 #line 19 "y.tab.c"
 #endif
-#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-#line 9 "input.y"
-typedef union { point p; int n; } YYSTYPE;
-#define YYSTYPE_IS_DECLARED 1
-#endif
-#line 26 "y.tab.c"
 #define NUM 257
 #define YYERRCODE 256
 #define YYEOF 0
 #define YYerror 256
 #define YYUNDEF 258
 #define YYEMPTY (-1)
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#line 9 "input.y"
+typedef union { point p; int n; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 32 "y.tab.c"
 #ifndef YYTAB_H_PROVIDES
 #define YYTAB_H_PROVIDES
 #line 11 "input.y"
@@ -435,6 +435,8 @@ break;
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         if (yychar < 0)

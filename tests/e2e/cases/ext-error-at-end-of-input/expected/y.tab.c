@@ -6,18 +6,19 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #include <stdio.h>
 int yylex(void);
 void yyerror(const char *s) { printf("%s\n", s); }
-#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-#line 6 "input.y"
-typedef union { int n; } YYSTYPE;
-#define YYSTYPE_IS_DECLARED 1
-#endif
-#line 15 "y.tab.c"
+#line 10 "y.tab.c"
 #define NUM 257
 #define YYERRCODE 256
 #define YYEOF 0
 #define YYerror 256
 #define YYUNDEF 258
 #define YYEMPTY (-1)
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#line 6 "input.y"
+typedef union { int n; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 22 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    0,    1,    1,
 };
@@ -232,7 +233,7 @@ static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep)
     case 6: /* e */
 #line 9 "input.y"
 { printf("discard %d\n", (*yyvaluep).n); }
-#line 236 "y.tab.c"
+#line 237 "y.tab.c"
         break;
     default:
         break;
@@ -259,7 +260,7 @@ int main(int argc, char **argv)
     }
     return 0;
 }
-#line 263 "y.tab.c"
+#line 264 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -424,7 +425,7 @@ case 4:
 #line 12 "input.y"
 { yyval.n = 0; }
 break;
-#line 428 "y.tab.c"
+#line 429 "y.tab.c"
     default:
         break;
     }
@@ -440,6 +441,8 @@ break;
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         if (yychar < 0)

@@ -387,7 +387,7 @@ boolean doaction;
           }
         }//yychar<0
       yyn = yysindex[yystate];  //get amount to shift by (shift index)
-      if ((yyn != 0) && (yyn += yychar) >= 0 &&
+      if (yychar <= YYMAXTOKEN && (yyn != 0) && (yyn += yychar) >= 0 &&
           yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
         {
         if (yydebug)
@@ -404,7 +404,7 @@ boolean doaction;
         }
 
     yyn = yyrindex[yystate];  //reduce
-    if ((yyn !=0 ) && (yyn += yychar) >= 0 &&
+    if (yychar <= YYMAXTOKEN && (yyn != 0) && (yyn += yychar) >= 0 &&
             yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
       {   //we reduced!
       if (yydebug) debug("reduce");

@@ -6,18 +6,19 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #include <stdio.h>
 int yylex(void);
 void yyerror(const char *s) { printf("%s\n", s); }
-#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-#line 6 "input.y"
-typedef union { int n; } YYSTYPE;
-#define YYSTYPE_IS_DECLARED 1
-#endif
-#line 15 "y.tab.c"
+#line 10 "y.tab.c"
 #define NUM 257
 #define YYERRCODE 256
 #define YYEOF 0
 #define YYerror 256
 #define YYUNDEF 258
 #define YYEMPTY (-1)
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#line 6 "input.y"
+typedef union { int n; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 22 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    0,    1,    1,    3,    1,    2,    2,
 };
@@ -286,7 +287,7 @@ int main(int argc, char **argv)
     }
     return 0;
 }
-#line 290 "y.tab.c"
+#line 291 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -472,7 +473,7 @@ case 8:
 #line 18 "input.y"
 { yyval.n = yyvsp[-2].n + yyvsp[-1].n; }
 break;
-#line 476 "y.tab.c"
+#line 477 "y.tab.c"
     default:
         break;
     }
@@ -488,6 +489,8 @@ break;
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         if (yychar < 0)

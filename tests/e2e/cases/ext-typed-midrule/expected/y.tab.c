@@ -6,12 +6,7 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #include <stdio.h>
 int yylex(void);
 void yyerror(const char *s) { printf("%s\n", s); }
-#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-#line 6 "input.y"
-typedef union { int n; const char *s; } YYSTYPE;
-#define YYSTYPE_IS_DECLARED 1
-#endif
-#line 15 "y.tab.c"
+#line 10 "y.tab.c"
 #define NAME 257
 #define NUM 258
 #define YYERRCODE 256
@@ -19,6 +14,12 @@ typedef union { int n; const char *s; } YYSTYPE;
 #define YYerror 256
 #define YYUNDEF 259
 #define YYEMPTY (-1)
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#line 6 "input.y"
+typedef union { int n; const char *s; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 23 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    0,    2,    1,
 };
@@ -228,7 +229,7 @@ int yylex(void)
     return *in++;
 }
 int main(int argc, char **argv) { in = argc > 1 ? argv[1] : ""; return yyparse(); }
-#line 232 "y.tab.c"
+#line 233 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -394,7 +395,7 @@ case 4:
 #line 12 "input.y"
 { printf("%s: %d + %d\n", yyvsp[-2].s, yyvsp[-1].n, yyvsp[0].n); yyval.s = yyvsp[-2].s; }
 break;
-#line 398 "y.tab.c"
+#line 399 "y.tab.c"
     default:
         break;
     }
@@ -410,6 +411,8 @@ break;
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         if (yychar < 0)

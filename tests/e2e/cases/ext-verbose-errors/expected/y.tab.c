@@ -7,12 +7,7 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #include <string.h>
 int yylex(void);
 void yyerror(const char *s) { printf("%s\n", s); }
-#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-#line 7 "input.y"
-typedef union { const char *s; } YYSTYPE;
-#define YYSTYPE_IS_DECLARED 1
-#endif
-#line 16 "y.tab.c"
+#line 11 "y.tab.c"
 #define END 0
 #define WORD 257
 #define YYERRCODE 256
@@ -20,6 +15,12 @@ typedef union { const char *s; } YYSTYPE;
 #define YYerror 256
 #define YYUNDEF 258
 #define YYEMPTY (-1)
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#line 7 "input.y"
+typedef union { const char *s; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 24 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    0,
 };
@@ -233,7 +234,7 @@ int main(int argc, char **argv)
     }
     return 0;
 }
-#line 237 "y.tab.c"
+#line 238 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -402,6 +403,8 @@ yyreduce:
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         if (yychar < 0)

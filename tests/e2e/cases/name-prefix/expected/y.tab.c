@@ -26,18 +26,18 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #define yycheck np_check
 #define yyname np_name
 #define yyrule np_rule
-#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
-#line 4 "input.y"
-typedef union { int n; } YYSTYPE;
-#define YYSTYPE_IS_DECLARED 1
-#endif
-#line 35 "y.tab.c"
 #define DIGIT 257
 #define YYERRCODE 256
 #define YYEOF 0
 #define YYerror 256
 #define YYUNDEF 258
 #define YYEMPTY (-1)
+#if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
+#line 4 "input.y"
+typedef union { int n; } YYSTYPE;
+#define YYSTYPE_IS_DECLARED 1
+#endif
+#line 41 "y.tab.c"
 #line 8 "input.y"
 #include <stdio.h>
 int np_lex(void);
@@ -437,6 +437,8 @@ break;
  state %d\n", YYFINAL);
 #endif
         yystate = YYFINAL;
+        /* an empty rule reduced on the first state leaves no room when the stacks hold one */
+        if (yyssp >= yyss + yystackcap - 1 && yygrowstack()) goto yyoverflow;
         *++yyssp = YYFINAL;
         *++yyvsp = yyval;
         if (yychar < 0)

@@ -14,12 +14,19 @@ struct calc {
 };
 #line 16 "y.tab.c"
 #endif
+#define NUM 257
+#define NAME 258
+#define YYERRCODE 256
+#define YYEOF 0
+#define YYerror 256
+#define YYUNDEF 259
+#define YYEMPTY (-1)
 #if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 30 "input.y"
 typedef union { double num; char *name; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
-#line 23 "y.tab.c"
+#line 30 "y.tab.c"
 #if !defined(YYLTYPE) && !defined(YYLTYPE_IS_DECLARED)
 typedef struct YYLTYPE YYLTYPE;
 struct YYLTYPE
@@ -32,14 +39,6 @@ struct YYLTYPE
 #define YYLTYPE_IS_TRIVIAL 1
 #define YYLTYPE_IS_DECLARED 1
 #endif
-#line 36 "y.tab.c"
-#define NUM 257
-#define NAME 258
-#define YYERRCODE 256
-#define YYEOF 0
-#define YYerror 256
-#define YYUNDEF 259
-#define YYEMPTY (-1)
 #line 21 "input.y"
 #include <ctype.h>
 #include <stdio.h>
@@ -48,7 +47,7 @@ struct YYLTYPE
 int yylex(YYSTYPE *lvalp, YYLTYPE *llocp, struct calc *calc);
 void yyerror(YYLTYPE *llocp, struct calc *calc, const char *msg);
 #define SPAN(l) (l).first_line, (l).first_column, (l).last_line, (l).last_column
-#line 52 "y.tab.c"
+#line 51 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    0,    2,    2,    2,    2,    1,    1,    1,    1,
     1,    1,    1,    1,
@@ -362,7 +361,7 @@ static void yydestruct(const char *yymsg, int yytype, YYSTYPE *yyvaluep, YYLTYPE
     case 3: /* "name" */
 #line 37 "input.y"
 { printf("free %s at %d.%d-%d.%d\n", (*yyvaluep).name, SPAN((*yylocationp))); free((*yyvaluep).name); ++calc->frees; }
-#line 366 "y.tab.c"
+#line 365 "y.tab.c"
         break;
     default:
         break;
@@ -440,7 +439,7 @@ int main(void)
     printf("result %d\n", result);
     return 0;
 }
-#line 444 "y.tab.c"
+#line 443 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -502,7 +501,7 @@ yyparse(struct calc *calc)
 {    if (calc->first_line != 0)
         yylloc.first_line = yylloc.last_line = calc->first_line;
 }
-#line 506 "y.tab.c"
+#line 505 "y.tab.c"
     *yylsp = yylloc;
 
 yyloop:
@@ -681,7 +680,7 @@ case 14:
 #line 69 "input.y"
 { yyval.num = 0; printf("bad group %d.%d-%d.%d\n", SPAN(yylsp[-1])); }
 break;
-#line 685 "y.tab.c"
+#line 684 "y.tab.c"
     default:
         break;
     }

@@ -2,24 +2,32 @@
 static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #endif
 #define YYGRELK 1
-#ifndef YYTAB_H_REQUIRES
-#define YYTAB_H_REQUIRES
-#line 7 "input.y"
-struct sum { long total; int words; };
-#line 10 "y.tab.c"
-#endif
 #line 10 "input.y"
 #include <stdio.h>
 #include "y.tab.h"
 int yylex(YYSTYPE *lvalp, YYLTYPE *llocp);
 void yyerror(YYLTYPE *llocp, struct sum *sum, const char *msg);
 static const int first_token = NUMBER;
+#line 12 "y.tab.c"
+#ifndef YYTAB_H_REQUIRES
+#define YYTAB_H_REQUIRES
+#line 7 "input.y"
+struct sum { long total; int words; };
+#line 17 "y.tab.c"
+#endif
+#define NUMBER 257
+#define WORD 258
+#define YYERRCODE 256
+#define YYEOF 0
+#define YYerror 256
+#define YYUNDEF 259
+#define YYEMPTY (-1)
 #if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 16 "input.y"
 typedef union { long number; const char *word; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
-#line 23 "y.tab.c"
+#line 31 "y.tab.c"
 #if !defined(YYLTYPE) && !defined(YYLTYPE_IS_DECLARED)
 typedef struct YYLTYPE YYLTYPE;
 struct YYLTYPE
@@ -32,14 +40,6 @@ struct YYLTYPE
 #define YYLTYPE_IS_TRIVIAL 1
 #define YYLTYPE_IS_DECLARED 1
 #endif
-#line 36 "y.tab.c"
-#define NUMBER 257
-#define WORD 258
-#define YYERRCODE 256
-#define YYEOF 0
-#define YYerror 256
-#define YYUNDEF 259
-#define YYEMPTY (-1)
 #ifndef YYTAB_H_PROVIDES
 #define YYTAB_H_PROVIDES
 #line 20 "input.y"

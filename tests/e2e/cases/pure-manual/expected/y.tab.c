@@ -13,12 +13,18 @@ struct calc {
 };
 #line 15 "y.tab.c"
 #endif
+#define NUM 257
+#define YYERRCODE 256
+#define YYEOF 0
+#define YYerror 256
+#define YYUNDEF 258
+#define YYEMPTY (-1)
 #if !defined(YYSTYPE) && !defined(YYSTYPE_IS_DECLARED)
 #line 23 "input.y"
 typedef union { double num; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
-#line 22 "y.tab.c"
+#line 28 "y.tab.c"
 #if !defined(YYLTYPE) && !defined(YYLTYPE_IS_DECLARED)
 typedef struct YYLTYPE YYLTYPE;
 struct YYLTYPE
@@ -31,20 +37,13 @@ struct YYLTYPE
 #define YYLTYPE_IS_TRIVIAL 1
 #define YYLTYPE_IS_DECLARED 1
 #endif
-#line 35 "y.tab.c"
-#define NUM 257
-#define YYERRCODE 256
-#define YYEOF 0
-#define YYerror 256
-#define YYUNDEF 258
-#define YYEMPTY (-1)
 #line 16 "input.y"
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 int yylex(YYSTYPE *lvalp, YYLTYPE *llocp, struct calc *calc);
 void yyerror(YYLTYPE *llocp, struct calc *calc, const char *msg);
-#line 48 "y.tab.c"
+#line 47 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    1,    1,    1,    1,    1,    1,
 };
@@ -364,7 +363,7 @@ int main(int argc, char **argv)
     }
     return 0;
 }
-#line 368 "y.tab.c"
+#line 367 "y.tab.c"
 /* YYABORT and YYACCEPT in an action leave yyused, the values of the rule's right side that
    the action has used, on the stacks to be popped and never discarded; YYERROR pops them and
    recovers from the state below them. */
@@ -576,7 +575,7 @@ case 7:
 #line 42 "input.y"
 { yyval.num = yyvsp[-1].num; }
 break;
-#line 580 "y.tab.c"
+#line 579 "y.tab.c"
     default:
         break;
     }

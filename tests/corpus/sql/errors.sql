@@ -1,0 +1,8 @@
+SELECT a, FROM t;
+SELECT 1 + 2 / 0 FROM t WHERE x = 'abc';
+INSERT INTO t VALUES (1, 2;
+UPDATE t SET a = 1 WHERE b = @;
+SELECT 'it is fine';
+CREATE TABLE t (id INTEGER PRIMARY);
+DELETE t;
+SELECT count(*) FROM t WHERE x = 1;

@@ -1,0 +1,3 @@
+SELECT x FROM t;
+UPDATE t SET s = 'oops WHERE id = 1;
+SELECT y FROM u;
