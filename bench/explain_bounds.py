@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The bounds of -x: grelk -x on grammars whose conflicts are very many, or between very many
-rules, against a target of 2 seconds and 200 MB each.
+rules, against a target of 2 seconds and 200 MB each; and the plain run on grammars of very
+many nullable nonterminals, whose automaton grows with the square of their number.
 
 The families:
 
@@ -11,6 +12,17 @@ The families:
                    N empty rules: about N * (N + 1) conflicts in N + 1 blocks
     chosen N       s : | s a ;  a : a1 | ... | aN ;  ai : | Ti
                    the same through one more nonterminal
+    nullable N     s : a1 s | ... | aN s | ;  ai : ;
+                   N + 1 states where N + 1 empty rules meet on $end, each entered by N + 1
+                   gotos and with N + 1 nullable successors: N * (N + 1) conflicts
+    looping N      s : a1 s | ... | aN s | ;  ai : ai s | ;
+                   the same, and each ai derives itself: with N = 639, 640 nullable
+                   nonterminals and 409,599 conflicts
+
+The nullable families run plainly at N = 160 to 1280, with -x up to 640: from N to 2N their
+gotos and reductions grow 4 times, and the plain run's time and memory at 1280 may grow at
+most GROWTH times those at 640 (a relation of gotos by nullable successors would grow 8
+times).
 
     python3 bench/explain_bounds.py                    build (Release), generate, measure
     python3 bench/explain_bounds.py --runs 5 --grelk build/grelk
@@ -35,8 +47,12 @@ import explain_cost  # noqa: E402
 
 SECONDS = 2.0     # -x on each grammar, at most
 KIB = 200 * 1024  # peak resident memory of -x, at most
+GROWTH = 5.0      # plain run of a nullable family, 1280 over 640, at most
 GRAMMARS = [("equal", 160), ("equal", 320), ("equal", 640), ("equal", 1280),
-            ("empty", 640), ("chosen", 640)]
+            ("empty", 640), ("chosen", 640),
+            ("nullable", 160), ("nullable", 320), ("nullable", 640), ("nullable", 1280),
+            ("looping", 160), ("looping", 320), ("looping", 639), ("looping", 1280)]
+PLAIN_ONLY = {("nullable", 1280), ("looping", 1280)}  # -x writes N * N blocks' lines
 
 
 def grammar(family, n):
@@ -44,6 +60,10 @@ def grammar(family, n):
     empties = "".join(f"a{i} : | T{i} ;\n" for i in range(n))
     if family == "equal":
         return "%%\ns : a s | ;\na : " + " | ".join(["a s"] * n) + " | ;\n"
+    if family in ("nullable", "looping"):
+        body = "a{0} : ;\n" if family == "nullable" else "a{0} : a{0} s | ;\n"
+        return ("%%\ns : " + " | ".join(f"a{i} s" for i in range(n)) + " | ;\n"
+                + "".join(body.format(i) for i in range(n)))
     if family == "empty":
         return tokens + "%%\ns : | " + " | ".join(f"s a{i}" for i in range(n)) + " ;\n" + empties
     assert family == "chosen"
@@ -72,10 +92,13 @@ def main():
         with open(path, "w") as f:
             f.write(grammar(family, n))
         paths[family, n] = path
-    samples = {(key, flags): ([], []) for key in paths for flags in ("plain", "-x")}
+    def runs(key):
+        return ("plain",) if key in PLAIN_ONLY else ("plain", "-x")
+
+    samples = {(key, flags): ([], []) for key in paths for flags in runs(key)}
     for _ in range(args.runs):
         for key, path in paths.items():  # interleaved against drifts of the load
-            for flags in ("plain", "-x"):
+            for flags in runs(key):
                 argv = [grelk, path] if flags == "plain" else [grelk, "-x", path]
                 t, m = explain_cost.measure(tool, argv, work)
                 samples[key, flags][0].append(t)
@@ -84,13 +107,27 @@ def main():
     failed = False
     print("| grammar | plain ms | plain KiB | -x ms | -x KiB | target |")
     print("|---|---:|---:|---:|---:|---|")
+    medians = {}
     for key in paths:
-        plain_t, plain_m = (statistics.median(v) for v in samples[key, "plain"])
-        x_t, x_m = (statistics.median(v) for v in samples[key, "-x"])
+        for flags in runs(key):
+            medians[key, flags] = tuple(statistics.median(v) for v in samples[key, flags])
+        plain_t, plain_m = medians[key, "plain"]
+        if key in PLAIN_ONLY:
+            print(f"| {key[0]} {key[1]} | {plain_t * 1000:.1f} | {plain_m:.0f} | | | |")
+            continue
+        x_t, x_m = medians[key, "-x"]
         met = x_t <= SECONDS and x_m <= KIB
         failed = failed or not met
         print(f"| {key[0]} {key[1]} | {plain_t * 1000:.1f} | {plain_m:.0f} | {x_t * 1000:.1f} | "
               f"{x_m:.0f} | {'met' if met else 'MISSED'} |")
+    print()
+    print("| plain run | time, 1280 / 640 | memory, 1280 / 640 | target |")
+    print("|---|---:|---:|---|")
+    for family, half in (("nullable", 640), ("looping", 639)):
+        (t1, m1), (t2, m2) = medians[(family, half), "plain"], medians[(family, 1280), "plain"]
+        met = t2 / t1 <= GROWTH and m2 / m1 <= GROWTH
+        failed = failed or not met
+        print(f"| {family} | {t2 / t1:.2f} | {m2 / m1:.2f} | {'met' if met else 'MISSED'} |")
     return 1 if failed else 0
 
 

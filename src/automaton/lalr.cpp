@@ -167,37 +167,69 @@ void LookaheadBuilder::set_transitions() {
     }
 }
 
+// note [nullable successors]
+//
+// A goto (p, A) into state q reads every goto (q, C) on a nullable C: the follow set of (p, A)
+// takes what each of them reads. Every goto into q has the same such successors, so where q
+// has two or more of them the reads relation gets one node more, standing for "the nullable
+// successors of q", with an edge to each of them, and every goto into q reads that node alone.
+// The node's own set is empty, so the closure gives each goto the same set as before, and the
+// relation has about one edge per goto and per nullable successor of a state, not their
+// product. The product is what grows: with an empty nonterminal before each of n alternatives
+// (s : a1 s | ... | an s | ;), n states are each entered by n gotos and have n nullable
+// successors, n * n * n edges where the node makes 2 * n * n.
+
 // A goto's read set (the tokens shifted right after it) is closed over the reads relation,
-// then the result over includes, to give its follow set; see note [closure by components] in
-// components.cpp. The tokens shifted in a state are one set for every goto that enters it.
+// then the result over includes, to give its follow set; see notes [nullable successors] and
+// [closure by components] (components.cpp). The tokens shifted in a state are one set for
+// every goto that enters it.
 void LookaheadBuilder::initialize_F() {
     sets = SharedSets(g.ntokens);
-    F.assign(la.ngotos, SharedSets::empty);
+    std::vector<int> successors(a.nstates, -1);  // by state: its node, or its only nullable goto
+    int nnodes = la.ngotos;
+    for (int q = 0; q < a.nstates; ++q) {
+        int count = 0;
+        for (int k = target_start[q]; k < target_start[q + 1]; ++k) {
+            const int symbol = target_symbol[k];
+            if (symbol >= g.ntokens && a.nullable[symbol] && count++ == 0)
+                successors[q] = target_goto[k];
+        }
+        if (count > 1) successors[q] = nnodes++;
+    }
+    F.assign(nnodes, SharedSets::empty);
     std::vector<int> shifted(a.nstates, -1);  // by state: the set of the tokens it shifts
     std::vector<uint32_t> tokens;
     Relation reads;
-    reads.first.assign(la.ngotos + 1, 0);
+    reads.first.assign(nnodes + 1, 0);
     for (int i = 0; i < la.ngotos; ++i) {
         reads.first[i] = static_cast<int>(reads.succ.size());
         const int state = la.to_state[i];
-        tokens.clear();
-        for (int k = target_start[state]; k < target_start[state + 1]; ++k) {
-            const int symbol = target_symbol[k];
-            if (symbol < g.ntokens) {
-                tokens.push_back(static_cast<uint32_t>(symbol));
-            } else if (a.nullable[symbol]) {
-                reads.succ.push_back(target_goto[k]);
+        if (successors[state] >= 0) reads.succ.push_back(successors[state]);
+        if (shifted[state] < 0) {
+            tokens.clear();
+            for (int k = target_start[state]; k < target_start[state + 1]; ++k) {
+                const int symbol = target_symbol[k];
+                if (symbol < g.ntokens) tokens.push_back(static_cast<uint32_t>(symbol));
             }
+            shifted[state] = sets.find(tokens);
         }
-        if (shifted[state] < 0) shifted[state] = sets.find(tokens);
         F[i] = shifted[state];
     }
-    reads.first[la.ngotos] = static_cast<int>(reads.succ.size());
+    for (int q = 0; q < a.nstates; ++q) {
+        if (successors[q] < la.ngotos) continue;
+        reads.first[successors[q]] = static_cast<int>(reads.succ.size());
+        for (int k = target_start[q]; k < target_start[q + 1]; ++k) {
+            const int symbol = target_symbol[k];
+            if (symbol >= g.ntokens && a.nullable[symbol]) reads.succ.push_back(target_goto[k]);
+        }
+    }
+    reads.first[nnodes] = static_cast<int>(reads.succ.size());
     if (la.ngotos > 0) {
         const uint32_t end = 0;  // the goto on the start symbol is followed by $end
         F[0] = sets.unite(F[0], sets.find({&end, 1}));
     }
     close_over(reads, sets, F);
+    F.resize(la.ngotos);
 }
 
 // The lookahead row of `ruleno` in `stateno`, which reduces it.

@@ -204,11 +204,9 @@ const char* const medium_language = R"(
     arglist : arglist ',' expr | expr ;
 )";
 
-TEST(Lalr, LookaheadsEqualCanonicalLr1SetsMergedByCore) {
-    const Phases ph(build_grammar(medium_language));
-    ASSERT_GE(ph.g.nrules - 3, 50);
+// Every lookahead row of `ph` against the canonical LR(1) item sets merged by core.
+void expect_canonical_lookaheads(const Phases& ph) {
     const CanonicalLr1 lr1(ph.g);
-
     std::map<std::vector<int>, int> state_of_kernel;
     for (const core& s : ph.a.states) {
         state_of_kernel[std::vector<int>(s.items.begin(), s.items.end())] = s.number;
@@ -222,7 +220,6 @@ TEST(Lalr, LookaheadsEqualCanonicalLr1SetsMergedByCore) {
         cores.insert(found->second);
     }
     EXPECT_EQ(static_cast<int>(cores.size()), ph.a.nstates);
-    EXPECT_GT(lr1.kernels.size(), cores.size());  // some states did merge
 
     std::map<std::pair<int, int>, std::set<int>> expected;  // (state, rule) -> tokens
     for (const auto& c : lr1.complete) {
@@ -238,6 +235,26 @@ TEST(Lalr, LookaheadsEqualCanonicalLr1SetsMergedByCore) {
         }
     }
     EXPECT_EQ(computed, expected);
+}
+
+TEST(Lalr, LookaheadsEqualCanonicalLr1SetsMergedByCore) {
+    const Phases ph(build_grammar(medium_language));
+    ASSERT_GE(ph.g.nrules - 3, 50);
+    EXPECT_GT(CanonicalLr1(ph.g).kernels.size(), static_cast<std::size_t>(ph.a.nstates));
+    expect_canonical_lookaheads(ph);
+}
+
+TEST(Lalr, LookaheadsReadThroughStatesOfManyNullableSuccessors) {
+    // Every state where an s begins has gotos on the nullable a, b, c and s, and is entered
+    // from many others; what follows each of them is read through all the others, in cycles
+    // (s : a s, from the state after a back to it), and the tokens come from several places.
+    const Phases ph(build_grammar(R"(
+        s : a s | b s | c s 'x' | ;
+        a : | 'p' ;
+        b : | 'q' b ;
+        c : a b | 'r' ;
+    )"));
+    expect_canonical_lookaheads(ph);
 }
 
 Grammar goto_heavy(int n, int m) {
