@@ -409,6 +409,7 @@ void add_interface(Fill& f, const Grammar& g) {
         {"LTYPE", api + "LTYPE"},
         {"VALUE_TYPE", i.value_type},
         {"LOCATION_TYPE", i.location_type},
+        {"TOKEN_PREFIX", i.token_prefix},
         {"PARSE_PARAMS", params},
         {"PARSE_ARGS", args},
         {"COMMA_PARSE_PARAMS", comma_params},
@@ -463,6 +464,7 @@ Fill c_fill(const Options& o, const Grammar& g, const ParserModel& m) {
         {"parse_params", !i.parse_params.empty()},
         {"error_location", i.locations && (i.pure == Purity::FULL ||
                                            (i.pure == Purity::PURE && !i.parse_params.empty()))},
+        {"token_prefix", !i.token_prefix.empty()},
         {"value_type", !i.value_type.empty()},
         {"location_type", !i.location_type.empty()},
     };

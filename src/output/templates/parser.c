@@ -63,6 +63,11 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #define @@API_PREFIX@@EOF 0
 #define @@API_PREFIX@@error @@ERRCODE@@
 #define @@API_PREFIX@@UNDEF @@YYUNDEF@@
+/*@@ if token_prefix */
+#define @@TOKEN_PREFIX@@@@API_PREFIX@@EOF 0
+#define @@TOKEN_PREFIX@@@@API_PREFIX@@error @@ERRCODE@@
+#define @@TOKEN_PREFIX@@@@API_PREFIX@@UNDEF @@YYUNDEF@@
+/*@@ end */
 #define YYEMPTY (-1)
 /*@@ section requires_open */
 #ifndef @@HEADER_GUARD@@_REQUIRES

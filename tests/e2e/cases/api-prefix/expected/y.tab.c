@@ -42,6 +42,9 @@ static char yysccsid[] = "@(#)yaccpar	1.8 (Ostrel) 01/20/90";
 #define CALC_EOF 0
 #define CALC_error 256
 #define CALC_UNDEF 258
+#define TOK_CALC_EOF 0
+#define TOK_CALC_error 256
+#define TOK_CALC_UNDEF 258
 #define YYEMPTY (-1)
 #if !defined(CALC_STYPE) && !defined(CALC_STYPE_IS_DECLARED)
 typedef double CALC_STYPE;
@@ -64,11 +67,11 @@ struct CALC_LTYPE
 #line 9 "input.y"
 int calc_lex(void);
 void calc_error(const char *msg);
-#line 68 "y.tab.c"
+#line 71 "y.tab.c"
 #endif
 #line 13 "input.y"
 #include <stdio.h>
-#line 72 "y.tab.c"
+#line 75 "y.tab.c"
 short yylhs[] = {                                        -1,
     0,    0,    0,    1,    1,    1,    1,
 };
@@ -526,7 +529,7 @@ case 7:
 #line 27 "input.y"
 { yyval = yyvsp[-2] * yyvsp[0]; }
 break;
-#line 530 "y.tab.c"
+#line 533 "y.tab.c"
     default:
         break;
     }

@@ -4,6 +4,9 @@
 #define CALC_EOF 0
 #define CALC_error 256
 #define CALC_UNDEF 258
+#define TOK_CALC_EOF 0
+#define TOK_CALC_error 256
+#define TOK_CALC_UNDEF 258
 #define YYEMPTY (-1)
 #if !defined(CALC_STYPE) && !defined(CALC_STYPE_IS_DECLARED)
 typedef double CALC_STYPE;
@@ -29,6 +32,6 @@ int calc_parse(void);
 #line 9 "input.y"
 int calc_lex(void);
 void calc_error(const char *msg);
-#line 33 "y.tab.h"
+#line 36 "y.tab.h"
 #endif
 #endif
