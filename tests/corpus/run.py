@@ -118,7 +118,8 @@ def run_case(case, grelk):
         work = os.path.join(scratch, "work")
         shutil.copytree(case, work, ignore=shutil.ignore_patterns("expected", "case.json"))
         before = snapshot(work)
-        proc = subprocess.run([grelk, *spec["grelk"]], cwd=work, capture_output=True)
+        proc = subprocess.run(["grelk", *spec["grelk"]], executable=grelk, cwd=work,
+                              capture_output=True)
         written = sorted(p for p, d in snapshot(work).items() if before.get(p) != d)
         stderr = proc.stderr.decode(errors="replace")
         if "refused" in spec:
