@@ -90,6 +90,7 @@ extern @@STYPE@@ @@PREFIX@@lval;
 extern @@LTYPE@@ @@PREFIX@@lloc;
 /*@@ end */
 /*@@ section defines_parse */
+extern int @@PREFIX@@debug;
 /*@@ if parse_params */
 int @@PREFIX@@parse(@@PARSE_PARAMS@@);
 /*@@ else */

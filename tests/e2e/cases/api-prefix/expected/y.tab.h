@@ -26,12 +26,13 @@ struct CALC_LTYPE
 #endif
 extern CALC_STYPE calc_lval;
 extern CALC_LTYPE calc_lloc;
+extern int calc_debug;
 int calc_parse(void);
 #ifndef CALC_TAB_H_PROVIDES
 #define CALC_TAB_H_PROVIDES
 #line 9 "input.y"
 int calc_lex(void);
 void calc_error(const char *msg);
-#line 36 "y.tab.h"
+#line 37 "y.tab.h"
 #endif
 #endif

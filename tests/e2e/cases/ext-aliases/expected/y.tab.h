@@ -13,5 +13,6 @@ typedef union { int n; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;
+extern int yydebug;
 int yyparse(void);
 #endif

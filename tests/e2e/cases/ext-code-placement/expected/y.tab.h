@@ -21,12 +21,13 @@ typedef union { point p; int n; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;
+extern int yydebug;
 int yyparse(void);
 #ifndef YYTAB_H_PROVIDES
 #define YYTAB_H_PROVIDES
 #line 11 "input.y"
 /* provides: after the value type and the token numbers, in both */
 int parse_points(const char *text, point *last);
-#line 31 "y.tab.h"
+#line 32 "y.tab.h"
 #endif
 #endif

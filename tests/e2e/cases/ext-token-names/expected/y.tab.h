@@ -11,5 +11,6 @@ typedef int YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE yylval;
+extern int yydebug;
 int yyparse(void);
 #endif

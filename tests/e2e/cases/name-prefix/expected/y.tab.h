@@ -10,5 +10,6 @@ typedef union { int n; } YYSTYPE;
 #define YYSTYPE_IS_DECLARED 1
 #endif
 extern YYSTYPE np_lval;
+extern int np_debug;
 int np_parse(void);
 #endif

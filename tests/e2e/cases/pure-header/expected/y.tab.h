@@ -28,12 +28,13 @@ struct YYLTYPE
 #define YYLTYPE_IS_TRIVIAL 1
 #define YYLTYPE_IS_DECLARED 1
 #endif
+extern int yydebug;
 int yyparse(struct sum *sum);
 #ifndef YYTAB_H_PROVIDES
 #define YYTAB_H_PROVIDES
 #line 20 "input.y"
 /* what the lexer of another file needs besides the types */
 int yylex(YYSTYPE *lvalp, YYLTYPE *llocp);
-#line 38 "y.tab.h"
+#line 39 "y.tab.h"
 #endif
 #endif
