@@ -8,6 +8,7 @@ A case is a directory holding a grammar, the program around it and a `case.json`
     grelk     grelk's arguments
     writes    the files grelk must write, and nothing else
     sources   the C files of the program, the generated ones among them
+    libs      optional: what the program is linked with besides (-lm)
     runs      [{"name": N, "args": [...], "stdin": FILE, "env": {...}}]: the program's runs
     refused   instead of writes, sources and runs: {"line": L, "construct": TEXT}; grelk must
               exit with 1, write nothing, and begin its standard error with the error that
@@ -69,7 +70,7 @@ def compile_one(job):
     return None
 
 
-def build(work, sources):
+def build(work, sources, libs):
     """Compiles every source with every compiler and links the first build; returns faults."""
     jobs = []
     for k, (compiler, flags) in enumerate(BUILDS):
@@ -80,7 +81,7 @@ def build(work, sources):
     if faults:
         return faults
     compiler, flags = BUILDS[0]
-    cmd = [compiler, *flags, *[f"{s}.0.o" for s in sources], "-o", "program"]
+    cmd = [compiler, *flags, *[f"{s}.0.o" for s in sources], *libs, "-o", "program"]
     proc = subprocess.run(cmd, cwd=work, capture_output=True, text=True)
     if proc.returncode != 0 or proc.stderr:
         return [f"{shlex.join(cmd)}\n{proc.stderr}"]
@@ -138,11 +139,14 @@ def run_case(case, grelk):
         if written != sorted(spec["writes"]):
             problems.append(f"grelk wrote {written}, not {sorted(spec['writes'])}")
             return outputs, problems
-        problems += build(work, spec["sources"])
+        problems += build(work, spec["sources"], spec.get("libs", []))
         if problems:
             return outputs, problems
         for run in spec["runs"]:
             outputs[run["name"]] = run_program(work, run)
+            if b"Sanitizer" in outputs[run["name"]]:
+                problems.append(f"run {run['name']} has a sanitizer report:\n"
+                                + outputs[run["name"]].decode(errors="replace"))
         return outputs, problems
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

@@ -691,6 +691,9 @@ yyloop:
 /*@@ end */
         }
 #endif
+/*@@ if extended */
+        if (yychar == YYERRCODE) goto yylexerror;
+/*@@ end */
     }
 /*@@ if wide */
     if (yychar <= YYMAXTOKEN && (yyn = yyindex[yystate].sindex) &&
@@ -750,6 +753,17 @@ yyloop:
 /*@@ end */
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+/*@@ if extended */
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = @@YYUNDEF@@;
+/*@@ if locations */
+    yyerror_range[1] = yylloc;
+/*@@ end */
+    yyerrflag = 0;
+    goto yyinrecovery;
+/*@@ end */
 yynewerror:
 /*@@ if extended */
 #if YYVERBOSE
@@ -944,6 +958,9 @@ yyreduce:
 /*@@ end */
             }
 #endif
+/*@@ if extended */
+            if (yychar == YYERRCODE) goto yylexerror;
+/*@@ end */
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;

@@ -46,6 +46,9 @@ boolean yydebug;        //do I want debug output?
 int yynerrs;            //number of errors so far
 int yyerrflag;          //was there an error?
 int yychar;             //the current working character
+/*@@ if extended */
+boolean yylexerror;     //the lexer returned the error token, having reported the error
+/*@@ end */
 
 //########## MESSAGES ##########
 //###############################################################
@@ -476,6 +479,14 @@ boolean doaction;
         {
         yychar = yylex();  //get next token
         /*@@ trace */if (yydebug) debug(" next yychar:"+yychar);
+/*@@ if extended */
+        if (yychar == YYERRCODE)  //recovery starts at once, on a code that is no token
+          {
+          yychar = YYUNDEF;
+          yyerrflag = 0;
+          yylexerror = true;
+          }
+/*@@ end */
         //#### ERROR CHECK ####
         if (yychar < 0)    //it it didn't work/error
           {
@@ -534,12 +545,22 @@ boolean doaction;
       {
       if (yyerrflag==0)
         {
+/*@@ if extended */
+        if (yylexerror)  //the lexer has given the message
+          yylexerror = false;
+        else
+          {
 /*@@ if verbose */
-        yyerror(yysyntax_error(yystate, yychar));
+          yyerror(yysyntax_error(yystate, yychar));
+/*@@ else */
+          yyerror("syntax error");
+/*@@ end */
+          yynerrs++;
+          }
 /*@@ else */
         yyerror("syntax error");
-/*@@ end */
         yynerrs++;
+/*@@ end */
         }
       if (yyerrflag < 3) //low error count?
         {
@@ -640,6 +661,14 @@ boolean doaction;
         {
         yychar = yylex();        //get next character
         if (yychar<0) yychar=0;  //clean, if necessary
+/*@@ if extended */
+        if (yychar == YYERRCODE) //recovery starts at once, on a code that is no token
+          {
+          yychar = YYUNDEF;
+          yyerrflag = 0;
+          yylexerror = true;
+          }
+/*@@ end */
         /*@@ trace */if (yydebug)
           /*@@ trace */yylexdebug(yystate,yychar);
         }

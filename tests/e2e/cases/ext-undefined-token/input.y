@@ -1,8 +1,8 @@
 /* The largest token is 255, so the error token's code 256 is above it too, and the tables hold
  * that code as the key of the error token's actions. The lexer returns each code of its list:
- * YYUNDEF is no token and the message names it "invalid token"; the error token's code, which
- * no token of this grammar has, is an unexpected token as in the C parser, never a shift of
- * the error token. */
+ * YYUNDEF is no token and the message names it "invalid token"; the error token's code is a
+ * lexer that has reported an error itself, and recovery starts at once without a message, as
+ * in the C parser, never with a shift of the error token it returned. */
 %define parse.error verbose
 %token HIGH 255
 %%

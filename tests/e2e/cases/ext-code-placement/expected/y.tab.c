@@ -310,6 +310,7 @@ yyloop:
                     yychar, yys);
         }
 #endif
+        if (yychar == YYERRCODE) goto yylexerror;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
@@ -337,6 +338,12 @@ yyloop:
     }
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = 258;
+    yyerrflag = 0;
+    goto yyinrecovery;
 yynewerror:
 #if YYVERBOSE
     {
@@ -419,7 +426,7 @@ case 3:
 #line 29 "input.y"
 { yyval.p.x = yyvsp[-3].n; yyval.p.y = yyvsp[-1].n; }
 break;
-#line 423 "y.tab.c"
+#line 430 "y.tab.c"
     default:
         break;
     }
@@ -452,6 +459,7 @@ break;
                         YYFINAL, yychar, yys);
             }
 #endif
+            if (yychar == YYERRCODE) goto yylexerror;
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;

@@ -314,6 +314,7 @@ yyloop:
                     yychar, yys);
         }
 #endif
+        if (yychar == YYERRCODE) goto yylexerror;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
@@ -341,6 +342,12 @@ yyloop:
     }
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = 258;
+    yyerrflag = 0;
+    goto yyinrecovery;
 yynewerror:
 #if YYVERBOSE
     {
@@ -425,7 +432,7 @@ case 5:
 #line 12 "input.y"
 { printf("join %s %s\n", yyvsp[-1].s, yyvsp[0].s); free(yyvsp[0].s); yyval.s = yyvsp[-1].s; }
 break;
-#line 429 "y.tab.c"
+#line 436 "y.tab.c"
     default:
         break;
     }
@@ -458,6 +465,7 @@ break;
                         YYFINAL, yychar, yys);
             }
 #endif
+            if (yychar == YYERRCODE) goto yylexerror;
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;

@@ -334,6 +334,7 @@ yyloop:
                     yychar, yys);
         }
 #endif
+        if (yychar == YYERRCODE) goto yylexerror;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
@@ -361,6 +362,12 @@ yyloop:
     }
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = 259;
+    yyerrflag = 0;
+    goto yyinrecovery;
 yynewerror:
 #if YYVERBOSE
     {
@@ -467,6 +474,7 @@ yyreduce:
                         YYFINAL, yychar, yys);
             }
 #endif
+            if (yychar == YYERRCODE) goto yylexerror;
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;

@@ -30,6 +30,7 @@ boolean yydebug;        //do I want debug output?
 int yynerrs;            //number of errors so far
 int yyerrflag;          //was there an error?
 int yychar;             //the current working character
+boolean yylexerror;     //the lexer returned the error token, having reported the error
 
 //########## MESSAGES ##########
 //###############################################################
@@ -172,7 +173,7 @@ public final static short YYEMPTY=-1;
 public final static short YYERRCODE=256;
 //#line 5 "input.y"
 ArrayList<Integer> values = new ArrayList<Integer>();
-//#line 176 "Parser.java"
+//#line 177 "Parser.java"
 final static short yylhs[] = {                           -1,
     0,    0,    0,    3,    2,    1,    1,
 };
@@ -318,7 +319,7 @@ public static void main(String[] args) {
   int status = p.yyparse();
   System.out.println("status " + status + " values " + p.values + " YYerror " + YYerror + " YYUNDEF " + YYUNDEF);
 }
-//#line 322 "Parser.java"
+//#line 323 "Parser.java"
 //###############################################################
 // method: yylexdebug : check lexer state
 //###############################################################
@@ -378,6 +379,12 @@ boolean doaction;
         {
         yychar = yylex();  //get next token
         if (yydebug) debug(" next yychar:"+yychar);
+        if (yychar == YYERRCODE)  //recovery starts at once, on a code that is no token
+          {
+          yychar = YYUNDEF;
+          yyerrflag = 0;
+          yylexerror = true;
+          }
         //#### ERROR CHECK ####
         if (yychar < 0)    //it it didn't work/error
           {
@@ -416,8 +423,13 @@ boolean doaction;
       {
       if (yyerrflag==0)
         {
-        yyerror("syntax error");
-        yynerrs++;
+        if (yylexerror)  //the lexer has given the message
+          yylexerror = false;
+        else
+          {
+          yyerror("syntax error");
+          yynerrs++;
+          }
         }
       if (yyerrflag < 3) //low error count?
         {
@@ -502,7 +514,7 @@ case 7:
 //#line 18 "input.y"
 { yyval.ival = val_peek(0).ival; }
 break;
-//#line 506 "Parser.java"
+//#line 518 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####
@@ -521,6 +533,12 @@ break;
         {
         yychar = yylex();        //get next character
         if (yychar<0) yychar=0;  //clean, if necessary
+        if (yychar == YYERRCODE) //recovery starts at once, on a code that is no token
+          {
+          yychar = YYUNDEF;
+          yyerrflag = 0;
+          yylexerror = true;
+          }
         if (yydebug)
           yylexdebug(yystate,yychar);
         }

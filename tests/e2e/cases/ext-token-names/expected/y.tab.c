@@ -337,6 +337,7 @@ yyloop:
                     yychar, yys);
         }
 #endif
+        if (yychar == YYERRCODE) goto yylexerror;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
@@ -365,6 +366,12 @@ yyloop:
     }
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = 258;
+    yyerrflag = 0;
+    goto yyinrecovery;
 yynewerror:
 #if YYVERBOSE
     {
@@ -447,7 +454,7 @@ case 2:
 #line 10 "input.y"
 { printf("recovered\n"); }
 break;
-#line 451 "y.tab.c"
+#line 458 "y.tab.c"
     default:
         break;
     }
@@ -480,6 +487,7 @@ break;
                         YYFINAL, yychar, yys);
             }
 #endif
+            if (yychar == YYERRCODE) goto yylexerror;
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;

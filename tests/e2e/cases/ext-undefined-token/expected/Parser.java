@@ -27,6 +27,7 @@ boolean yydebug;        //do I want debug output?
 int yynerrs;            //number of errors so far
 int yyerrflag;          //was there an error?
 int yychar;             //the current working character
+boolean yylexerror;     //the lexer returned the error token, having reported the error
 
 //########## MESSAGES ##########
 //###############################################################
@@ -356,7 +357,7 @@ public static void main(String[] args) {
     System.out.println("code " + code + ": yyparse " + p.yyparse());
   }
 }
-//#line 360 "Parser.java"
+//#line 361 "Parser.java"
 //###############################################################
 // method: yylexdebug : check lexer state
 //###############################################################
@@ -416,6 +417,12 @@ boolean doaction;
         {
         yychar = yylex();  //get next token
         if (yydebug) debug(" next yychar:"+yychar);
+        if (yychar == YYERRCODE)  //recovery starts at once, on a code that is no token
+          {
+          yychar = YYUNDEF;
+          yyerrflag = 0;
+          yylexerror = true;
+          }
         //#### ERROR CHECK ####
         if (yychar < 0)    //it it didn't work/error
           {
@@ -454,8 +461,13 @@ boolean doaction;
       {
       if (yyerrflag==0)
         {
-        yyerror(yysyntax_error(yystate, yychar));
-        yynerrs++;
+        if (yylexerror)  //the lexer has given the message
+          yylexerror = false;
+        else
+          {
+          yyerror(yysyntax_error(yystate, yychar));
+          yynerrs++;
+          }
         }
       if (yyerrflag < 3) //low error count?
         {
@@ -524,7 +536,7 @@ case 4:
 //#line 13 "input.y"
 { System.out.println("recovered"); }
 break;
-//#line 528 "Parser.java"
+//#line 540 "Parser.java"
 //########## END OF USER-SUPPLIED ACTIONS ##########
     }//switch
     //#### Now let's reduce... ####
@@ -543,6 +555,12 @@ break;
         {
         yychar = yylex();        //get next character
         if (yychar<0) yychar=0;  //clean, if necessary
+        if (yychar == YYERRCODE) //recovery starts at once, on a code that is no token
+          {
+          yychar = YYUNDEF;
+          yyerrflag = 0;
+          yylexerror = true;
+          }
         if (yydebug)
           yylexdebug(yystate,yychar);
         }

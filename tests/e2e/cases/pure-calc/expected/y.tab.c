@@ -519,6 +519,7 @@ yyloop:
                     yychar, yys);
         }
 #endif
+        if (yychar == YYERRCODE) goto yylexerror;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
@@ -548,6 +549,13 @@ yyloop:
     yyerror_range[1] = yylloc;
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = 259;
+    yyerror_range[1] = yylloc;
+    yyerrflag = 0;
+    goto yyinrecovery;
 yynewerror:
 #if YYVERBOSE
     {
@@ -680,7 +688,7 @@ case 14:
 #line 69 "input.y"
 { yyval.num = 0; printf("bad group %d.%d-%d.%d\n", SPAN(yylsp[-1])); }
 break;
-#line 684 "y.tab.c"
+#line 692 "y.tab.c"
     default:
         break;
     }
@@ -715,6 +723,7 @@ break;
                         YYFINAL, yychar, yys);
             }
 #endif
+            if (yychar == YYERRCODE) goto yylexerror;
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;

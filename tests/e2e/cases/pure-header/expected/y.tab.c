@@ -347,6 +347,7 @@ yyloop:
                     yychar, yys);
         }
 #endif
+        if (yychar == YYERRCODE) goto yylexerror;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
@@ -376,6 +377,13 @@ yyloop:
     yyerror_range[1] = yylloc;
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = 259;
+    yyerror_range[1] = yylloc;
+    yyerrflag = 0;
+    goto yyinrecovery;
 yynewerror:
 #if YYVERBOSE
     {
@@ -465,7 +473,7 @@ case 3:
 { ++sum->words; printf("%s at %d.%d (tokens from %d)\n", yyvsp[0].word,
                                              yylsp[0].first_line, yylsp[0].first_column, first_token); }
 break;
-#line 469 "y.tab.c"
+#line 477 "y.tab.c"
     default:
         break;
     }
@@ -500,6 +508,7 @@ break;
                         YYFINAL, yychar, yys);
             }
 #endif
+            if (yychar == YYERRCODE) goto yylexerror;
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;

@@ -438,6 +438,7 @@ yyloop:
                     yychar, yys);
         }
 #endif
+        if (yychar == YYERRCODE) goto yylexerror;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
@@ -467,6 +468,13 @@ yyloop:
     yyerror_range[1] = yylloc;
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = 258;
+    yyerror_range[1] = yylloc;
+    yyerrflag = 0;
+    goto yyinrecovery;
 yynewerror:
 #if YYVERBOSE
     {
@@ -575,7 +583,7 @@ case 7:
 #line 42 "input.y"
 { yyval.num = yyvsp[-1].num; }
 break;
-#line 579 "y.tab.c"
+#line 587 "y.tab.c"
     default:
         break;
     }
@@ -610,6 +618,7 @@ break;
                         YYFINAL, yychar, yys);
             }
 #endif
+            if (yychar == YYERRCODE) goto yylexerror;
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;

@@ -341,6 +341,7 @@ yyloop:
                     yychar, yys);
         }
 #endif
+        if (yychar == YYERRCODE) goto yylexerror;
     }
     if (yychar <= YYMAXTOKEN && (yyn = yysindex[yystate]) &&
             (yyn += yychar) >= 0 && yyn <= YYTABLESIZE && yycheck[yyn] == yychar)
@@ -368,6 +369,12 @@ yyloop:
     }
     if (yyerrflag) goto yyinrecovery;
     goto yynewerror;
+yylexerror:
+    /* The lexer returned the error token, having reported the error itself: recovery starts
+       at once, without a message, and with a code that is no token as the lookahead. */
+    yychar = 258;
+    yyerrflag = 0;
+    goto yyinrecovery;
 yynewerror:
 #if YYVERBOSE
     {
@@ -446,7 +453,7 @@ case 2:
 #line 38 "input.y"
 { ++*count; }
 break;
-#line 450 "y.tab.c"
+#line 457 "y.tab.c"
     default:
         break;
     }
@@ -479,6 +486,7 @@ break;
                         YYFINAL, yychar, yys);
             }
 #endif
+            if (yychar == YYERRCODE) goto yylexerror;
         }
         if (yychar == 0) goto yyaccept;
         goto yyloop;
