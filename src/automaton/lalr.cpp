@@ -185,45 +185,48 @@ void LookaheadBuilder::set_transitions() {
 // every goto that enters it.
 void LookaheadBuilder::initialize_F() {
     sets = SharedSets(g.ntokens);
-    std::vector<int> successors(a.nstates, -1);  // by state: its node, or its only nullable goto
-    int nnodes = la.ngotos;
-    for (int q = 0; q < a.nstates; ++q) {
-        int count = 0;
-        for (int k = target_start[q]; k < target_start[q + 1]; ++k) {
-            const int symbol = target_symbol[k];
-            if (symbol >= g.ntokens && a.nullable[symbol] && count++ == 0)
-                successors[q] = target_goto[k];
-        }
-        if (count > 1) successors[q] = nnodes++;
-    }
-    F.assign(nnodes, SharedSets::empty);
-    std::vector<int> shifted(a.nstates, -1);  // by state: the set of the tokens it shifts
+    F.reserve(static_cast<std::size_t>(la.ngotos) + a.nstates);  // the nodes: a state each at most
+    F.assign(la.ngotos, SharedSets::empty);
+    // By state entered on a nonterminal, once it is met: the set of the tokens it shifts, and
+    // what a goto into it reads: its node, its only nullable successor, or nothing (-1).
+    std::vector<int> shifted(a.nstates, -1);
+    std::vector<int> read(a.nstates, -1);
+    std::vector<int> node_state;  // the state of node ngotos + n
     std::vector<uint32_t> tokens;
     Relation reads;
-    reads.first.assign(nnodes + 1, 0);
+    reads.first.reserve(F.capacity() + 1);
     for (int i = 0; i < la.ngotos; ++i) {
-        reads.first[i] = static_cast<int>(reads.succ.size());
+        reads.first.push_back(static_cast<int>(reads.succ.size()));
         const int state = la.to_state[i];
-        if (successors[state] >= 0) reads.succ.push_back(successors[state]);
         if (shifted[state] < 0) {
             tokens.clear();
+            int nullable_successors = 0;
             for (int k = target_start[state]; k < target_start[state + 1]; ++k) {
                 const int symbol = target_symbol[k];
-                if (symbol < g.ntokens) tokens.push_back(static_cast<uint32_t>(symbol));
+                if (symbol < g.ntokens) {
+                    tokens.push_back(static_cast<uint32_t>(symbol));
+                } else if (a.nullable[symbol] && nullable_successors++ == 0) {
+                    read[state] = target_goto[k];
+                }
             }
             shifted[state] = sets.find(tokens);
+            if (nullable_successors > 1) {
+                read[state] = la.ngotos + static_cast<int>(node_state.size());
+                node_state.push_back(state);
+            }
         }
         F[i] = shifted[state];
+        if (read[state] >= 0) reads.succ.push_back(read[state]);
     }
-    for (int q = 0; q < a.nstates; ++q) {
-        if (successors[q] < la.ngotos) continue;
-        reads.first[successors[q]] = static_cast<int>(reads.succ.size());
-        for (int k = target_start[q]; k < target_start[q + 1]; ++k) {
+    for (const int state : node_state) {
+        reads.first.push_back(static_cast<int>(reads.succ.size()));
+        for (int k = target_start[state]; k < target_start[state + 1]; ++k) {
             const int symbol = target_symbol[k];
             if (symbol >= g.ntokens && a.nullable[symbol]) reads.succ.push_back(target_goto[k]);
         }
     }
-    reads.first[nnodes] = static_cast<int>(reads.succ.size());
+    reads.first.push_back(static_cast<int>(reads.succ.size()));
+    F.resize(reads.first.size() - 1, SharedSets::empty);
     if (la.ngotos > 0) {
         const uint32_t end = 0;  // the goto on the start symbol is followed by $end
         F[0] = sets.unite(F[0], sets.find({&end, 1}));

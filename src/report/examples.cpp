@@ -268,9 +268,11 @@ std::span<const int> ExampleFinder::contexts(int state, int symbol) {
 ExampleFinder::Resolution ExampleFinder::resolve(int state, int symbol, int token) {
     assert(token == memo_token);
     const uint64_t key = static_cast<uint64_t>(state) * static_cast<uint64_t>(g.nsyms) + symbol;
-    const auto [it, fresh] =
-        resolution_index.try_emplace(key, static_cast<int>(resolutions.size()));
-    if (!fresh) return resolutions[static_cast<std::size_t>(it->second)];
+    const int known = resolution_index.find(
+        key, [&](int n) { return resolution_keys[static_cast<std::size_t>(n)] == key; });
+    if (known >= 0) return resolutions[static_cast<std::size_t>(known)];
+    resolution_index.insert(key, static_cast<int>(resolutions.size()));
+    resolution_keys.push_back(key);
     Resolution r;
     r.wait_begin = static_cast<int>(wait_pool.size());
     for (int J : contexts(state, symbol)) {
@@ -1244,7 +1246,8 @@ ConflictExamples ExampleFinder::find(int state, int token, std::vector<ConflictA
         walks_state = state;
     }
     if (token != memo_token) {  // what one token's searches learnt serves only that token
-        resolution_index.clear();
+        resolution_index = HashIndex();
+        resolution_keys.clear();
         resolutions.clear();
         wait_pool.clear();
         step_memo.clear();

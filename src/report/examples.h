@@ -191,7 +191,8 @@ private:
     // What the searches for `memo_token` learnt: the resolutions by (state, symbol), and the
     // steps of sets by (set, state).
     int memo_token = -1;
-    std::unordered_map<uint64_t, int> resolution_index;  // into resolutions
+    HashIndex resolution_index;             // into resolutions, by resolution_keys
+    std::vector<uint64_t> resolution_keys;  // beside resolutions
     std::vector<Resolution> resolutions;
     std::vector<int> wait_pool;
     std::unordered_map<uint64_t, int> step_memo;
